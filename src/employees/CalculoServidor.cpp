@@ -19,7 +19,7 @@ bool TemCalculoServidor() {
   return bool(registrado());
 }
 
-bool CalculaServidor(cad::Conjunto& registro, const PeriodoFolha& periodo) {
+bool CalculaServidor(cad::Conjunto& registro, const PeriodoEAjustes& periodo) {
   if (!registrado()) return false;
   registrado()(registro, periodo);
   return true;

@@ -77,12 +77,10 @@ const QStringList& ColunasClonadasDependente() {
   return c;
 }
 
-ServidorAntigo LeServidorAntigo(bd::Conexao& con, const QString& idServidor, const QString& mes,
-                                const QString& ano) {
+ServidorAntigo LeServidorAntigo(bd::Conexao& con, const QString& idServidor,
+                                const Periodo& periodo) {
   ServidorAntigo a;
-  const bd::Parametros p{{QStringLiteral("UM"), idServidor},
-                         {QStringLiteral("MES"), mes},
-                         {QStringLiteral("ANO"), ano}};
+  const bd::Parametros p = bd::Parametros(periodo)(QStringLiteral("UM"), idServidor);
   a.servidor =
       con.consultar(QStringLiteral("SELECT A.IDSERVIDOR, %1, CAST(:MES AS VARCHAR(2)) AS MES, "
                                    "CAST(:ANO AS VARCHAR(4)) AS ANO FROM SERVIDORES A "
@@ -141,15 +139,13 @@ void ClonaDependentes(const ServidorAntigo& antigo, cad::Conjunto& registro) {
   }
 }
 
-QVector<Lotacao> LotacaoDaFolha(bd::Conexao& con, const QString& idServidor, const QString& mes,
-                                const QString& ano) {
+QVector<Lotacao> LotacaoDaFolha(bd::Conexao& con, const QString& idServidor,
+                                const Periodo& periodo) {
   const auto linha = con.primeira(
       QStringLiteral("SELECT %1 FROM MENSAL M WHERE M.IDSERVIDOR = :ID AND M.MES = :MES AND "
                      "M.ANO = :ANO")
           .arg(lista(colunasLotacao(), QStringLiteral("M"))),
-      {{QStringLiteral("ID"), idServidor},
-       {QStringLiteral("MES"), mes},
-       {QStringLiteral("ANO"), ano}});
+      bd::Parametros(periodo)(QStringLiteral("ID"), idServidor));
   QVector<Lotacao> r;
   for (const QString& c : colunasLotacao()) {
     const QString codigo = linha ? linha->valor(c).texto().trimmed() : QString();

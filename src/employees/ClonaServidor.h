@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/dados/Linha.h"
+#include "app/dados/Periodo.h"
 
 namespace bd {
 class Conexao;
@@ -24,8 +25,8 @@ struct ServidorAntigo {
   bd::Linhas dependentes;  // every DEPENDENTES row
 };
 
-ServidorAntigo LeServidorAntigo(bd::Conexao& con, const QString& idServidor, const QString& mes,
-                                const QString& ano);
+ServidorAntigo LeServidorAntigo(bd::Conexao& con, const QString& idServidor,
+                                const Periodo& periodo);
 
 // Columns of the personal row copied into the new bond. The new row keeps its own number,
 // period and stamps; the old bond's dismissal date stays behind, or the new bond would be
@@ -53,8 +54,8 @@ struct Lotacao {
   QString coluna;
   QString codigo;
 };
-QVector<Lotacao> LotacaoDaFolha(bd::Conexao& con, const QString& idServidor, const QString& mes,
-                                const QString& ano);
+QVector<Lotacao> LotacaoDaFolha(bd::Conexao& con, const QString& idServidor,
+                                const Periodo& periodo);
 // Writes them into the month record being edited (their names are looked up as typed codes
 // are).
 void CopiaLotacao(const QVector<Lotacao>& lotacao, cad::Conjunto& mensal);

@@ -22,11 +22,25 @@ QString aberto(const cad::Conjunto& registro, const char* parametro) {
 }
 
 // The record's period: its row's, or, for a bond being deleted (no row left), the one it was
-// opened for, else the session's.
-QString doPeriodo(const cad::Conjunto& registro, const char* coluna, const QString& sessao) {
-  if (registro.atual() >= 0) return registro.texto(QString::fromLatin1(coluna));
-  const QString v = aberto(registro, coluna);
-  return v.isEmpty() ? sessao : v;
+// opened for, else the session's. Null, with `problema`, when they hold no period.
+Periodo doPeriodo(const cad::Conjunto& registro, const Periodo& sessao, QString* problema) {
+  if (registro.atual() >= 0)
+    return Periodo::LeCampos(registro.texto(QStringLiteral("MES")),
+                             registro.texto(QStringLiteral("ANO")), leitura::Meses::DaFolha,
+                             problema);
+  const QString mes = aberto(registro, "MES");
+  const QString ano = aberto(registro, "ANO");
+  if (mes.isEmpty() && ano.isEmpty()) return sessao;
+  return Periodo::LeCampos(mes, ano, leitura::Meses::DaFolha, problema);
+}
+
+// A save of a record whose period is no period: nothing is written, the clerk is told which
+// employee and what it holds.
+[[noreturn]] void recusaPeriodo(const cad::Conjunto& registro, const QString& problema) {
+  const QString texto = QStringLiteral("Atenção, procedimento cancelado! O servidor %1 tem %2.")
+                            .arg(ServidorNaMensagem(registro), problema);
+  qCWarning(lcServidores).noquote() << texto;
+  throw cad::RecusaAplicacao(texto);
 }
 
 }  // namespace
@@ -42,18 +56,21 @@ QString ServidorNaMensagem(const cad::Conjunto& registro) {
 }
 
 void TravaMensalDoRegistro(bd::Transacao& t, const cad::Conjunto& registro) {
-  const QString mes = doPeriodo(registro, "MES", Global.PeriodoFolha.mm());
-  const QString ano = doPeriodo(registro, "ANO", Global.PeriodoFolha.aaaa());
-  const QString contexto = QStringLiteral("Gravação do servidor %1 na folha %2/%3")
-                               .arg(ServidorNaMensagem(registro), mes, ano);
+  QString problema;
+  const Periodo periodo = doPeriodo(registro, Global.PeriodoFolha, &problema);
+  if (!periodo.valido()) recusaPeriodo(registro, problema);
+  const QString contexto = QStringLiteral("Gravação do servidor %1 na folha %2")
+                               .arg(ServidorNaMensagem(registro), periodo.texto());
   const cad::Conjunto* m = registro.detalhe(kMensal);
   const QString servidor =
       m && m->atual() >= 0 ? m->valorGuardado(QStringLiteral("IDSERVIDOR")).texto() : QString();
   if (!servidor.isEmpty()) {
     const QString sql = regras::SqlTravaMensal(QStringLiteral("MES"));
-    const bd::Parametros p{{QStringLiteral("S"), servidor},
-                           {QStringLiteral("MES"), m->valorGuardado(QStringLiteral("MES"))},
-                           {QStringLiteral("ANO"), m->valorGuardado(QStringLiteral("ANO"))}};
+    const Periodo guardado = Periodo::LeCampos(m->valorGuardado(QStringLiteral("MES")).texto(),
+                                               m->valorGuardado(QStringLiteral("ANO")).texto(),
+                                               leitura::Meses::DaFolha, &problema);
+    if (!guardado.valido()) recusaPeriodo(registro, problema);
+    const bd::Parametros p = bd::Parametros(guardado)(QStringLiteral("S"), servidor);
     try {
       t.consultar(sql, p);
     } catch (const bd::ErroBanco& e) {
@@ -74,12 +91,12 @@ void TravaMensalDoRegistro(bd::Transacao& t, const cad::Conjunto& registro) {
   }
   // The period as it is now, not as it was when the record was opened.
   if (t.valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
-              {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
+              periodo)
           .texto() != u"ABERTA") {
     qCWarning(lcServidores).noquote() << contexto + QStringLiteral(
                                                         ": recusada, a folha não está "
                                                         "aberta.");
-    throw cad::RecusaAplicacao(regras::MensagemFolhaFechadaAoGravar(mes, ano));
+    throw cad::RecusaAplicacao(regras::MensagemFolhaFechadaAoGravar(periodo));
   }
 }
 

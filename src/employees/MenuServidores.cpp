@@ -43,21 +43,22 @@ bool digitacaoConcluida(TFrm_Cadastro& f) {
   return true;
 }
 
-struct Periodo {
-  QString mes;
-  QString ano;
-};
-
-// Month and year typed in two input boxes, left-padded with "0"; nothing when either box is
-// cancelled.
+// Month and year typed in two input boxes, read as every period is; nothing when either box
+// is cancelled or, after telling the clerk what was typed, when they make no period (a year
+// "20" is no year).
 std::optional<Periodo> pedePeriodo(TFrm_Cadastro& f, const QString& perguntaMes,
-                                   const QString& mesProposto) {
+                                   const QString& mesProposto, const Periodo& sessao) {
   const auto mes = CaixaEntrada(kAtencao, perguntaMes, mesProposto, &f);
   if (!mes) return std::nullopt;
-  const auto ano =
-      CaixaEntrada(kAtencao, QStringLiteral("Informe Ano"), Global.PeriodoFolha.aaaa(), &f);
+  const auto ano = CaixaEntrada(kAtencao, QStringLiteral("Informe Ano"), sessao.aaaa(), &f);
   if (!ano) return std::nullopt;
-  return Periodo{mes->trimmed().rightJustified(2, u'0'), ano->trimmed().rightJustified(4, u'0')};
+  QString problema;
+  const Periodo periodo = Periodo::LeCampos(*mes, *ano, leitura::Meses::DaFolha, &problema);
+  if (!periodo.valido()) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado, %1.").arg(problema));
+    return std::nullopt;
+  }
+  return periodo;
 }
 
 QString idServidor(TFrm_Cadastro& f) {
@@ -178,93 +179,92 @@ void BuscaDadosDeFolha(TFrm_Cadastro& f) {
     Atencao(QStringLiteral("clique em alterar !"));
     return;
   }
-  const auto periodo = pedePeriodo(f, QStringLiteral("Informe Mês"), Global.PeriodoFolha.mm());
+  const Periodo sessao = Global.PeriodoFolha;
+  const auto periodo = pedePeriodo(f, QStringLiteral("Informe Mês"), sessao.mm(), sessao);
   if (!periodo) return;
-  CopiaLotacao(LotacaoDaFolha(ConexaoPrincipal(), m->texto(QStringLiteral("IDSERVIDOR")),
-                              periodo->mes, periodo->ano),
+  CopiaLotacao(LotacaoDaFolha(ConexaoPrincipal(), m->texto(QStringLiteral("IDSERVIDOR")), *periodo),
                *m);
 }
 
 void Holerite(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
-  const auto p = pedePeriodo(f, QStringLiteral("Informe Mês"), Global.PeriodoFolha.mm());
+  const Periodo sessao = Global.PeriodoFolha;
+  const auto p = pedePeriodo(f, QStringLiteral("Informe Mês"), sessao.mm(), sessao);
   if (!p) return;
   visualiza(f, QStringLiteral("TFrm_Relatorio25"),
             {{QStringLiteral("cdsFuncionarios"),
-              {{QStringLiteral("MES"), p->mes},
-               {QStringLiteral("ANO"), p->ano},
-               {QStringLiteral("COD_FUNCIONARIO"), idServidor(f)}}},
-             {QStringLiteral("cdsParametros"),
-              {{QStringLiteral("MES"), p->mes}, {QStringLiteral("ANO"), p->ano}}}},
-            {{QStringLiteral("Exercicio"), QStringLiteral("Folha : ") + p->mes + u'/' + p->ano}});
+              bd::Parametros(*p)(QStringLiteral("COD_FUNCIONARIO"), idServidor(f))},
+             {QStringLiteral("cdsParametros"), *p}},
+            {{QStringLiteral("Exercicio"), QStringLiteral("Folha : ") + p->texto()}});
 }
 
 void CertidaoTempoServico(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
   // A thirteenth or complementary period ends the certificate at its SEFIP competence.
-  if (!DataDoLancamento(ConexaoPrincipal(), Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) {
-    Atencao(MensagemSemCompetenciaSefip(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+  const Periodo periodo = Global.PeriodoFolha;
+  if (!DataDoLancamento(ConexaoPrincipal(), periodo)) {
+    Atencao(MensagemSemCompetenciaSefip(periodo));
     return;
   }
   visualiza(f, QStringLiteral("TFrm_Relatorio34"),
             {{QStringLiteral("cdsOrgao"), {}},
              {QStringLiteral("cdsServidores"),
-              {{QStringLiteral("UM"), idServidor(f)},
-               {QStringLiteral("MES"), Global.PeriodoFolha.mm()},
-               {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}}}},
+              bd::Parametros(periodo)(QStringLiteral("UM"), idServidor(f))}},
             {});
 }
 
 void FichaFinanceiraA(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
-  const auto p = pedePeriodo(f, QStringLiteral("Informe Mês Inicial"), QStringLiteral("01"));
+  const auto p = pedePeriodo(f, QStringLiteral("Informe Mês Inicial"), QStringLiteral("01"),
+                             Global.PeriodoFolha);
   if (!p) return;
   visualiza(f, QStringLiteral("TFrm_Relatorio62"),
             {{QStringLiteral("cdsOrgao"), {}},
              {QStringLiteral("cdsDados"),
-              {{QStringLiteral("IDSERVIDOR"), idServidor(f)},
-               {QStringLiteral("MES"), p->mes},
-               {QStringLiteral("ANO"), p->ano}}}},
+              bd::Parametros(*p)(QStringLiteral("IDSERVIDOR"), idServidor(f))}},
             {{QStringLiteral("Estado"), Global.NomeEstado},
              {QStringLiteral("EMPRESA"), Global.OrgaoNome},
              {QStringLiteral("Titulo"), QStringLiteral("F I C H A   F I N A N C E I R A")},
              {QStringLiteral("Servidor"), QStringLiteral("Servidor : ") + servidorNoTitulo(f)},
-             {QStringLiteral("Exercicio"), QStringLiteral("Exercício : ") + p->ano}});
+             {QStringLiteral("Exercicio"), QStringLiteral("Exercício : ") + p->aaaa()}});
 }
 
 void FichaFinanceiraB(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
-  const auto p = pedePeriodo(f, QStringLiteral("Informe Mês Inicial"), QStringLiteral("01"));
+  const Periodo sessao = Global.PeriodoFolha;
+  const auto p =
+      pedePeriodo(f, QStringLiteral("Informe Mês Inicial"), QStringLiteral("01"), sessao);
   if (!p) return;
-  const std::pair<QString, bd::Valor> id{QStringLiteral("IDSERVIDOR"), idServidor(f)};
-  const std::pair<QString, bd::Valor> mes{QStringLiteral("MES"), p->mes};
-  const std::pair<QString, bd::Valor> atual{QStringLiteral("MESATUAL"), Global.PeriodoFolha.mm()};
-  const std::pair<QString, bd::Valor> ano{QStringLiteral("ANO"), p->ano};
-  visualiza(f, QStringLiteral("TFrm_Relatorio65"),
-            {{QStringLiteral("cdsOrgao"), {}},
-             {QStringLiteral("cdsDados"), {id, mes, atual, ano}},
-             {QStringLiteral("cdsInformacoes"), {id, atual, ano}},
-             {QStringLiteral("cdsDependentes"), {id, mes, ano}}},
-            {{QStringLiteral("Estado"), Global.NomeEstado},
-             {QStringLiteral("EMPRESA"), Global.OrgaoNome},
-             {QStringLiteral("Titulo"), QStringLiteral("F I C H A   F I N A N C E I R A")},
-             {QStringLiteral("Servidor"), QStringLiteral("Servidor : ") + servidorNoTitulo(f)},
-             {QStringLiteral("Exercicio"), QStringLiteral("Exercício : ") + p->ano}});
+  const QString id = idServidor(f);
+  // The information sheet is of the session's month in the typed year.
+  const Periodo informacoes = Periodo::De(sessao.mes(), p->ano());
+  visualiza(
+      f, QStringLiteral("TFrm_Relatorio65"),
+      {{QStringLiteral("cdsOrgao"), {}},
+       {QStringLiteral("cdsDados"), bd::Parametros(*p)(QStringLiteral("IDSERVIDOR"), id)(
+                                        QStringLiteral("MESATUAL"), sessao.mm())},
+       {QStringLiteral("cdsInformacoes"),
+        bd::Parametros{{QStringLiteral("IDSERVIDOR"), id}}.periodo(
+            informacoes, QStringLiteral("MESATUAL"), QStringLiteral("ANO"))},
+       {QStringLiteral("cdsDependentes"), bd::Parametros(*p)(QStringLiteral("IDSERVIDOR"), id)}},
+      {{QStringLiteral("Estado"), Global.NomeEstado},
+       {QStringLiteral("EMPRESA"), Global.OrgaoNome},
+       {QStringLiteral("Titulo"), QStringLiteral("F I C H A   F I N A N C E I R A")},
+       {QStringLiteral("Servidor"), QStringLiteral("Servidor : ") + servidorNoTitulo(f)},
+       {QStringLiteral("Exercicio"), QStringLiteral("Exercício : ") + p->aaaa()}});
 }
 
 void ResumoGeral(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
-  const bd::Parametros parametros{{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
-                                  {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()},
-                                  {QStringLiteral("SERVI"), idServidor(f)}};
+  const Periodo periodo = Global.PeriodoFolha;
+  const bd::Parametros parametros = bd::Parametros(periodo)(QStringLiteral("SERVI"), idServidor(f));
   visualiza(f, QStringLiteral("TFrm_Relatorio68"),
             {{QStringLiteral("cdsServidores"), parametros},
              {QStringLiteral("cdsDados"), parametros},
              {QStringLiteral("cdsOrgao"), {}}},
             {{QStringLiteral("Estado"), Global.NomeEstado},
              {QStringLiteral("EMPRESA"), Global.OrgaoNome},
-             {QStringLiteral("Exercicio"), QStringLiteral("Folha : ") + Global.PeriodoFolha.mm() +
-                                               u'/' + Global.PeriodoFolha.aaaa()},
+             {QStringLiteral("Exercicio"), QStringLiteral("Folha : ") + periodo.texto()},
              {QStringLiteral("Titulo"), QStringLiteral("Resumo Geral : ") + servidorNoTitulo(f)}});
 }
 

@@ -346,8 +346,8 @@ void marcas(Campos& c, std::initializer_list<Marca> lista) {
 
 // The title: the body, the period and its state.
 QString tituloDoCadastro(srv::SituacaoPeriodo situacao) {
-  const QString periodo = Global.OrgaoNome + QStringLiteral(" | Folha : ") +
-                          Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa();
+  const QString periodo =
+      Global.OrgaoNome + QStringLiteral(" | Folha : ") + Global.PeriodoFolha.texto();
   return periodo +
          (situacao == srv::SituacaoPeriodo::Aberta ? QStringLiteral(" Aberta | ")
                                                    : QStringLiteral(" Fechada | ")) +
@@ -766,10 +766,7 @@ cad::DescricaoCadastro srv::paginas::DescricaoPaginas(SituacaoPeriodo situacao) 
   d.titulo = tituloDoCadastro(situacao);
   d.dados = srv::DescricaoRegistroServidor();
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QString()}}; };
-  d.parametrosFixos = [] {
-    return bd::Parametros{{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
-                          {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}};
-  };
+  d.parametrosFixos = [] { return bd::Parametros(Global.PeriodoFolha); };
   d.colunaChave = QStringLiteral("IDSERVIDOR");
   d.codigoInvalido = QStringLiteral("00000000");
   d.mensagemCodigoInvalido = QStringLiteral("Atenção, matricula inválida!");

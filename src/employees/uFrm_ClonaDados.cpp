@@ -33,8 +33,7 @@ QTableView* grade(const QString& objeto, const bd::Linhas& linhas, const QString
 TFrm_ClonaDados::TFrm_ClonaDados(cad::Conjunto& registro, const QString& idServidor, QWidget* pai)
     : QDialog(pai),
       registro_(registro),
-      antigo_(srv::LeServidorAntigo(ConexaoPrincipal(), idServidor, Global.PeriodoFolha.mm(),
-                                    Global.PeriodoFolha.aaaa())) {
+      antigo_(srv::LeServidorAntigo(ConexaoPrincipal(), idServidor, Global.PeriodoFolha)) {
   setObjectName(QStringLiteral("TFrm_ClonaDados"));
   setWindowTitle(QStringLiteral("Clona dados"));
   auto* v = new QVBoxLayout(this);

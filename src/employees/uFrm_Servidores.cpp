@@ -31,7 +31,20 @@ const QString kMsgFolhaNaoGerada =
 const char* const kTravadosAcimaDe12[] = {"C79", "C80", "C84", "C75", "C76", "C77", "C78", "C81"};
 
 bool periodoAcimaDe12() {
-  return regras::Periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()}.acimaDe12();
+  return Global.PeriodoFolha.acimaDe12();
+}
+
+// The period of the record on screen, as its MES and ANO hold it; null, with `problema`
+// naming the employee and quoting the value, when they hold no period.
+Periodo periodoDoRegistro(const cad::Conjunto& registro, QString* problema) {
+  QString porque;
+  const Periodo periodo =
+      Periodo::LeCampos(registro.texto(QStringLiteral("MES")),
+                        registro.texto(QStringLiteral("ANO")), leitura::Meses::DaFolha, &porque);
+  if (!periodo.valido())
+    *problema = QStringLiteral("Atenção, procedimento cancelado! O servidor %1 tem %2.")
+                    .arg(registro.texto(QStringLiteral("IDSERVIDOR")).trimmed(), porque);
+  return periodo;
 }
 
 TFrm_Servidores& servidores(TFrm_Cadastro& f) {
@@ -75,9 +88,8 @@ bool verificaAntesSalvar(TFrm_Cadastro& f) {
 
 // A bond with payroll in other periods stays: the past returns read it.
 bool podeExcluir(TFrm_Cadastro& f) {
-  const std::optional<QString> recusa = srv::RecusaDaExclusao(
-      srv::PeriodosComHistorico(ConexaoPrincipal(), f.dados().texto(QStringLiteral("IDSERVIDOR")),
-                                Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+  const std::optional<QString> recusa = srv::RecusaDaExclusao(srv::PeriodosComHistorico(
+      ConexaoPrincipal(), f.dados().texto(QStringLiteral("IDSERVIDOR")), Global.PeriodoFolha));
   if (!recusa) return true;
   Atencao(*recusa);
   return false;
@@ -143,9 +155,7 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
 }  // namespace
 
 TFrm_Servidores::TFrm_Servidores(QWidget* pai)
-    : TFrm_Servidores(srv::SituacaoDoPeriodo(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                                             Global.PeriodoFolha.aaaa()),
-                      pai) {}
+    : TFrm_Servidores(srv::SituacaoDoPeriodo(ConexaoPrincipal(), Global.PeriodoFolha), pai) {}
 
 TFrm_Servidores::TFrm_Servidores(srv::SituacaoPeriodo situacao, QWidget* pai)
     : TFrm_Cadastro(DescricaoServidores(situacao), pai), situacao_(situacao) {
@@ -191,10 +201,14 @@ void TFrm_Servidores::lanca(TipoLancamento tipo, int percentual) {
     return;
   }
   bd::Conexao& con = ConexaoPrincipal();
-  const QString mes = dados().texto(QStringLiteral("MES"));
-  const QString ano = dados().texto(QStringLiteral("ANO"));
-  if (!srv::DataDoLancamento(con, mes, ano)) {
-    Atencao(srv::MensagemSemCompetenciaSefip(mes, ano));
+  QString problema;
+  const Periodo periodo = periodoDoRegistro(dados(), &problema);
+  if (!periodo.valido()) {
+    Atencao(problema);
+    return;
+  }
+  if (!srv::DataDoLancamento(con, periodo)) {
+    Atencao(srv::MensagemSemCompetenciaSefip(periodo));
     return;
   }
   // The overtime base is what the record held when it was read.
@@ -269,9 +283,13 @@ void TFrm_Servidores::ExcluiEvento() {
 void TFrm_Servidores::ObtemResultado() {
   cad::Conjunto* m = nivel({srv::kMensal});
   if (!m || !m->editando()) return;
-  const bool calculou = srv::CalculaServidor(
-      dados(), {dados().texto(QStringLiteral("MES")), dados().texto(QStringLiteral("ANO")),
-                regras::AjustesDaSessao()});
+  QString problema;
+  const Periodo periodo = periodoDoRegistro(dados(), &problema);
+  if (!periodo.valido()) {
+    Atencao(problema);
+    return;
+  }
+  const bool calculou = srv::CalculaServidor(dados(), {periodo, regras::AjustesDaSessao()});
   // The calculation sets the month's totals in place, which tells the window nothing: show
   // them with the entries now, not only after Salvar.
   if (calculou && dados().aoAlterarDados) dados().aoAlterarDados();

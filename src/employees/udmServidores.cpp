@@ -110,8 +110,9 @@ cad::DescricaoConjunto financeiro() {
     for (const char* z : {"I_ANOS", "I_DIAS", "I_DEP_IN", "I_DEP_RP", "I_DEP_IR"})
       f.definirDireto(QString::fromLatin1(z), 0);
     // The entry buttons refuse a period that cannot date its lines before they get here.
-    if (const auto data = DataDoLancamento(ConexaoPrincipal(), f.texto(QStringLiteral("MES")),
-                                           f.texto(QStringLiteral("ANO"))))
+    if (const auto data = DataDoLancamento(
+            ConexaoPrincipal(),
+            Periodo::LeCampos(f.texto(QStringLiteral("MES")), f.texto(QStringLiteral("ANO")))))
       f.definirDireto(QStringLiteral("D_DATA"), *data);
   };
   // The event's name, type and priority come with its code.
@@ -255,8 +256,8 @@ QString SqlPesquisaCompostaServidores() {
   return QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_ADMISSAO, CPF, PISPASEP FROM SERVIDORES");
 }
 
-SituacaoPeriodo SituacaoDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
-  const bd::Parametros p{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+SituacaoPeriodo SituacaoDoPeriodo(bd::Conexao& con, const Periodo& periodo) {
+  const bd::Parametros p(periodo);
   const QString situacao =
       con.valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
                 p)
@@ -292,16 +293,13 @@ bool CentroNasCredenciais(bd::Conexao& con, const QString& usuario, const QStrin
       .has_value();
 }
 
-int PeriodosComHistorico(bd::Conexao& con, const QString& servidor, const QString& mes,
-                         const QString& ano) {
+int PeriodosComHistorico(bd::Conexao& con, const QString& servidor, const Periodo& periodo) {
   return int(con.valor(QStringLiteral("SELECT COUNT(*) FROM ("
                                       "SELECT MES, ANO FROM MENSAL WHERE IDSERVIDOR = :ID "
                                       "AND NOT (MES = :MES AND ANO = :ANO) UNION "
                                       "SELECT MES, ANO FROM FINANCEIRO WHERE IDSERVIDOR = :ID "
                                       "AND NOT (MES = :MES AND ANO = :ANO))"),
-                       {{QStringLiteral("ID"), servidor},
-                        {QStringLiteral("MES"), mes},
-                        {QStringLiteral("ANO"), ano}})
+                       bd::Parametros(periodo)(QStringLiteral("ID"), servidor))
                  .inteiro());
 }
 

@@ -43,7 +43,7 @@ enum class SituacaoPeriodo {
   Fechada,    // closed, or no PARAMETROS row
   NaoGerada,  // open, but its month records were not generated while other periods have some
 };
-SituacaoPeriodo SituacaoDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+SituacaoPeriodo SituacaoDoPeriodo(bd::Conexao& con, const Periodo& periodo);
 
 // The number of a new bond: the largest stored number plus one, eight digits ("00000001"
 // on an empty table).
@@ -56,8 +56,7 @@ bool CentroNasCredenciais(bd::Conexao& con, const QString& usuario, const QStrin
 // In how many payroll periods other than the one given the bond has month records or
 // entries: the returns of past years (DIRF, RAIS, SEFIP) need those rows, so such a bond is
 // never deleted.
-int PeriodosComHistorico(bd::Conexao& con, const QString& servidor, const QString& mes,
-                         const QString& ano);
+int PeriodosComHistorico(bd::Conexao& con, const QString& servidor, const Periodo& periodo);
 
 // The date of a new entry line of a period, and the message when a period above "12" has no
 // SEFIP competence to date it: the payroll rule every part of the system reads.

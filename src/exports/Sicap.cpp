@@ -501,7 +501,7 @@ QDate FimDoPeriodo(const bd::Parametros& p) {
     if (nome == QLatin1String("MES2")) mes = valor.texto();
     if (nome == QLatin1String("ANO")) ano = valor.texto();
   }
-  return arquivos::FimDoMes(mes, ano);
+  return arquivos::FimDoMes(Periodo::LeCampos(mes, ano));
 }
 
 // Runs a set's queries in order: each file written to `destino`, or, without one, its rows

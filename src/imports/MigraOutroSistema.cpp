@@ -123,7 +123,7 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
     });
     total += int(linhas.last().size());
   }
-  const regras::ReservaFolha reserva(atual, kMesMigracao, kAnoMigracao,
+  const regras::ReservaFolha reserva(atual, Periodo::LeCampos(kMesMigracao, kAnoMigracao),
                                      Trabalho::MigracaoOutroSistema);
   entrada::Problemas problemas;
   entrada::Gravador g(atual, colunas::Caminho::OutroSistema, entrada::Politica::DeixaDeFora,

@@ -34,8 +34,8 @@ DescricaoCadastro DescricaoParametros() {
   };
   // The period chosen at login; an empty record when it has no row yet.
   d.primeiraChave = [] {
-    return bd::Parametros{{QStringLiteral("UM"), Global.PeriodoFolha.mm()},
-                          {QStringLiteral("DOIS"), Global.PeriodoFolha.aaaa()}};
+    return bd::Parametros().periodo(Global.PeriodoFolha, QStringLiteral("UM"),
+                                    QStringLiteral("DOIS"));
   };
   // "00" / "0000" are saved like any other key.
   d.colunaChave = QStringLiteral("MES");
@@ -84,8 +84,11 @@ DescricaoCadastro DescricaoParametros() {
     if (p.atual() < 0 || p.valorGuardado(QStringLiteral("SITUACAO")).texto() != u"ABERTA" ||
         p.texto(QStringLiteral("SITUACAO")) == u"ABERTA")
       return;
-    const bd::Parametros periodo{{QStringLiteral("MES"), p.valorGuardado(QStringLiteral("MES"))},
-                                 {QStringLiteral("ANO"), p.valorGuardado(QStringLiteral("ANO"))}};
+    // A key that is no period ("00" / "0000") is held by no run and has no month records:
+    // nothing to wait for.
+    const Periodo periodo = Periodo::LeCampos(p.valorGuardado(QStringLiteral("MES")).texto(),
+                                              p.valorGuardado(QStringLiteral("ANO")).texto());
+    if (!periodo.valido()) return;
     t.consultar(
         QStringLiteral("SELECT MES FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO WITH LOCK"),
         periodo);
@@ -99,8 +102,10 @@ DescricaoCadastro DescricaoParametros() {
     if (p.vazio() || p.atual() < 0) return true;
     bool livre = false;
     ExecutaMostrandoFalha(lcCadastros, QStringLiteral("Situação da folha"), [&] {
-      livre = !regras::RecusaFolhaEmUso(ConexaoPrincipal(), p.texto(QStringLiteral("MES")),
-                                        p.texto(QStringLiteral("ANO")));
+      // A key that is no period is held by no run.
+      livre = !regras::RecusaFolhaEmUso(
+          ConexaoPrincipal(),
+          Periodo::LeCampos(p.texto(QStringLiteral("MES")), p.texto(QStringLiteral("ANO"))));
     });
     return livre;
   };

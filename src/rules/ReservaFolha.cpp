@@ -9,21 +9,21 @@
 
 namespace regras {
 
-QString MensagemFolhaEmUso(const QString& mes, const QString& ano, std::optional<Trabalho> quem) {
+QString MensagemFolhaEmUso(const Periodo& periodo, std::optional<Trabalho> quem) {
   if (quem == Trabalho::Calculo)
     return QStringLiteral(
-               "Atenção, procedimento cancelado, a folha %1/%2 está sendo calculada em outra "
+               "Atenção, procedimento cancelado, a folha %1 está sendo calculada em outra "
                "estação de trabalho. Tente novamente quando o cálculo terminar.")
-        .arg(mes, ano);
+        .arg(periodo.texto());
   if (!quem)
     return QStringLiteral(
-               "Atenção, procedimento cancelado, a folha %1/%2 está em uso %3. Tente novamente "
+               "Atenção, procedimento cancelado, a folha %1 está em uso %2. Tente novamente "
                "em instantes.")
-        .arg(mes, ano, QuemSegura(quem));
+        .arg(periodo.texto(), QuemSegura(quem));
   return QStringLiteral(
-             "Atenção, procedimento cancelado, a folha %1/%2 está sendo alterada %3. Tente "
-             "novamente quando %4 terminar.")
-      .arg(mes, ano, QuemSegura(quem), NomeDoTrabalho(*quem));
+             "Atenção, procedimento cancelado, a folha %1 está sendo alterada %2. Tente "
+             "novamente quando %3 terminar.")
+      .arg(periodo.texto(), QuemSegura(quem), NomeDoTrabalho(*quem));
 }
 
 namespace {
@@ -31,29 +31,29 @@ namespace {
 // Locks the period's row in `t`, which does not wait, reading its state as it is now (and
 // stays while the lock is held); empty when the period has no row. Throws FolhaEmUso naming
 // the work that holds the row.
-QString travaPeriodo(bd::Transacao& t, const QString& mes, const QString& ano) {
+QString travaPeriodo(bd::Transacao& t, const Periodo& periodo) {
   try {
     // The lock changes nothing; letting it go by a rollback lets a writer that waited on the
     // row go on instead of failing.
     const bd::Linhas l = t.consultar(
         QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO "
                        "WITH LOCK"),
-        {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+        periodo);
     return l.isEmpty() ? QString() : l.front()[0].texto();
   } catch (const bd::ErroBanco& e) {
     if (!e.conflito()) throw;
-    RegistraFalha(lcRegras, QStringLiteral("Folha %1/%2 em uso").arg(mes, ano), e);
-    throw FolhaEmUso(MensagemFolhaEmUso(mes, ano, TrabalhoDoOcupante(e)));
+    RegistraFalha(lcRegras, QStringLiteral("Folha %1 em uso").arg(periodo.texto()), e);
+    throw FolhaEmUso(MensagemFolhaEmUso(periodo, TrabalhoDoOcupante(e)));
   }
 }
 
 }  // namespace
 
-ReservaFolha::ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano,
-                           Trabalho trabalho, SeFechada seFechada)
+ReservaFolha::ReservaFolha(bd::Conexao& con, const Periodo& periodo, Trabalho trabalho,
+                           SeFechada seFechada)
     : t_(std::make_unique<bd::Transacao>(con, bd::Transacao::Espera::NaoAguarda)) {
   DeclaraTrabalho(*t_, trabalho);
-  fechada_ = travaPeriodo(*t_, mes, ano) == u"FECHADA";
+  fechada_ = travaPeriodo(*t_, periodo) == u"FECHADA";
   if (fechada_ && seFechada == SeFechada::Recusa)
     throw FolhaFechadaRecusada(MensagemFolhaFechada());
 }
@@ -63,18 +63,22 @@ ReservaFolha::~ReservaFolha() = default;
 void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con, Trabalho trabalho) {
   DeclaraTrabalho(t, trabalho);
   for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT MES, ANO FROM PARAMETROS"))) {
+    // A row that is no period is held by no run (a run holds a period): the lock below takes
+    // it with the others.
+    const Periodo periodo = Periodo::LeCampos(l[0].texto(), l[1].texto());
+    if (!periodo.valido()) continue;
     bd::Transacao tentativa(con, bd::Transacao::Espera::NaoAguarda);
-    travaPeriodo(tentativa, l[0].texto(), l[1].texto());
+    travaPeriodo(tentativa, periodo);
   }
   // A run that starts between the try and the lock is waited for (up to the connection's
   // bounded wait): nothing is overwritten.
   t.consultar(QStringLiteral("SELECT MES FROM PARAMETROS WITH LOCK"));
 }
 
-bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano) {
+bool RecusaFolhaEmUso(bd::Conexao& con, const Periodo& periodo) {
   try {
     bd::Transacao tentativa(con, bd::Transacao::Espera::NaoAguarda);
-    travaPeriodo(tentativa, mes, ano);
+    travaPeriodo(tentativa, periodo);
   } catch (const FolhaEmUso& e) {
     Atencao(e.texto());
     return true;
@@ -82,24 +86,24 @@ bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano) 
   return false;
 }
 
-bool RecusaFolhaFechada(const QString& mes, const QString& ano) {
-  const QString contexto = QStringLiteral("Situação da folha %1/%2").arg(mes, ano);
+bool RecusaFolhaFechada(const Periodo& periodo) {
+  const QString contexto = QStringLiteral("Situação da folha %1").arg(periodo.texto());
   // A period whose state cannot be read is refused too.
   bool fechada = true;
   ExecutaMostrandoFalha(lcRegras, contexto, [&] {
-    fechada = FolhaFechada(ConexaoPrincipal(), mes, ano);
+    fechada = FolhaFechada(ConexaoPrincipal(), periodo);
     if (fechada)
       Atencao(MensagemFolhaFechada());
     else
-      fechada = RecusaFolhaEmUso(ConexaoPrincipal(), mes, ano);
+      fechada = RecusaFolhaEmUso(ConexaoPrincipal(), periodo);
   });
   return fechada;
 }
 
-bool RecusaFolhaOcupada(const QString& mes, const QString& ano) {
+bool RecusaFolhaOcupada(const Periodo& periodo) {
   bool ocupada = true;
-  ExecutaMostrandoFalha(lcRegras, QStringLiteral("Situação da folha %1/%2").arg(mes, ano),
-                        [&] { ocupada = RecusaFolhaEmUso(ConexaoPrincipal(), mes, ano); });
+  ExecutaMostrandoFalha(lcRegras, QStringLiteral("Situação da folha %1").arg(periodo.texto()),
+                        [&] { ocupada = RecusaFolhaEmUso(ConexaoPrincipal(), periodo); });
   return ocupada;
 }
 

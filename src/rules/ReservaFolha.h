@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/dados/ErroFolha.h"
+#include "app/dados/Periodo.h"
 #include "app/nucleo/Concorrencia.h"
 
 namespace bd {
@@ -35,7 +36,7 @@ class FolhaFechadaRecusada : public Recusa {
 };
 
 // What the clerk is told, naming the period and the work that holds it (none: not known).
-QString MensagemFolhaEmUso(const QString& mes, const QString& ano, std::optional<Trabalho> quem);
+QString MensagemFolhaEmUso(const Periodo& periodo, std::optional<Trabalho> quem);
 
 class ReservaFolha {
  public:
@@ -49,7 +50,7 @@ class ReservaFolha {
   // closed meanwhile. A period without a PARAMETROS row has nothing to hold (no run can work
   // on it) and is not closed. Throws FolhaEmUso when another holds it, naming that work;
   // bd::ErroBanco when the row cannot be read.
-  ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano, Trabalho trabalho,
+  ReservaFolha(bd::Conexao& con, const Periodo& periodo, Trabalho trabalho,
                SeFechada seFechada = SeFechada::Recusa);
   // Lets it go.
   ~ReservaFolha();
@@ -74,17 +75,17 @@ void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con, Trabalho trabalho)
 // Whether another holds the period now (the hold is taken and let go at once); true after
 // telling the clerk who. What changes the period outside a run asks this before it writes.
 // Throws bd::ErroBanco when the row cannot be read.
-bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano);
+bool RecusaFolhaEmUso(bd::Conexao& con, const Periodo& periodo);
 
 // Every tool that writes payroll data asks this, on the main connection, before it asks the
 // clerk anything: true, after telling the clerk, when the period is closed or another work
 // holds it. A period that cannot be read refuses too (the failure is logged and shown). The
 // tool's own hold checks both again when it writes.
-bool RecusaFolhaFechada(const QString& mes, const QString& ano);
+bool RecusaFolhaFechada(const Periodo& periodo);
 
 // A tool that writes no period's rows but what a run of the period reads (the plan's
 // references) asks this instead: a closed period is no reason to refuse it; another work
 // holding the period is (told to the clerk, true), and so is a period that cannot be read.
-bool RecusaFolhaOcupada(const QString& mes, const QString& ano);
+bool RecusaFolhaOcupada(const Periodo& periodo);
 
 }  // namespace regras

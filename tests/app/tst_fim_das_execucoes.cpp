@@ -36,8 +36,7 @@ class TstFimDasExecucoes : public QObject {
     QFETCH(QString, pendencias);
     QFETCH(bool, aviso);
     const TipoMensagem esperado = aviso ? TipoMensagem::Atencao : TipoMensagem::Informacao;
-    const SemNinguem vazio{DaFolha(QStringLiteral("03"), QStringLiteral("2020")),
-                           kSoNomesDasColunas};
+    const SemNinguem vazio{DaFolha(Periodo::De(3, 2020)), kSoNomesDasColunas};
     const QString caminho = QDir::temp().filePath(QStringLiteral("arquivo.csv"));
     GravadorMensagens msgs;
     AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"), vazio,
@@ -78,8 +77,7 @@ class TstFimDasExecucoes : public QObject {
   }
   void falhaOuRecusa() {
     QFETCH(bool, recusa);
-    const QString emUso =
-        regras::MensagemFolhaEmUso(QStringLiteral("03"), QStringLiteral("2020"), Trabalho::Calculo);
+    const QString emUso = regras::MensagemFolhaEmUso(Periodo::De(3, 2020), Trabalho::Calculo);
     const auto lanca = [&] {
       if (recusa) throw regras::FolhaEmUso(emUso);
       throw ErroFolha(QStringLiteral("o banco recusou"));

@@ -238,8 +238,13 @@ class TstClonaDados : public QObject {
     QTest::addColumn<QStringList>("codigos");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("navegando") << false << QStringList() << QStringList() << "clique em alterar !";
-    QTest::newRow("folha sem mensal") << true << QStringList{"2", "19"}
+    QTest::newRow("folha sem mensal") << true << QStringList{"2", "2019"}
                                       << QStringList{"0000", "0000", "0000", "0000", "0000"} << "";
+    // A year of two digits is no year: refused, quoting what was typed, nothing copied.
+    QTest::newRow("ano de dois dígitos")
+        << true << QStringList{"2", "19"} << QStringList()
+        << "Atenção, procedimento cancelado, período \"2/19\" inválido: ano \"19\" inválido: "
+           "use quatro dígitos.";
     QTest::newRow("códigos curtos") << true << QStringList{"12", "2019"}
                                     << QStringList{"0012", "0012", "0000", "0001", "0003"} << "";
     QTest::newRow("mês cancelado") << true << QStringList{} << QStringList() << "";

@@ -303,9 +303,9 @@ class TstFrmServidores : public QObject {
     QFETCH(QString, mensagem);
     GravadorMensagens msgs;
     int calculos = 0;
-    srv::RegistraCalculoServidor([&](cad::Conjunto& r, const srv::PeriodoFolha& p) {
+    srv::RegistraCalculoServidor([&](cad::Conjunto& r, const srv::PeriodoEAjustes& p) {
       ++calculos;
-      QCOMPARE(p.mes, QStringLiteral("01"));
+      QCOMPARE(p.periodo.mm(), QStringLiteral("01"));
       // The register hands the calculation the session's settings.
       QCOMPARE(p.ajustes.mesDe30Dias, Global.MesDe30Dias);
       QCOMPARE(p.ajustes.eventosSistema.size(), 20);
@@ -351,7 +351,7 @@ class TstFrmServidores : public QObject {
   // calculation wrote in memory at once, not at Salvar; nothing is stored.
   void resultadoAoIncluirMostraTotais() {
     GravadorMensagens msgs;
-    srv::RegistraCalculoServidor([](cad::Conjunto& r, const srv::PeriodoFolha&) {
+    srv::RegistraCalculoServidor([](cad::Conjunto& r, const srv::PeriodoEAjustes&) {
       // As the payroll's calculation leaves the record: the totals set in place.
       cad::Conjunto* m = r.detalhe(srv::kMensal);
       m->definirDireto(QStringLiteral("N_BRUTO"), Dinheiro::deCentavos(250000));
@@ -975,7 +975,7 @@ class TstFrmServidores : public QObject {
                        "D_NASCIMENTO) VALUES ('00000001', '001', '2010-01-01')"));
     GravadorMensagens msgs;
     int calculos = 0;
-    srv::RegistraCalculoServidor([&](cad::Conjunto&, const srv::PeriodoFolha&) { ++calculos; });
+    srv::RegistraCalculoServidor([&](cad::Conjunto&, const srv::PeriodoEAjustes&) { ++calculos; });
     TFrm_Servidores f;
     f.show();
     abre(f, "00000001");

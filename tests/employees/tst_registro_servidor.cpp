@@ -277,7 +277,7 @@ class TstRegistroServidor : public QObject {
     QFETCH(bool, parametros);
     QFETCH(QDate, data);
     if (parametros) periodo("13", "ABERTA", "12", "2020");
-    const auto d = srv::DataDoLancamento(con(), mes, QStringLiteral("2020"));
+    const auto d = srv::DataDoLancamento(con(), Periodo::LeCampos(mes, QStringLiteral("2020")));
     QCOMPARE(d.value_or(QDate()), data);
     auto r = abre(QString(), mes);
     r->novo();
@@ -343,19 +343,18 @@ class TstRegistroServidor : public QObject {
     Insere(con(), ServidorTeste{.id = "00000001"});
     if (!mesDoMensal.isEmpty())
       Insere(con(), MensalTeste{.servidor = "00000001", .mes = mesDoMensal});
-    QCOMPARE(int(srv::SituacaoDoPeriodo(con(), QStringLiteral("01"), QStringLiteral("2020"))),
-             esperada);
+    QCOMPARE(int(srv::SituacaoDoPeriodo(con(), Periodo::De(1, 2020))), esperada);
   }
 
   void historicoECredenciais() {
     Insere(con(), ServidorTeste{.id = "00000001"});
     Insere(con(), MensalTeste{.servidor = "00000001", .mes = "01"});
-    QCOMPARE(srv::PeriodosComHistorico(con(), "00000001", "01", "2020"), 0);
+    QCOMPARE(srv::PeriodosComHistorico(con(), "00000001", Periodo::De(1, 2020)), 0);
     Insere(con(), MensalTeste{.servidor = "00000001", .mes = "02"});
     Insere(con(), EventoTeste{.id = "301"});
     Insere(con(), LancamentoTeste{.servidor = "00000001", .mes = "02", .evento = "301"});
     Insere(con(), LancamentoTeste{.servidor = "00000001", .mes = "03", .evento = "301"});
-    QCOMPARE(srv::PeriodosComHistorico(con(), "00000001", "01", "2020"), 2);
+    QCOMPARE(srv::PeriodosComHistorico(con(), "00000001", Periodo::De(1, 2020)), 2);
 
     con().executar(
         QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO) VALUES ('0001', 'U')"));

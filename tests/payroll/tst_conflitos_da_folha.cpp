@@ -65,7 +65,7 @@ const Segura kLancamento = linhaDoServidor3(
     "'2020' AND IDEVENTO = '001' WITH LOCK");
 // The period itself, held by B's work.
 const Segura kFolha = [](bd::Conexao& b, Trabalho quem) -> std::shared_ptr<void> {
-  return std::make_shared<regras::ReservaFolha>(b, kMes, kAno, quem);
+  return std::make_shared<regras::ReservaFolha>(b, ::Periodo::LeCampos(kMes, kAno), quem);
 };
 
 // The employee register's Salvar of employee 3 on A's program: a change of his month, the
@@ -77,7 +77,7 @@ QString salvaCadastro(bd::Conexao& a) {
            {QStringLiteral("ANO"), kAno}});
   r.alterar();
   r.detalhe(srv::kMensal)->definir(QStringLiteral("N_FALTAS"), 1);
-  CalculaNoRegistro(r, {kMes, kAno, Ajustes{}});
+  CalculaNoRegistro(r, {::Periodo::LeCampos(kMes, kAno), Ajustes{}});
   r.postar();
   try {
     if (const auto erro = r.aplicar()) {

@@ -145,7 +145,7 @@ class TstEscritoresDaFolha : public QObject {
     });
     QVERIFY(tentou);
     // The writer is named, not a run.
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, trabalho));
+    QCOMPARE(recusa, regras::MensagemFolhaEmUso(::Periodo::LeCampos(kMes, kAno), trabalho));
     QVERIFY2(recusa.contains(NomeDoTrabalho(trabalho)), qPrintable(recusa));
     QVERIFY(!recusa.contains(QStringLiteral("calculada")));
     if (!evento.isEmpty()) QCOMPARE(lancamentos(qPrintable(evento)), 3);

@@ -531,8 +531,7 @@ class TstFerramentas : public QObject {
                                                      : QStringLiteral("FECHADA")});
     const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
     std::optional<regras::ReservaFolha> calculo;
-    if (emCalculo)
-      calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo);
+    if (emCalculo) calculo.emplace(*outra, ::Periodo::De(1, 2020), Trabalho::Calculo);
     Insere(con(), PeriodoTeste{.mes = QStringLiteral("02")});
     evento050();
     con().executar(
@@ -598,11 +597,10 @@ class TstFerramentas : public QObject {
       Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
       Clica(j.get(), "Button1");
     }
-    QCOMPARE(
-        mensagens->textos(),
-        QStringList{emCalculo ? regras::MensagemFolhaEmUso(
-                                    QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo)
-                              : kFolhaFechada});
+    QCOMPARE(mensagens->textos(),
+             QStringList{emCalculo
+                             ? regras::MensagemFolhaEmUso(::Periodo::De(1, 2020), Trabalho::Calculo)
+                             : kFolhaFechada});
     QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(estado(), antes);
     QCOMPARE(Atualizacao::aberturas, 0);
@@ -634,7 +632,7 @@ class TstFerramentas : public QObject {
     const ManipuladorMensagens anterior = InstalaManipuladorMensagens([&](const PedidoMensagem& p) {
       pedidos << p;
       if (p.tipo != TipoMensagem::Confirmacao) return false;
-      calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo);
+      calculo.emplace(*outra, ::Periodo::De(1, 2020), Trabalho::Calculo);
       return true;
     });
     std::unique_ptr<QDialog> j;
@@ -651,8 +649,7 @@ class TstFerramentas : public QObject {
     QCOMPARE(pedidos.size(), 2);
     QCOMPARE(pedidos.last().tipo, TipoMensagem::Atencao);
     QCOMPARE(pedidos.last().texto,
-             regras::MensagemFolhaEmUso(QStringLiteral("01"), QStringLiteral("2020"),
-                                        Trabalho::Calculo));
+             regras::MensagemFolhaEmUso(::Periodo::De(1, 2020), Trabalho::Calculo));
     QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS")), 1);
     for (QPushButton* b : j->findChildren<QPushButton*>())
       QVERIFY(b->isEnabled());

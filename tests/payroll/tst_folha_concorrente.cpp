@@ -113,7 +113,7 @@ class TstFolhaConcorrente : public QObject {
     fin->definirDireto(QStringLiteral("PRIORIDADE"), 0);
     fin->definirDireto(QStringLiteral("D_DATA"), QDate(2020, 3, 31));
     fin->postar();
-    calculo::CalculaNoRegistro(*r, {kMes, kAno, Ajustes{}});
+    calculo::CalculaNoRegistro(*r, {::Periodo::LeCampos(kMes, kAno), Ajustes{}});
     r->postar();
     return r;
   }
@@ -131,7 +131,7 @@ class TstFolhaConcorrente : public QObject {
   // Salvar's last steps: the register's calculation, the post and the apply; the refusal's
   // text, or empty when saved.
   static QString salva(cad::Conjunto& r) {
-    calculo::CalculaNoRegistro(r, {kMes, kAno, Ajustes{}});
+    calculo::CalculaNoRegistro(r, {::Periodo::LeCampos(kMes, kAno), Ajustes{}});
     r.postar();
     try {
       if (const auto erro = r.aplicar()) return erro->texto();
@@ -278,7 +278,8 @@ class TstFolhaConcorrente : public QObject {
         recusa = e.texto();
       }
     });
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo));
+    QCOMPARE(recusa,
+             regras::MensagemFolhaEmUso(::Periodo::LeCampos(kMes, kAno), Trabalho::Calculo));
     QVERIFY(recusa.contains(QStringLiteral("03/2020")));
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
@@ -606,7 +607,7 @@ class TstFolhaConcorrente : public QObject {
     } catch (const cad::RecusaAplicacao& e) {
       recusa = e.texto();
     }
-    QCOMPARE(recusa, regras::MensagemFolhaFechadaAoGravar(kMes, kAno));
+    QCOMPARE(recusa, regras::MensagemFolhaFechadaAoGravar(::Periodo::LeCampos(kMes, kAno)));
     QVERIFY(recusa.contains(QStringLiteral("03/2020")));
     QCOMPARE(eventos("00000003"), (QStringList{QStringLiteral("001"), QStringLiteral("600")}));
     QCOMPARE(liquido("00000003"), Dinheiro());
@@ -791,7 +792,7 @@ class TstFolhaConcorrente : public QObject {
     bool recusado = false;
     std::optional<bd::ErroBanco> erro;
     const ResumoExecucao r = executa([&] {
-      recusado = regras::RecusaFolhaEmUso(estacaoB, kMes, kAno);
+      recusado = regras::RecusaFolhaEmUso(estacaoB, ::Periodo::LeCampos(kMes, kAno));
       bd::Transacao t(estacaoB, bd::Transacao::Espera::NaoAguarda);
       try {
         t.executar(
@@ -802,14 +803,15 @@ class TstFolhaConcorrente : public QObject {
       }
     });
     QVERIFY(recusado);
-    QCOMPARE(msgs.textos(), QStringList{regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo)});
+    QCOMPARE(msgs.textos(), QStringList{regras::MensagemFolhaEmUso(::Periodo::LeCampos(kMes, kAno),
+                                                                   Trabalho::Calculo)});
     QVERIFY(erro && erro->conflito());
     QVERIFY(!r.folhaFechada);
     QCOMPARE(r.calculados, 3);
     QCOMPARE(texto(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = '03' AND ANO = "
                                   "'2020'")),
              QStringLiteral("ABERTA"));
-    QVERIFY(!regras::RecusaFolhaEmUso(estacaoB, kMes, kAno));
+    QVERIFY(!regras::RecusaFolhaEmUso(estacaoB, ::Periodo::LeCampos(kMes, kAno)));
     QCOMPARE(estacaoB.executar(QStringLiteral("UPDATE PARAMETROS SET SITUACAO = 'FECHADA' WHERE "
                                               "MES = '03' AND ANO = '2020'")),
              1);

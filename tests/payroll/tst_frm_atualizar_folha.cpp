@@ -1015,13 +1015,13 @@ class TstFrmAtualizarFolha : public QObject {
     semFaltasEmMarco();
     const int antes = conta(sql);
     const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
-    auto calculo = std::make_optional<regras::ReservaFolha>(
-        *outra, QStringLiteral("03"), QStringLiteral("2021"), Trabalho::Calculo);
+    auto calculo =
+        std::make_optional<regras::ReservaFolha>(*outra, ::Periodo::De(3, 2021), Trabalho::Calculo);
     GravadorMensagens msgs;
     auto d = abre(modo);
     d->Botao_Atualiza->click();
-    QCOMPARE(msgs.textos(), QStringList{regras::MensagemFolhaEmUso(
-                                QStringLiteral("03"), QStringLiteral("2021"), Trabalho::Calculo)});
+    QCOMPARE(msgs.textos(),
+             QStringList{regras::MensagemFolhaEmUso(::Periodo::De(3, 2021), Trabalho::Calculo)});
     QCOMPARE(conta(sql), antes);
     QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     calculo.reset();

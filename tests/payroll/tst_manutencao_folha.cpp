@@ -189,7 +189,7 @@ class TstManutencaoFolha : public QObject {
     const ManipuladorMensagens anterior = InstalaManipuladorMensagens([&](const PedidoMensagem& p) {
       pedidos << p;
       if (p.tipo != TipoMensagem::Confirmacao) return false;
-      calculo.emplace(*outra, QStringLiteral("03"), QStringLiteral("2021"), Trabalho::Calculo);
+      calculo.emplace(*outra, ::Periodo::De(3, 2021), Trabalho::Calculo);
       return true;
     });
     if (evento) {
@@ -206,8 +206,7 @@ class TstManutencaoFolha : public QObject {
     QCOMPARE(pedidos.size(), 2);
     QCOMPARE(pedidos.last().tipo, TipoMensagem::Atencao);
     QCOMPARE(pedidos.last().texto,
-             regras::MensagemFolhaEmUso(QStringLiteral("03"), QStringLiteral("2021"),
-                                        Trabalho::Calculo));
+             regras::MensagemFolhaEmUso(::Periodo::De(3, 2021), Trabalho::Calculo));
     QCOMPARE(lancamentos("03"), marco);
   }
 

@@ -289,8 +289,7 @@ class TstMotor : public QObject {
                            Ajustes{});
       QFAIL("the run started");
     } catch (const ErroFolha& e) {
-      QCOMPARE(e.texto(),
-               regras::MensagemSemCompetenciaSefip(QStringLiteral("15"), QStringLiteral("2020")));
+      QCOMPARE(e.texto(), regras::MensagemSemCompetenciaSefip(::Periodo::De(15, 2020)));
     }
   }
 
@@ -606,12 +605,11 @@ class TstMotor : public QObject {
     registro.abrir({{QStringLiteral("UM"), QStringLiteral("00000003")},
                     {QStringLiteral("MES"), QStringLiteral("03")},
                     {QStringLiteral("ANO"), QStringLiteral("2020")}});
-    CalculaNoRegistro(registro,
-                      {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});  // browsing
+    CalculaNoRegistro(registro, {::Periodo::De(3, 2020), Ajustes{}});  // browsing
     QCOMPARE(registro.detalhe(srv::kFinanceiro)->valor(0, QStringLiteral("N_VALOR")).dinheiro(),
              R("123.45"));
     registro.alterar();
-    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});
+    CalculaNoRegistro(registro, {::Periodo::De(3, 2020), Ajustes{}});
     QCOMPARE(linhas("00000003"), antes);  // nothing written yet
     registro.postar();
     QCOMPARE(registro.aplicar(), std::nullopt);
@@ -638,7 +636,7 @@ class TstMotor : public QObject {
                {QStringLiteral("MES"), QStringLiteral("03")},
                {QStringLiteral("ANO"), QStringLiteral("2020")}});
       r.alterar();
-      CalculaNoRegistro(r, {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});
+      CalculaNoRegistro(r, {::Periodo::De(3, 2020), Ajustes{}});
       r.postar();
       QCOMPARE(r.aplicar(), std::nullopt);
       QCOMPARE(linhas(id), entradas);

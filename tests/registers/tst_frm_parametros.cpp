@@ -260,10 +260,9 @@ class TstFrmParametros : public QObject {
     auto f = abre();
     GravadorMensagens msgs;
     const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
-    auto calculo = std::make_optional<regras::ReservaFolha>(
-        *outra, QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo);
-    const QString recusa =
-        regras::MensagemFolhaEmUso(QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo);
+    auto calculo =
+        std::make_optional<regras::ReservaFolha>(*outra, Periodo::De(1, 2020), Trabalho::Calculo);
+    const QString recusa = regras::MensagemFolhaEmUso(Periodo::De(1, 2020), Trabalho::Calculo);
     Clica(f.get(), "Botao_Excluir");
     QCOMPARE(msgs.textos(), QStringList{recusa});
     Clica(f.get(), "Botao_Alterar");

@@ -223,12 +223,19 @@ class TstRelatoriosServidor : public QObject {
     QCOMPARE(perguntas, QStringList({"Atenção|Informe Mês|01", "Atenção|Informe Ano|2020"}));
   }
 
-  // Month and year are padded: 5 and 20 ask for the period 05/0020.
+  // The two boxes are read as every period is: 5 and 2020 ask for 05/2020; a year "20" is no
+  // year, refused quoting what was typed, and nothing is previewed.
   void holeritePeriodoDigitado() {
-    mensal(QStringLiteral("05"), QStringLiteral("0020"));
-    executa("Holerite", {"5", "20"});
+    mensal(QStringLiteral("05"), QStringLiteral("2020"));
+    executa("Holerite", {"5", "2020"});
     QVERIFY(visto);
-    QVERIFY(bandas(QStringLiteral("DetailBand1")).value(0).contains(u"Folha : 05/0020"));
+    QVERIFY(bandas(QStringLiteral("DetailBand1")).value(0).contains(u"Folha : 05/2020"));
+
+    GravadorMensagens msgs;
+    executa("Holerite", {"5", "20"});
+    QCOMPARE(previas, 0);
+    QCOMPARE(msgs.textos(), QStringList{"Atenção, procedimento cancelado, período \"5/20\" "
+                                        "inválido: ano \"20\" inválido: use quatro dígitos."});
   }
 
   // Twenty entries: two slips with the same header, fourteen lines each (the second

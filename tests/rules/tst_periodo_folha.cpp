@@ -25,7 +25,7 @@ class TstPeriodoFolha : public QObject {
   void acimaDe12() {
     QFETCH(QString, mes);
     QFETCH(bool, acima);
-    QCOMPARE((regras::Periodo{mes, QStringLiteral("2020")}.acimaDe12()), acima);
+    QCOMPARE((Periodo::LeCampos(mes, QStringLiteral("2020")).acimaDe12()), acima);
   }
 
   void dataDoLancamento_data() {
@@ -70,28 +70,29 @@ class TstPeriodoFolha : public QObject {
     QFETCH(QString, anoSefip);
     QFETCH(QDate, data);
     const QString ano = QStringLiteral("2020");
-    QCOMPARE(regras::DataDoLancamento(mes, ano, mesSefip, anoSefip).value_or(QDate()), data);
+    QCOMPARE(
+        regras::DataDoLancamento(Periodo::LeCampos(mes, ano), mesSefip, anoSefip).value_or(QDate()),
+        data);
 
     // The same answer with the SEFIP competence read from the period's row.
     BancoTeste banco;
     Insere(banco.conexao(),
            PeriodoTeste{.mes = mes, .ano = ano, .mesSefip = mesSefip, .anoSefip = anoSefip});
-    QCOMPARE(regras::DataDoLancamento(banco.conexao(), mes, ano).value_or(QDate()), data);
+    QCOMPARE(
+        regras::DataDoLancamento(banco.conexao(), Periodo::LeCampos(mes, ano)).value_or(QDate()),
+        data);
   }
 
   // Above "12" a period without a PARAMETROS row cannot be dated; a month below does not
   // need its row.
   void semLinhaDoPeriodo() {
     BancoTeste banco;
-    QVERIFY(
-        !regras::DataDoLancamento(banco.conexao(), QStringLiteral("13"), QStringLiteral("2020")));
-    QCOMPARE(
-        regras::DataDoLancamento(banco.conexao(), QStringLiteral("04"), QStringLiteral("2020")),
-        QDate(2020, 4, 30));
+    QVERIFY(!regras::DataDoLancamento(banco.conexao(), Periodo::De(13, 2020)));
+    QCOMPARE(regras::DataDoLancamento(banco.conexao(), Periodo::De(4, 2020)), QDate(2020, 4, 30));
   }
 
   void mensagem() {
-    QCOMPARE(regras::MensagemSemCompetenciaSefip(QStringLiteral("14"), QStringLiteral("2020")),
+    QCOMPARE(regras::MensagemSemCompetenciaSefip(Periodo::De(14, 2020)),
              QStringLiteral("Atenção, procedimento cancelado! Informe em Parâmetros a "
                             "competência SEFIP da folha 14/2020."));
   }

@@ -204,7 +204,7 @@ class TstEscritoresConexaoPerdida : public QObject {
     QTest::newRow("cadastro de servidores: dependente incluído")
         << Prepara(cadastrosDoServidor) << "DEPENDENTES"
         << "INSERT" << Escreve([](GravadorMensagens&) {
-             srv::RegistraCalculoServidor([](cad::Conjunto&, const srv::PeriodoFolha&) {});
+             srv::RegistraCalculoServidor([](cad::Conjunto&, const srv::PeriodoEAjustes&) {});
              TFrm_Servidores f;
              f.show();
              f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("00000001")}});

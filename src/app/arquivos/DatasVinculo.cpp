@@ -31,9 +31,8 @@ QString AdmitidoDepois(const QDate& admissao, const QDate& fim) {
       .arg(br(admissao), br(fim));
 }
 
-QDate FimDoMes(const QString& mes, const QString& ano) {
-  const QDate primeiro(ano.trimmed().toInt(), mes.trimmed().toInt(), 1);
-  return primeiro.isValid() ? primeiro.addMonths(1).addDays(-1) : QDate();
+QDate FimDoMes(const Periodo& periodo) {
+  return periodo.ultimoDia();
 }
 
 }  // namespace arquivos

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include "app/dados/Periodo.h"
+
 // The dates of an employment bond as every return that carries them checks them: a bond whose
 // dates cannot be true (no admission, born on or after the admission, dismissed before it) would
 // be refused by the receiver's validator or declare a plausible wrong history, so each file
@@ -23,8 +25,7 @@ QStringList ProblemasDatas(const DatasVinculo& datas, bool exigeNascimento);
 // em 01/03/2020, depois do período do arquivo, até 29/02/2020"); empty when he was not, or
 // when either date is missing.
 QString AdmitidoDepois(const QDate& admissao, const QDate& fim);
-// The last day of the month "MM" of the year "AAAA" as the files' periods are typed; no date
-// for a month that is not one ("13", "00").
-QDate FimDoMes(const QString& mes, const QString& ano);
+// The last day of a file's period; no date for a period above "12" or a null one.
+QDate FimDoMes(const Periodo& periodo);
 
 }  // namespace arquivos

@@ -5,8 +5,8 @@
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 
-QString DaFolha(const QString& mes, const QString& ano) {
-  return QStringLiteral("da folha %1/%2").arg(mes, ano);
+QString DaFolha(const Periodo& periodo) {
+  return QStringLiteral("da folha %1").arg(periodo.texto());
 }
 
 QString DoBimestre(const QString& bimestre, const QString& ano) {

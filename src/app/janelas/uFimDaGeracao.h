@@ -3,13 +3,15 @@
 #include <QDate>
 #include <QString>
 
+#include "app/dados/Periodo.h"
+
 // How a run that writes a file of persons ends for the clerk when nobody entered it: a
 // warning, never "concluído com sucesso", that names the period asked and says what the file
 // holds without them, with the place of the file; or, where an empty file must not be
 // written, the refusal. Every dialog words these the same way.
 
 // What was asked, as the messages name it: "da folha 05/2020".
-QString DaFolha(const QString& mes, const QString& ano);
+QString DaFolha(const Periodo& periodo);
 // "do bimestre 3 de 2020".
 QString DoBimestre(const QString& bimestre, const QString& ano);
 // "do ano 2020".

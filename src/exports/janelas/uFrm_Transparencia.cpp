@@ -170,7 +170,8 @@ void TFrm_GeraCSV_Transparencia::BCSVClick() {
             ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), periodo,
             {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}}, &problemas);
       }))
-    AvisaFimNaPasta(linhas, kConcluido, {DaFolha(item.left(2), ano), kArquivoVazio},
+    AvisaFimNaPasta(linhas, kConcluido,
+                    {DaFolha(Periodo::LeCampos(item.left(2), ano)), kArquivoVazio},
                     Pasta(transparencia::kPastaMensal), problemas.avisos());
 }
 

@@ -272,7 +272,7 @@ LadoNaoLancado naoLancado(int linha, const QString& servidor, const Grupo& g) {
 std::optional<QString> recusaZerar(bd::Transacao& t) {
   const auto fechada = regras::FolhaFechadaComLancamentos(t);
   if (!fechada) return std::nullopt;
-  return regras::MensagemFolhaFechadaComLancamentos(fechada->first, fechada->second);
+  return regras::MensagemFolhaFechadaComLancamentos(*fechada);
 }
 
 QString plural(int n, const char* um, const char* varios) {

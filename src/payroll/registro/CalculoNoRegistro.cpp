@@ -107,7 +107,7 @@ void devolveMensal(cad::Conjunto& mc, const Mensal& m) {
 
 }  // namespace
 
-void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoFolha& periodo) {
+void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoEAjustes& periodo) {
   cad::Conjunto* mc = registro.detalhe(srv::kMensal);
   if (!mc || !mc->editando()) return;
   bd::Conexao& con = ConexaoPrincipal();

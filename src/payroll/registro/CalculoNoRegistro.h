@@ -4,7 +4,7 @@ namespace cad {
 class Conjunto;
 }
 namespace srv {
-struct PeriodoFolha;
+struct PeriodoEAjustes;
 }
 
 namespace calculo {
@@ -14,7 +14,7 @@ namespace calculo {
 // reads, and its results go back into the record as pending changes (the register's Salvar
 // stores them). Nothing is written to the database. A record whose month is not being
 // inserted or edited is left alone.
-void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoFolha& periodo);
+void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoEAjustes& periodo);
 
 // Registers it as the employee register's calculation (at start-up).
 void RegistraCalculoNoRegistro();

@@ -406,8 +406,7 @@ void confirmaSeImportou(bd::Transacao& t, const ResultadoImportacao& r) {
 }  // namespace
 
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
-  const regras::ReservaFolha reserva(conexao, periodo.mm(), periodo.aaaa(),
-                                     Trabalho::ImportacaoConsignados);
+  const regras::ReservaFolha reserva(conexao, periodo, Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   t.confirmar();
@@ -417,8 +416,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso) {
   confereMensal(planilha, periodo);
-  const regras::ReservaFolha reserva(conexao, periodo.mm(), periodo.aaaa(),
-                                     Trabalho::ImportacaoConsignados);
+  const regras::ReservaFolha reserva(conexao, periodo, Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);
@@ -509,8 +507,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   }
   planilha::ExigeLinhaDeDados(planilha, 1);
   confere(planilha, 1, linhaSimples);
-  const regras::ReservaFolha reserva(conexao, periodo.mm(), periodo.aaaa(),
-                                     Trabalho::ImportacaoConsignados);
+  const regras::ReservaFolha reserva(conexao, periodo, Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);

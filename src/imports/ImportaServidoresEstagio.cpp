@@ -242,8 +242,7 @@ const QVector<ColunaAntiga>& ColunasDoEstagio() {
 ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& periodo,
                                             bool decimoAniversario, const Progresso& progresso) {
   ResultadoEstagio r;
-  const regras::ReservaFolha reserva(atual, periodo.mm(), periodo.aaaa(),
-                                     Trabalho::ImportacaoExcel);
+  const regras::ReservaFolha reserva(atual, periodo, Trabalho::ImportacaoExcel);
   bd::Transacao t(atual);
   const bd::Linhas estagio = t.consultar(QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES"));
   for (const bd::Linha& l : estagio)

@@ -12,7 +12,7 @@ namespace exclusao {
 ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const Periodo& folha,
                                    const Progresso& progresso) {
   ResultadoExclusaoFolha r;
-  const regras::ReservaFolha reserva(con, folha.mm(), folha.aaaa(), Trabalho::ExclusaoFolha,
+  const regras::ReservaFolha reserva(con, folha, Trabalho::ExclusaoFolha,
                                      regras::ReservaFolha::SeFechada::Aceita);
   bd::Transacao t(con);
   const bd::Parametros periodo(folha);
@@ -72,7 +72,7 @@ int ExcluiEvento(bd::Conexao& con, const Periodo& periodo, const QString& evento
       "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
       "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
       "CAST(:LANCASALARIO AS VARCHAR(1))))");
-  const regras::ReservaFolha reserva(con, periodo.mm(), periodo.aaaa(), Trabalho::ExclusaoEvento);
+  const regras::ReservaFolha reserva(con, periodo, Trabalho::ExclusaoEvento);
   bd::Transacao t(con);
   const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
   if (progresso) progresso(0, total);

@@ -133,7 +133,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const Periodo& 
                              const Periodo& periodoOrigem, const Progresso& progresso) {
   using Situacao = ResultadoGeracao::Situacao;
   ResultadoGeracao r;
-  const regras::ReservaFolha reserva(con, periodo.mm(), periodo.aaaa(), Trabalho::Geracao);
+  const regras::ReservaFolha reserva(con, periodo, Trabalho::Geracao);
   bd::Transacao t(con);
   const int mensaisOrigem = contagem(t, "MENSAL", periodoOrigem);
   if (mensaisOrigem == 0) {

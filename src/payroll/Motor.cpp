@@ -623,8 +623,7 @@ PeriodoDoCalculo MontaPeriodoDoCalculo(const EstadoPeriodo& ep, const Periodo& p
   p.folha = periodo;
   p.sefip = periodo.competenciaSefip(ep.mesSefip, ep.anoSefip);
   p.mesDe30Dias = ajustes.mesDe30Dias;
-  if (!p.dataDasEntradas().isValid())
-    throw ErroFolha(regras::MensagemSemCompetenciaSefip(periodo.mm(), periodo.aaaa()));
+  if (!p.dataDasEntradas().isValid()) throw ErroFolha(regras::MensagemSemCompetenciaSefip(periodo));
   // The thirteenth salary counts the year its row names (its own year when none); a year
   // that is none would count an empty history and pay nothing in silence.
   p.anoHistorico = periodo.ano();
@@ -749,8 +748,7 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   ResumoExecucao r;
   // Held until the run returns: a second run of the period is refused at once, and nothing
   // closes the period under this one.
-  const QString mes = periodo.mm(), ano = periodo.aaaa();
-  const regras::ReservaFolha reserva(con_, mes, ano, Trabalho::Calculo,
+  const regras::ReservaFolha reserva(con_, periodo, Trabalho::Calculo,
                                      regras::ReservaFolha::SeFechada::Aceita);
   const EstadoPeriodo ep = LePeriodo(con_, periodo);
   if (!ep.aberto()) {
@@ -860,18 +858,17 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   if (con_.perdida()) {
     r.conexaoPerdida = true;
     qCWarning(lcCalculo).noquote()
-        << QStringLiteral("Folha %1/%2: conexão perdida; %3 de %4 servidores gravados")
-               .arg(mes, ano)
+        << QStringLiteral("Folha %1: conexão perdida; %2 de %3 servidores gravados")
+               .arg(periodo.texto())
                .arg(r.calculados)
                .arg(total);
     return r;
   }
   if (r.maquina) {
-    qCWarning(lcCalculo).noquote()
-        << QStringLiteral("Folha %1/%2: %3; %4 de %5 servidores gravados")
-               .arg(mes, ano, bd::TextoDaFalha(*r.maquina))
-               .arg(r.calculados)
-               .arg(total);
+    qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1: %2; %3 de %4 servidores gravados")
+                                          .arg(periodo.texto(), bd::TextoDaFalha(*r.maquina))
+                                          .arg(r.calculados)
+                                          .arg(total);
     return r;
   }
   const QDate data = p.dataDasEntradas();
@@ -880,7 +877,7 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   if (const QString a = avisoDecimoNaRescisao(con_, p, decimoNaRescisao); !a.isEmpty())
     r.avisos << a;
   for (const QString& a : r.avisos)
-    qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1/%2: %3").arg(mes, ano, a);
+    qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1: %2").arg(periodo.texto(), a);
   return r;
 }
 

@@ -416,8 +416,7 @@ void TFrm_DetalhamentoContribuicao::Abre(const Pedido& p) {
   AbreOrgao();
   // The table in force at the end of the chosen month; a thirteenth-salary or complementary
   // payroll, which is no calendar month, takes the end of its SEFIP competence instead.
-  const QDate data =
-      regras::DataDoLancamento(conexao_, p.periodo.mm(), p.periodo.aaaa()).value_or(QDate());
+  const QDate data = regras::DataDoLancamento(conexao_, p.periodo).value_or(QDate());
   aliquotas = AliquotasTabela::EmVigor(conexao_, variante_.inss, data);
 
   PreencheCabecalhoDialogo(*this, p.periodo, variante_.porServidor ? QString() : p.selecionado);

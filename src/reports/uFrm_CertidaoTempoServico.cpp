@@ -236,9 +236,8 @@ void TFrm_CertidaoTempoServico::calculaAnos() {
   totalBruto_ = totalFaltas_ = totalLiquido_ = 0;
   // The end of the session month, or of its SEFIP competence; the register refuses a period
   // without one before the certificate is made.
-  const auto fim = srv::DataDoLancamento(conexao_, periodo_.mm(), periodo_.aaaa());
-  if (!fim)
-    throw rel::ErroRelatorio(srv::MensagemSemCompetenciaSefip(periodo_.mm(), periodo_.aaaa()));
+  const auto fim = srv::DataDoLancamento(conexao_, periodo_);
+  if (!fim) throw rel::ErroRelatorio(srv::MensagemSemCompetenciaSefip(periodo_));
   fim_ = *fim;
   const bd::Linha& s = cdsServidores.atual();
   if (!s.tem(QStringLiteral("D_ADMISSAO")) || s[QStringLiteral("D_ADMISSAO")].nulo()) return;

@@ -173,7 +173,8 @@ class TstEscritoresDaFolha : public QObject {
             recusa = e.texto();
           }
         });
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo));
+    QCOMPARE(recusa,
+             regras::MensagemFolhaEmUso(::Periodo::LeCampos(kMes, kAno), Trabalho::Calculo));
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
     if (!evento.isEmpty()) QCOMPARE(lancamentos(qPrintable(evento)), 0);

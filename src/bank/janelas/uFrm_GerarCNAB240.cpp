@@ -170,8 +170,7 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
   // A group the bank pays nobody of gets no file: an empty credit file is not sent.
   const arquivos::ListaProblemas deixados = remessa::ForaDoArquivo(fora);
   if (todos.isEmpty()) {
-    Atencao(
-        comForaDoArquivo(NinguemParaOArquivo(DaFolha(periodo_.mm(), periodo_.aaaa())), deixados));
+    Atencao(comForaDoArquivo(NinguemParaOArquivo(DaFolha(periodo_)), deixados));
     return;
   }
   const QString base = escolheBradesco();

@@ -234,7 +234,7 @@ void TFrm_HoleriteONLINE::GerarHolerite() {
   selecao();
   // A payslip file of nobody is not sent to the bank.
   if (modelo_->rowCount() == 0) {
-    Atencao(NinguemParaOArquivo(DaFolha(a.lote.periodo.mm(), a.lote.periodo.aaaa())));
+    Atencao(NinguemParaOArquivo(DaFolha(a.lote.periodo)));
     return;
   }
   // Whatever would refuse the file is said before a path is asked for.

@@ -148,7 +148,7 @@ void TFrm_ConsignadosImportar::Importa() {
     return;
   }
   const Periodo periodo = Global.PeriodoFolha;
-  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(periodo)) return;
   std::optional<planilha::PlanilhaCsv> planilha;
   if (!apenasZera) {
     try {
@@ -216,7 +216,7 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(NadaImportado(DoArquivo(caminho),
                           QStringLiteral("As linhas recusadas e o motivo estão na lista. Os "
                                          "consignados %1 ficaram como estavam.")
-                              .arg(DaFolha(periodo.mm(), periodo.aaaa()))));
+                              .arg(DaFolha(periodo))));
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"), false)) {

@@ -138,11 +138,10 @@ void TFrm_GrupoFasitecBase::Gera() {
   L_Gerando->setText(kSelecione);
   L_Gerando->setStyleSheet(QString());
   if (ok)
-    AvisaFimNaPasta(arquivos.servidoresExportados,
-                    QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
-                    {DaFolha(periodo.mm(), periodo.aaaa()),
-                     QStringLiteral("os arquivos dos servidores e da folha não têm linhas")},
-                    pasta, arquivos.problemas.avisos());
+    AvisaFimNaPasta(
+        arquivos.servidoresExportados, QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
+        {DaFolha(periodo), QStringLiteral("os arquivos dos servidores e da folha não têm linhas")},
+        pasta, arquivos.problemas.avisos());
 }
 
 TFrm_GrupoFasitec::TFrm_GrupoFasitec(QWidget* pai) : TFrm_GrupoFasitecBase(true, pai) {

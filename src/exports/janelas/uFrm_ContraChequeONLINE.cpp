@@ -167,8 +167,7 @@ void JanelaContracheque::Gera() {
   if (feito) {
     const contracheque::Pedido p = PedidoDosCampos();
     AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
-                    {DaFolha(p.periodo.mm(), p.periodo.aaaa()), kSoApagaPublicado}, pasta,
-                    problemas.avisos());
+                    {DaFolha(p.periodo), kSoApagaPublicado}, pasta, problemas.avisos());
   }
 }
 

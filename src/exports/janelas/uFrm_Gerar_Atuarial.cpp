@@ -109,7 +109,7 @@ void JanelaAtuarial::Gera() {
   if (!feito) return;
   // A census of nobody is not what the actuary asked for: the clerk is told, not congratulated.
   AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
-                    {DaFolha(sessao.periodo.mm(), sessao.periodo.aaaa()), kSoNomesDasColunas},
+                    {DaFolha(sessao.periodo), kSoNomesDasColunas},
                     QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)), problemas.avisos());
 }
 

@@ -284,8 +284,8 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     return;
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
-                  {DaFolha(periodo.mm(), periodo.aaaa()), kSoApagaPublicado},
-                  Pasta(transparencia::kPastaScripts), problemas.avisos());
+                  {DaFolha(periodo), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
+                  problemas.avisos());
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

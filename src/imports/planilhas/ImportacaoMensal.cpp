@@ -497,7 +497,7 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
   ResultadoMensal r;
   // Clearing deletes the entries of every period: it holds them all, in its own transaction.
   std::optional<regras::ReservaFolha> reserva;
-  if (!zerar) reserva.emplace(conexao, periodo.mm(), periodo.aaaa(), Trabalho::PlanilhaMensal);
+  if (!zerar) reserva.emplace(conexao, periodo, Trabalho::PlanilhaMensal);
   bd::Transacao t(conexao);
   if (zerar) regras::ReservaTodasAsFolhas(t, conexao, Trabalho::PlanilhaMensal);
 

@@ -512,8 +512,7 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   r.cortes = cortesDe(problemas);
   for (const ServidorLido& l : lidos)
     if (!l.salarioLidoComoCentavos.isEmpty()) r.lidosComoCentavos << l.salarioLidoComoCentavos;
-  const regras::ReservaFolha reserva(conexao, sessao.periodo.mm(), sessao.periodo.aaaa(),
-                                     Trabalho::PlanilhaServidores);
+  const regras::ReservaFolha reserva(conexao, sessao.periodo, Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)
     t.executar(QStringLiteral("DELETE FROM ") + tabela);

@@ -58,7 +58,7 @@ std::optional<QString> MesDoAjuste(const QString& texto) {
 }
 
 int AjustaPccsPeloCargo(bd::Conexao& con, const Periodo& periodo, const Progresso& progresso) {
-  const regras::ReservaFolha reserva(con, periodo.mm(), periodo.aaaa(), Trabalho::AjustaPccs);
+  const regras::ReservaFolha reserva(con, periodo, Trabalho::AjustaPccs);
   bd::Transacao t(con);
   const bd::Linhas linhas =
       t.consultar(QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS FROM MENSAL M "

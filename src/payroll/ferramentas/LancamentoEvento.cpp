@@ -38,9 +38,8 @@ QString sqlSelecao(const PedidoLancamento& p) {
 
 ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                                 const Progresso& progresso) {
-  const QString mes = p.periodo.mm(), ano = p.periodo.aaaa();
-  const auto data = regras::DataDoLancamento(con, mes, ano);
-  if (!data) throw ErroFolha(regras::MensagemSemCompetenciaSefip(mes, ano));
+  const auto data = regras::DataDoLancamento(con, p.periodo);
+  if (!data) throw ErroFolha(regras::MensagemSemCompetenciaSefip(p.periodo));
   const bool modoValor = p.valor > Dinheiro();
   const bool modoPercentual = !modoValor && p.percentual.mantissa > 0;
   QSet<QString> bases;
@@ -48,7 +47,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
     if (b.trimmed().toInt() != 0) bases.insert(b.trimmed());
 
   ResultadoLancamento r;
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::LancarEvento);
+  const regras::ReservaFolha reserva(con, p.periodo, Trabalho::LancarEvento);
   bd::Transacao t(con);
   const auto prioridade =
       t.valor(QStringLiteral("SELECT PRIORIDADE FROM EVENTOS WHERE IDEVENTO = :EVENTO"),

@@ -26,7 +26,7 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
   if (!previdencia.isEmpty()) colunasMensal << QStringLiteral("PREVIDENCIA");
 
   ResultadoPropriedades r;
-  const regras::ReservaFolha reserva(con, p.periodo.mm(), p.periodo.aaaa(), Trabalho::Propriedades);
+  const regras::ReservaFolha reserva(con, p.periodo, Trabalho::Propriedades);
   bd::Transacao t(con);
   bd::Parametros sel(p.periodo);
   DefineFiltros(sel, p.filtros, false);

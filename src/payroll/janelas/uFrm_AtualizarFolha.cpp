@@ -391,8 +391,8 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   if (r.situacao != Situacao::Gerada) marcaFim();
   switch (r.situacao) {
     case Situacao::SemOrigem:
-      Atencao(regras::MensagemSemFolhaInformacao(periodo_.mm(), periodo_.aaaa(), IMes->text(),
-                                                 IAno->text()));
+      Atencao(regras::MensagemSemFolhaInformacao(periodo_,
+                                                 Periodo::LeCampos(IMes->text(), IAno->text())));
       return true;
     case Situacao::DestinoExiste:
       Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Atual já existe!"));

@@ -44,7 +44,7 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
   ZeraMedidor(Gauge1);
   // Asked only of a period that can be deleted; the deletion checks again as it starts.
   const Periodo periodo = Global.PeriodoFolha;
-  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(periodo)) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   exclusao::ResultadoExclusaoFolha r;
   try {

@@ -90,7 +90,7 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     return;
   }
   const Periodo periodo = Global.PeriodoFolha;
-  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(periodo)) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   const exclusao::ServidoresDaExclusao quem =
       RB_Automatico->isChecked() ? exclusao::ServidoresDaExclusao::SalarioAutomatico

@@ -111,8 +111,7 @@ void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoEAjustes& peri
   cad::Conjunto* mc = registro.detalhe(srv::kMensal);
   if (!mc || !mc->editando()) return;
   bd::Conexao& con = ConexaoPrincipal();
-  // The register's period is the session's, a value already: read back, it is the same.
-  const Periodo folha = Periodo::LeCampos(periodo.mes, periodo.ano);
+  const Periodo& folha = periodo.periodo;
   const PeriodoDoCalculo p = MontaPeriodoDoCalculo(LePeriodo(con, folha), folha, periodo.ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con, periodo.ajustes);
   Ficha f = fichaDo(registro);

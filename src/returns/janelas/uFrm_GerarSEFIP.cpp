@@ -338,7 +338,7 @@ void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultad
   const QString fim =
       r.trabalhadores > 0
           ? r.mensagem
-          : NinguemNoArquivo(DaFolha(p.periodo.mm(), p.periodo.aaaa()),
+          : NinguemNoArquivo(DaFolha(p.periodo),
                              QStringLiteral("ele não tem nenhum registro de trabalhador"));
   MostraFimDaGeracao(ComLocalDoArquivo(fim, caminho) + sefip::AvisoDeixados(r.deixados, p.periodo) +
                          sefip::AvisoRegimeProprio(r.regimeProprio),

@@ -42,10 +42,10 @@ void TFrm_Manad::Botao_CSVClick() {
     if (!r.gravado) ZeraMedidor(Gauge1);
     if (r.desistiu) return;
     if (r.gravado)
-      AvisaFimNoArquivo(r.naFolha, r.mensagem,
-                        {DaFolha(periodo.mm(), periodo.aaaa()),
-                         QStringLiteral("ele só lista o cadastro, com remuneração 0")},
-                        caminho);
+      AvisaFimNoArquivo(
+          r.naFolha, r.mensagem,
+          {DaFolha(periodo), QStringLiteral("ele só lista o cadastro, com remuneração 0")},
+          caminho);
     else if (r.recusado)
       Atencao(r.mensagem);
     else

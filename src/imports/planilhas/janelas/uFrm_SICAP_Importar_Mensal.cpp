@@ -155,7 +155,7 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
       }))
     return;
   const Periodo periodo = Global.PeriodoFolha;
-  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(periodo)) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
   if (zerar && !PodeZerar()) return;
   importacoes::ResultadoMensal r;

@@ -68,7 +68,7 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
       }))
     return;
   const Periodo periodo = Global.PeriodoFolha;
-  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(periodo)) return;
   const importacoes::SessaoServidores sessao{periodo, Global.OrgaoCidade, Global.OrgaoUF,
                                              Global.DecimoAniversarioPadrao};
   // What every row would write is checked against its columns and the registers it names

@@ -37,7 +37,7 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecu
 
 void TFrm_AjustaContaCorrente::Ajusta() {
   const Periodo periodo = Global.PeriodoFolha;
-  if (emExecucao() || regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  if (emExecucao() || regras::RecusaFolhaFechada(periodo)) return;
   const Execucao execucao(*this, {ajusta_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;
@@ -47,7 +47,7 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   fim.refazer = QStringLiteral("ajuste as contas correntes de novo");
   if (ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), fim, [&] {
         // Held as the other tools hold it: no run of the session period starts under the change.
-        const regras::ReservaFolha reserva(ConexaoPrincipal(), periodo.mm(), periodo.aaaa(),
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), periodo,
                                            Trabalho::AjustaContaCorrente);
         ajustados = AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
       }))
@@ -100,7 +100,7 @@ void TFrm_IncluiPCCS::Atualiza() {
     Atencao(QStringLiteral("Atenção, %1!").arg(problema));
     return;
   }
-  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(periodo)) return;
   const Execucao execucao(*this, {atualizar_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;

@@ -360,8 +360,8 @@ void TFrm_LancamentoEmMassa::Lanca() {
   // Neither the period the entries go to nor the session's, recalculated afterwards, may be
   // a closed payroll.
   const PedidoLancamento p = pedido();
-  if (regras::RecusaFolhaFechada(sessao_.mm(), sessao_.aaaa())) return;
-  if (p.periodo != sessao_ && regras::RecusaFolhaFechada(p.periodo.mm(), p.periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(sessao_)) return;
+  if (p.periodo != sessao_ && regras::RecusaFolhaFechada(p.periodo)) return;
   ZeraMedidor(progresso_);
   ResultadoLancamento r;
   FimDaGravacao fim;

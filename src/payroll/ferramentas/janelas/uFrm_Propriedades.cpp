@@ -121,7 +121,7 @@ void TFrm_Propriedades::Processa() {
     return;
   }
   p.filtros = cad::FiltrosDe<Filtros>(filtros_);
-  if (regras::RecusaFolhaFechada(p.periodo.mm(), p.periodo.aaaa())) return;
+  if (regras::RecusaFolhaFechada(p.periodo)) return;
   const Execucao execucao(*this, {processar_, fechar_});
   ZeraMedidor(progresso_);
   ResultadoPropriedades r;

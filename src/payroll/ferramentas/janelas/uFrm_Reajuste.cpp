@@ -92,7 +92,7 @@ void TFrm_ReajusteBase::Processa() {
   if (emExecucao()) return;
   // Only the plans' references are written: a closed period is no reason to refuse.
   const Periodo periodo = Global.PeriodoFolha;
-  if (regras::RecusaFolhaOcupada(periodo.mm(), periodo.aaaa())) return;
+  if (regras::RecusaFolhaOcupada(periodo)) return;
   // Withdrawing deletes: No is the answer a stray Enter gives.
   if (!(exclui_ ? Confirma(QStringLiteral("Deseja excluir reajuste ?"), false)
                 : Confirma(QStringLiteral("Deseja aplicar reajuste ?"), true)))
@@ -126,8 +126,7 @@ void TFrm_ReajusteBase::Processa() {
                         : QStringLiteral("faça o reajuste de novo");
   if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), fim, [&] {
         // The references change while no run of the session period reads them.
-        const regras::ReservaFolha reserva(ConexaoPrincipal(), periodo.mm(), periodo.aaaa(),
-                                           Trabalho::Reajuste,
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), periodo, Trabalho::Reajuste,
                                            regras::ReservaFolha::SeFechada::Aceita);
         r = exclui_ ? ExcluiReajuste(ConexaoPrincipal(), pccs_->text(), *data)
                     : AplicaReajuste(ConexaoPrincipal(), pccs_->text(), *percentual, *data);

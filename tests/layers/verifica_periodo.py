@@ -38,8 +38,9 @@ MEMBRO_ANO = re.compile(r"^\s*(?:QString|int)\s+(?:\w+\s*,\s*)*(?:\w+\s*,\s*)*\w
                         r"^\s*(?:QString|int)\s+[^;(]*\b(?:ano|Ano)\w*\s*[;,=]", re.M)
 TOINT = re.compile(r"\b(?P<nome>" + MES + "|" + ANO + r")\s*(?:\(\))?\s*(?:\.trimmed\(\))?\s*\.toInt\(")
 # "MES" bound by hand: a name pair in braces or in a call, "MES" then "ANO" close by.
-BIND = re.compile(r'(?:QStringLiteral\(|u)"(?P<nome>MES\w*)"\)?\s*,[^;{}]{0,80}?[}\)]\s*[,(]\s*'
-                  r'\{?\s*(?:QStringLiteral\(|u)"ANO\w*"')
+# A caption or a column's name after "MES" is a declaration, not a value.
+BIND = re.compile(r'(?:QStringLiteral\(|u)"(?P<nome>MES\w*)"\)?\s*,(?!\s*(?:QStringLiteral\(|u?"))'
+                  r'[^;{}]{0,80}?[}\)]\s*[,(]\s*\{?\s*(?:QStringLiteral\(|u)"ANO\w*"')
 # Words that hold "mes" or "ano" and are no month or year.
 ANONIMOS = {"mesmo", "mesma", "mesmos", "mesmas", "bimestre", "semestre", "trimestre"}
 

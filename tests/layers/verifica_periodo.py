@@ -23,6 +23,8 @@ import re
 import sys
 from pathlib import Path
 
+from lista_com_razoes import le_lista
+
 # The type and its reader are where periods are made from text.
 LEITOR = {"app/dados/Periodo.cpp", "app/dados/Periodo.h", "app/dados/Leituras.cpp",
           "app/dados/Leituras.h", "app/dados/Parametros.h"}
@@ -93,28 +95,13 @@ def achados(raiz):
             yield rel, "parametros", linha_de(texto, m.start()), m.group("nome")
 
 
-def le_lista(caminho):
-    lista = {}
-    if not caminho:
-        return lista
-    for n, linha in enumerate(Path(caminho).read_text(encoding="utf-8").splitlines(), 1):
-        linha = linha.strip()
-        if not linha or linha.startswith("#"):
-            continue
-        partes = [p.strip() for p in linha.split("|")]
-        if len(partes) != 3 or not partes[2]:
-            sys.exit(f"{caminho}:{n}: expected 'file|kind|why', with a reason: {linha}")
-        lista[(partes[0], partes[1])] = partes[2]
-    return lista
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--fontes", required=True)
     ap.add_argument("--lista")
     args = ap.parse_args()
     raiz = Path(args.fontes)
-    lista = le_lista(args.lista)
+    lista = le_lista(args.lista, "kind")
     usadas = set()
     falhas = 0
     nomes = {"assinatura": "takes a month and a year as text",

@@ -18,6 +18,8 @@ import re
 import sys
 from pathlib import Path
 
+from lista_com_razoes import le_lista
+
 PORTA = "app/entrada/Gravador.cpp"
 DECLARACAO = "app/naturezas/Colunas.cpp"
 TABELA_DECLARADA = re.compile(r'\b(?:base|atualizacao)\(\s*"(\w+)"')
@@ -33,21 +35,6 @@ ESCRITA = re.compile(
 def declaradas(raiz):
     texto = (raiz / DECLARACAO).read_text(encoding="utf-8", errors="replace")
     return {t.upper() for t in TABELA_DECLARADA.findall(texto)}
-
-
-def le_lista(caminho):
-    lista = {}
-    if not caminho:
-        return lista
-    for n, linha in enumerate(Path(caminho).read_text(encoding="utf-8").splitlines(), 1):
-        linha = linha.strip()
-        if not linha or linha.startswith("#"):
-            continue
-        partes = [p.strip() for p in linha.split("|")]
-        if len(partes) != 3 or not partes[2]:
-            sys.exit(f"{caminho}:{n}: expected 'file|table|why', with a reason: {linha}")
-        lista[(partes[0], partes[1].upper())] = partes[2]
-    return lista
 
 
 def escritas(raiz, tabelas):
@@ -76,7 +63,7 @@ def main():
     p.add_argument("--lista", help="the writers of computed rows, each with its reason")
     a = p.parse_args()
     raiz = Path(a.fontes)
-    lista = le_lista(a.lista)
+    lista = le_lista(a.lista, "table", lambda arquivo, tabela: (arquivo, tabela.upper()))
     erros = []
     usadas = set()
     for relativo, alvo, n, linha in escritas(raiz, declaradas(raiz)):

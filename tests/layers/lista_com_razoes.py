@@ -1,0 +1,21 @@
+"""The lists the layer checks read: one "file|what|why" line each, the reason required."""
+
+import sys
+from pathlib import Path
+
+
+def le_lista(caminho, oque="what", chave=lambda arquivo, oque: (arquivo, oque)):
+    """{chave(file, what): why} of the list at `caminho` (empty without one); a line without its
+    reason stops the check, naming it."""
+    lista = {}
+    if not caminho:
+        return lista
+    for n, linha in enumerate(Path(caminho).read_text(encoding="utf-8").splitlines(), 1):
+        linha = linha.strip()
+        if not linha or linha.startswith("#"):
+            continue
+        partes = [p.strip() for p in linha.split("|")]
+        if len(partes) != 3 or not partes[2]:
+            sys.exit(f"{caminho}:{n}: expected 'file|{oque}|why', with a reason: {linha}")
+        lista[chave(partes[0], partes[1])] = partes[2]
+    return lista

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -64,14 +63,11 @@ std::optional<Argumentos> leArgumentos(const QStringList& a) {
   return r;
 }
 
-// "MM/AAAA" with a period the selector lists (01 to 30); the month padded to two digits.
+// "MM/AAAA" with a period the selector lists (01 to 30), read as every period is.
 std::optional<std::pair<QString, QString>> lePeriodo(const QString& texto) {
-  static const QRegularExpression formato(QStringLiteral("^(\\d{1,2})/(\\d{4})$"));
-  const QRegularExpressionMatch m = formato.match(texto);
-  if (!m.hasMatch()) return std::nullopt;
-  const int mes = m.captured(1).toInt();
-  if (mes < 1 || mes > 30) return std::nullopt;
-  return std::pair{CompletaMes(m.captured(1)), m.captured(2)};
+  const Periodo p = Periodo::Le(texto, leitura::Meses::DaFolha, Periodo::Forma::Barra);
+  if (!p.valido()) return std::nullopt;
+  return std::pair{p.mm(), p.aaaa()};
 }
 
 // The report's title as the code's menu item gives it (the first item of the code in menu

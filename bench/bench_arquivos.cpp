@@ -430,18 +430,18 @@ struct Argumentos {
 };
 
 int instalacaoReal(const Argumentos& a) {
-  const QStringList mp = a.periodo.split(u'/');
+  const Periodo periodo = Periodo::Le(a.periodo, leitura::Meses::DaFolha, Periodo::Forma::Barra);
   const QDate data =
       a.data.isEmpty() ? QDate() : QDate::fromString(a.data, QStringLiteral("dd/MM/yyyy"));
-  if (mp.size() != 2 || a.saida.isEmpty() || (!a.data.isEmpty() && !data.isValid())) {
+  if (!periodo.valido() || a.saida.isEmpty() || (!a.data.isEmpty() && !data.isValid())) {
     std::fprintf(stderr,
                  "bench_arquivos --instalacao DIR --periodo MM/AAAA --saida OUTDIR "
                  "[--data DD/MM/AAAA]\n");
     return 2;
   }
-  const QString mes = mp[0].rightJustified(2, u'0'), ano = mp[1];
+  const QString mes = periodo.mm(), ano = periodo.aaaa();
   InitializeGlobals(a.instalacao);
-  Global.PeriodoFolha = ::Periodo::LeCampos(mes, ano);
+  Global.PeriodoFolha = periodo;
   bd::Conexao con;
   con.abrir(instalacao::ParametrosLocais(a.instalacao));
   const QDate pagamento = data.isValid() ? data : DataPadrao(con, mes, ano);

@@ -288,16 +288,16 @@ QString Pasta(const QString& saida, const Exportacao& e) {
 }
 
 int Instalacao(const QString& pasta, const QString& periodo, const QString& saida) {
-  const QStringList mp = periodo.split(u'/');
-  if (mp.size() != 2 || mp[0].size() != 2 || mp[1].size() != 4 || saida.isEmpty()) {
+  const Periodo lido = Periodo::Le(periodo, leitura::Meses::DaFolha, Periodo::Forma::Barra);
+  if (!lido.valido() || saida.isEmpty()) {
     std::fprintf(stderr, "bench_exportacoes --instalacao DIR --periodo MM/AAAA --saida OUTDIR\n");
     return 2;
   }
   InitializeGlobals(pasta);
-  Global.PeriodoFolha = ::Periodo::LeCampos(mp[0], mp[1]);
+  Global.PeriodoFolha = lido;
   bd::Conexao con;
   con.abrir(instalacao::ParametrosLocais(pasta));
-  for (const Exportacao& e : Exportacoes(SessaoDe(con, mp[0], mp[1]))) {
+  for (const Exportacao& e : Exportacoes(SessaoDe(con, lido.mm(), lido.aaaa()))) {
     const QString destino = Pasta(saida, e);
     const arquivos::ListaProblemas avisos = e.escreve(con, destino);
     std::printf("%s: %s\n", qPrintable(e.nome), qPrintable(QDir::toNativeSeparators(destino)));

@@ -674,9 +674,10 @@ class TstFolhaConcorrente : public QObject {
     }
   }
 
-  // The run's connection is cut as it stores employee 3: employees 1 and 2, stored with him
-  // but not yet committed, are gone with it. None of the three is counted as calculated;
-  // each is listed, and the database holds what it held before the run.
+  // The run's connection is cut as it stores employee 3: the employees stored with him but
+  // not yet committed are gone with it. The batch commits every 50 ms, so on a slow machine
+  // employees 1 and 2 may be committed before the cut; whatever the split, each employee is
+  // either counted and stored, or listed and as before the run, never both or neither.
   void conexaoPerdidaListaOsNaoGravados() {
     const qint64 conexaoA =
         estacaoA.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
@@ -687,23 +688,29 @@ class TstFolhaConcorrente : public QObject {
                         {{QStringLiteral("A"), conexaoA}});
     });
     const ResumoExecucao r = m.calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
-    QCOMPARE(r.calculados, 0);
+    const QStringList todos{QStringLiteral("00000001"), QStringLiteral("00000002"),
+                            QStringLiteral("00000003")};
+    // Employee 3 is never stored; those before him are committed in order, if at all.
+    QVERIFY(r.calculados >= 0 && r.calculados <= 2);
     QStringList listados;
     for (const FalhaServidor& f : r.falhas)
       listados << f.servidor;
-    QCOMPARE(listados, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002"),
-                                    QStringLiteral("00000003")}));
-    // The two stored ones say their store was lost; the engine's text is kept for the log.
-    for (int i : {0, 1}) {
+    QCOMPARE(listados, todos.mid(r.calculados));
+    // The stored ones lost say their store was lost; the engine's text is kept for the log.
+    for (qsizetype i = 0; i + 1 < r.falhas.size(); ++i) {
       QCOMPARE(r.falhas[i].mensagem, MensagemCalculoNaoGravado(r.falhas[i].servidor, {}));
       QVERIFY(!r.falhas[i].detalhe.isEmpty());
     }
-    // The run would have stored a net pay of 850,00 for each.
-    for (const char* s : {"00000001", "00000002", "00000003"})
-      QVERIFY(estacaoB
-                  .valor(QStringLiteral("SELECT N_LIQUIDO FROM MENSAL WHERE IDSERVIDOR = :S"),
-                         {{QStringLiteral("S"), s}})
-                  .nulo());
+    // The counted ones hold the net pay of 850,00 the run stores; the listed ones nothing.
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+      const bd::Valor liquido =
+          estacaoB.valor(QStringLiteral("SELECT N_LIQUIDO FROM MENSAL WHERE IDSERVIDOR = :S"),
+                         {{QStringLiteral("S"), todos[i]}});
+      if (i < r.calculados)
+        QCOMPARE(liquido.dinheiro(), R("850.00"));
+      else
+        QVERIFY2(liquido.nulo(), qPrintable(todos[i]));
+    }
   }
 
   // The run's attachment is deleted on the server (an administrator's disconnect, a server's

@@ -411,43 +411,39 @@ class TstSelecionar : public QObject {
     QCOMPARE(execucao().ultimoDia, dia);
   }
 
-  // A lone comma (the key filter lets it through) is no period: a message, and no run.
-  void mesQueNaoENumero() {
-    TFrm_Selecionar& d = abre();
-    Global.TipoRelatorio = 2;
-    d.EMes->setText(QStringLiteral(","));
-    GravadorMensagens msgs;
-    d.Botao_Visualizar->click();
-    QCOMPARE(msgs.textos(),
-             QStringList{QStringLiteral("Atenção, favor informar mês/folha Válido, de 01 a 30")});
-    QVERIFY(vistos.empty());
-    QVERIFY(d.Botao_Visualizar->isEnabled());
-    QVERIFY(d.Botao_Fechar->isEnabled());
+  // What is no period is refused with one message, nothing runs, and the buttons stay on: a
+  // lone comma (the key filter lets it through) and "00" as a code out of range, a year that is
+  // not four digits with what was read.
+  void periodoRecusado_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("mensagem");  // part of the one message
+    const QString foraDaFaixa =
+        QStringLiteral("Atenção, favor informar mês/folha Válido, de 01 a 30");
+    QTest::newRow("vírgula") << ","
+                             << "" << foraDaFaixa;
+    QTest::newRow("mês 00") << "00"
+                            << "" << foraDaFaixa;
+    QTest::newRow("ano de dois dígitos") << ""
+                                         << "20"
+                                         << "\"01/20\"";
   }
 
-  // "00" is no period: refused as a code out of range, and nothing runs.
-  void mesZeroRecusado() {
+  void periodoRecusado() {
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    QFETCH(QString, mensagem);
     TFrm_Selecionar& d = abre();
     Global.TipoRelatorio = 2;
-    d.EMes->setText(QStringLiteral("00"));
-    GravadorMensagens msgs;
-    d.Botao_Visualizar->click();
-    QCOMPARE(msgs.textos(),
-             QStringList{QStringLiteral("Atenção, favor informar mês/folha Válido, de 01 a 30")});
-    QVERIFY(vistos.empty());
-  }
-
-  // A year that is not four digits is refused with what was read, and nothing runs.
-  void anoDeDoisDigitosRecusado() {
-    TFrm_Selecionar& d = abre();
-    Global.TipoRelatorio = 2;
-    d.EAno->setText(QStringLiteral("20"));
+    if (!mes.isEmpty()) d.EMes->setText(mes);
+    if (!ano.isEmpty()) d.EAno->setText(ano);
     GravadorMensagens msgs;
     d.Botao_Visualizar->click();
     QCOMPARE(msgs.textos().size(), 1);
-    QVERIFY2(msgs.textos().front().contains(QStringLiteral("\"01/20\"")),
-             qPrintable(msgs.textos().front()));
+    QVERIFY2(msgs.textos().front().contains(mensagem), qPrintable(msgs.textos().front()));
     QVERIFY(vistos.empty());
+    QVERIFY(d.Botao_Visualizar->isEnabled());
+    QVERIFY(d.Botao_Fechar->isEnabled());
   }
 
   // The buttons are off while the report runs and on again after a failure, which shows.

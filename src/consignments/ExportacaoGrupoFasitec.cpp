@@ -10,6 +10,7 @@
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DatasVinculo.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -176,10 +177,11 @@ arquivos::Dono DonoDoNome(const ParametrosExportacao& p) {
 }  // namespace
 
 std::optional<QString> MesDaExportacao(const QString& texto) {
-  bool ok = false;
-  const int mes = texto.trimmed().toInt(&ok);
-  if (!ok || mes < 0 || mes > 12) return std::nullopt;
-  return texto.trimmed().size() == 1 ? QStringLiteral("0") + texto.trimmed() : texto.trimmed();
+  // Read as every month is: "0" is no month, and refused where it is typed rather than when
+  // the export reads the period.
+  const std::optional<int> mes = leitura::LeMes(texto, leitura::Meses::DoAno);
+  if (!mes) return std::nullopt;
+  return QStringLiteral("%1").arg(*mes, 2, 10, QChar(u'0'));
 }
 
 QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p) {

@@ -45,7 +45,7 @@ struct ArquivosExportados {
 // The layouts of the three files' records.
 arquivos::Catalogo Leiautes();
 
-// A typed month: a whole number from 0 to 12, with "0" in front of a single digit;
+// A typed month: a whole number from 1 to 12, with "0" in front of a single digit;
 // nullopt otherwise.
 std::optional<QString> MesDaExportacao(const QString& texto);
 

@@ -202,7 +202,9 @@ class TstExportacaoFasitec : public QObject {
     QTest::newRow("dez") << "10"
                          << "10";
     QTest::newRow("zero") << "0"
-                          << "00";
+                          << "";
+    QTest::newRow("dois zeros") << "00"
+                                << "";
     QTest::newRow("treze") << "13"
                            << "";
     QTest::newRow("texto") << "ab"

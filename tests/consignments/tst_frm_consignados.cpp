@@ -371,15 +371,18 @@ class TstFrmConsignados : public QObject {
         QStringLiteral("GrupoFasitec_SERVIDORES_022020_0012_CÂMARA MUNICIPAL.txt")));
   }
 
-  // Month "0" and a year of two digits are no period: refused, naming the value, no file.
+  // Month "0" and a year of two digits are no period: refused where they are typed (the
+  // month's own message) or naming the value, and no file.
   void exportacaoSemPeriodo() {
     Global.OrgaoIdEmpresa = QStringLiteral("12");
     Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
     const QDir pasta(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"));
-    // Month, year and the value the message quotes.
+    // Month, year and what the one message says.
     const QStringList casos[] = {
-        {QStringLiteral("0"), QStringLiteral("2020"), QStringLiteral("00")},
-        {QStringLiteral("02"), QStringLiteral("20"), QStringLiteral("20")}};
+        {QStringLiteral("0"), QStringLiteral("2020"), QStringLiteral("Mês inválido!")},
+        {QStringLiteral("02"), QStringLiteral("20"),
+         QStringLiteral("Atenção, procedimento cancelado!\n\n")},
+        {QStringLiteral("02"), QStringLiteral("20"), QStringLiteral("\"20\"")}};
     const QStringList antes = pasta.entryList(QDir::Files);
     for (const QStringList& caso : casos) {
       TFrm_GrupoFasitecGeral j;
@@ -389,9 +392,7 @@ class TstFrmConsignados : public QObject {
       Clica(&j, "Botao_Pesquisar");
       QCOMPARE(mensagens->quantidade(), 1);
       const QString texto = mensagens->ultimo();
-      QVERIFY2(texto.startsWith(QStringLiteral("Atenção, procedimento cancelado!\n\n")),
-               qPrintable(texto));
-      QVERIFY2(texto.contains(u'"' + caso[2] + u'"'), qPrintable(texto));
+      QVERIFY2(texto.contains(caso[2]), qPrintable(texto));
       QCOMPARE(pasta.entryList(QDir::Files), antes);
     }
   }

@@ -44,6 +44,8 @@ struct ServidorLido {
   Dinheiro salario;
   // The salary cell written otherwise and read as cents ("R$12" as 0,12): the end names it.
   QString salarioLidoComoCentavos;
+  // A CEP of fewer than 8 digits given its zeros in front back: the end names it.
+  QString cepComZeros;
   QString cargoOrigem = QStringLiteral("AU");  // the sheet's columns of the names
 };
 
@@ -94,11 +96,15 @@ struct ResultadoServidores {
   QStringList cortes;      // texts stored cut to their column, one line each
   // Salaries written otherwise that the sheet's digits-as-cents reading took as cents.
   QStringList lidosComoCentavos;
+  // CEPs of fewer digits given their zeros back ("Linha 2, coluna X: CEP "5700000" lido como
+  // 05.700-000.").
+  QStringList cepsComZeros;
   // What the clerk is told at the end, the period named: a warning ("Atenção, ...") when the
   // sheet differs from something kept, which the clerk must read.
   QString texto(const Periodo& periodo) const;
   bool comRessalvas() const {
-    return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty();
+    return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty() ||
+           !cepsComZeros.isEmpty();
   }
 };
 

@@ -188,16 +188,15 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
 
 bool Gravador::insereSeNovo(bd::Transacao& t, const LinhaConferida& linha) {
   if (linha.recusada) return false;
-  const QString chave = linha.chave().join(u'|');
-  if (!chave.isEmpty() && inseridas_.value(linha.tabela).contains(chave)) return false;
+  // The database tells the key held: the paths that write millions of rows come this way, and
+  // no list of their keys is kept.
   try {
     executaInsercao(t, linha);
+    return true;
   } catch (const bd::ErroBanco& e) {
     if (!e.chaveRepetida()) throw;
     return false;
   }
-  if (!chave.isEmpty()) inseridas_[linha.tabela].insert(chave, linha.onde);
-  return true;
 }
 
 void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
@@ -208,9 +207,9 @@ void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
     const auto antes = feitas.constFind(chave.join(u'|'));
     if (antes != feitas.constEnd())
       throw ErroChaveRepetida(
-          QStringLiteral("%1 e %2 dão a mesma chave (%3) à tabela %4, que guarda uma só linha "
-                         "de cada.")
-              .arg(antes->isEmpty() ? QStringLiteral("Duas linhas") : *antes,
+          QStringLiteral("Atenção, %1 e %2 dão a mesma chave (%3) à tabela %4, que guarda uma "
+                         "só linha de cada. Nada foi gravado.")
+              .arg(antes->isEmpty() ? QStringLiteral("uma linha") : *antes,
                    linha.onde.isEmpty() ? QStringLiteral("outra") : linha.onde,
                    chave.join(QStringLiteral(", ")), linha.tabela));
     executaInsercao(t, linha);

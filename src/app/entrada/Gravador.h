@@ -134,7 +134,7 @@ class Gravador {
   Problemas& problemas_;
   QSet<QString> esvaziadas_;
   QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
-  // The rows this writer inserted, by table and key: where each came from.
+  // The rows this writer inserted through insere(), by table and key: where each came from.
   QHash<QString, QHash<QString, QString>> inseridas_;
   void executaInsercao(bd::Transacao& t, const LinhaConferida& linha);
   std::optional<QHash<QString, QVector<Pessoa>>> pessoas_;

@@ -223,6 +223,35 @@ class TstImportacaoServidores : public QObject {
                              << "2"
                              << "IDVINCULO"
                              << "2";
+    // The CEP in the register's mask, as its edit keeps it; an empty cell as its empty mask.
+    QTest::newRow("cep com máscara") << "X"
+                                     << "57.000-123"
+                                     << "CEP"
+                                     << "57.000-123";
+    QTest::newRow("cep só dígitos") << "X"
+                                    << "57000123"
+                                    << "CEP"
+                                    << "57.000-123";
+    QTest::newRow("cep que perdeu o zero") << "X"
+                                           << "1234567"
+                                           << "CEP"
+                                           << "01.234-567";
+    QTest::newRow("cep vazio") << "X"
+                               << ""
+                               << "CEP"
+                               << "00.000-000";
+  }
+
+  // A CEP given back the zero a number cell lost is named at the end: no check digit confirms
+  // it.
+  void cepQuePerdeuOZeroENomeado() {
+    auto l = servidor("1");
+    l["X"] = "1234567";
+    const ResultadoServidores r = importa({l, servidor("2")});
+    QCOMPARE(r.cepsComZeros,
+             QStringList{"Linha 2, coluna X: CEP \"1234567\" lido como 01.234-567."});
+    QVERIFY(r.comRessalvas());
+    QVERIFY(r.texto(kSessao.periodo).contains(r.cepsComZeros[0]));
   }
   void cadastroPelasColunas() {
     QFETCH(QString, letra);
@@ -428,6 +457,8 @@ class TstImportacaoServidores : public QObject {
         {"dígito que não é dígito", "AJ", "12345-Y",
          "dígito da conta \"Y\" aceita somente números, X ou P"},
         {"uf por extenso", "S", "Alagoas", "UF inválida"},
+        {"cep longo", "X", "570001234", "CEP \"570001234\" inválido", true},
+        {"cep com letras", "X", "Rua A", "CEP \"Rua A\" inválido", true},
     };
     for (const auto& c : casos)
       QTest::newRow(c.nome) << QString::fromLatin1(c.letra) << QString::fromUtf8(c.celula)

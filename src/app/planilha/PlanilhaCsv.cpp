@@ -485,12 +485,20 @@ void ExigeLeiaute(const PlanilhaCsv& planilha, const Leiaute& leiaute) {
     for (int coluna = largura + 1; coluna <= celulas; ++coluna) {
       const QString texto = planilha.celula(linha, coluna).trimmed();
       if (texto.isEmpty()) continue;
+      // In a sheet separated by commas an amount written 10,00 without quotes is two cells.
+      const QString virgulas =
+          planilha.delimitador() == u','
+              ? QStringLiteral(
+                    " Numa planilha separada por vírgulas, um valor como 10,00 sem aspas são "
+                    "duas células: grave-a separada por ponto e vírgula.")
+              : QString();
       falhas << QStringLiteral(
                     "Linha %1, coluna %2: \"%3\" depois da coluna %4, onde termina o leiaute da "
-                    "%5; uma célula antes dela pode ter sido partida em duas (o separador dentro "
-                    "de uma célula sem aspas).")
+                    "%5: uma coluna a mais, ou uma célula partida em duas pelo separador, desloca "
+                    "as que vêm depois.%6")
                     .arg(linha)
-                    .arg(letras(coluna), TrechoDaCelula(texto), letras(largura), leiaute.nome);
+                    .arg(letras(coluna), TrechoDaCelula(texto), letras(largura), leiaute.nome,
+                         virgulas);
       break;
     }
     // The last line of a file cut short stops in the middle of a cell the import reads.

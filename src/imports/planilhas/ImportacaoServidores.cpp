@@ -530,9 +530,10 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   // Every row checked before anything is held, deleted or written.
   const QVector<Escrita> escritas = confere(g, lidos, sessao);
   r.cortes = cortesDe(problemas);
-  for (const ServidorLido& l : lidos)
+  for (const ServidorLido& l : lidos) {
     if (!l.salarioLidoComoCentavos.isEmpty()) r.lidosComoCentavos << l.salarioLidoComoCentavos;
-  if (!l.cepComZeros.isEmpty()) r.cepsComZeros << l.cepComZeros;
+    if (!l.cepComZeros.isEmpty()) r.cepsComZeros << l.cepComZeros;
+  }
   const regras::ReservaFolha reserva(conexao, sessao.periodo, Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)

@@ -15,6 +15,7 @@
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/IdentificadoresPlanilha.h"
+#include "app/planilha/Leiautes.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TravaServidor.h"
@@ -339,7 +340,7 @@ void percorre(const planilha::PlanilhaCsv& p, int primeira,
 }
 
 void confereMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
-  planilha::ExigeLinhaDeDados(p, 2);
+  planilha::ExigeLeiaute(p, planilha::kLeiauteConsignados);
   const Periodo segunda = periodoDaLinha(p, 2);
   if (segunda.mes() != periodo.mes())
     throw ErroImportacao(QStringLiteral("Atenção, mês do arquivo não é igual ao mês da folha"));
@@ -505,7 +506,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
                          "como consignado.")
               .arg(kEventoSimples));
   }
-  planilha::ExigeLinhaDeDados(planilha, 1);
+  planilha::ExigeLeiaute(planilha, planilha::kLeiauteConsignadosSimples);
   confere(planilha, 1, linhaSimples);
   const regras::ReservaFolha reserva(conexao, periodo, Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);

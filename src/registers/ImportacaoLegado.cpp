@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,15 +33,34 @@ const QString kMsgImportacaoCancelada =
 struct Conferidas {
   QVector<entrada::LinhaConferida> linhas;
   int importadas = 0;
+  // Two legacy rows that give the register one code: the import cannot keep both, and which
+  // is meant only the clerk knows. Empty when none.
+  QString repetida;
 };
 
 Conferidas confere(entrada::Gravador& g, const ImportacaoLegado& imp, const bd::Linhas& origem) {
   Conferidas r;
   g.esvazia(imp.tabela);
   r.linhas.reserve(origem.size());
+  QHash<QString, qsizetype> chaves;  // the code as stored -> its first row
   for (const bd::Linha& l : origem) {
     r.linhas << g.confere(imp.tabela, imp.mapear(l), imp.nomear(l));
-    r.importadas += !r.linhas.back().recusada;
+    const entrada::LinhaConferida& linha = r.linhas.back();
+    r.importadas += !linha.recusada;
+    const QStringList chave = linha.chave();
+    if (linha.recusada || chave.isEmpty()) continue;
+    const auto antes = chaves.constFind(chave.join(u'|'));
+    if (antes == chaves.constEnd()) {
+      chaves.insert(chave.join(u'|'), r.linhas.size() - 1);
+    } else if (r.repetida.isEmpty()) {
+      r.repetida =
+          QStringLiteral(
+              "Atenção, importação cancelada! Dois registros do banco %1 dão o código "
+              "%2 à tabela %3, que guarda um só: %4 e %5. Corrija um deles no banco "
+              "legado. O cadastro ficou como estava.")
+              .arg(QDir::toNativeSeparators(Global.BancoTamaril), chave.join(QStringLiteral(", ")),
+                   imp.tabela, r.linhas[*antes].onde, linha.onde);
+    }
   }
   return r;
 }
@@ -115,6 +135,11 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     entrada::Gravador g(ConexaoPrincipal(), colunas::Caminho::BancoTamaril,
                         entrada::Politica::DeixaDeFora, problemas);
     const Conferidas conferidas = confere(g, imp, origem);
+    if (!conferidas.repetida.isEmpty()) {
+      qCWarning(lcCadastros).noquote() << contexto << "-" << conferidas.repetida;
+      Atencao(conferidas.repetida);
+      return false;
+    }
     importadas = conferidas.importadas;
     for (const entrada::Problema& p : problemas.itens())
       qCWarning(lcCadastros).noquote() << contexto << "-" << p.linha();

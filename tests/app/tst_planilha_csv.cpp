@@ -179,14 +179,20 @@ class TstPlanilhaCsv : public QObject {
   void aspasEFinsDeLinha_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<QStringList>>("linhas");
+    // A quote opens a quoted cell only as its first character: anywhere else it is one.
     QTest::newRow("aspas no meio do campo")
-        << QByteArray("a\"b;c\"d;e\r\n") << QList<QStringList>{{"ab;cd", "e"}};
+        << QByteArray("a\"b;c\"d;e\r\n") << QList<QStringList>{{"a\"b", "c\"d", "e"}};
+    QTest::newRow("aspas no meio, linhas seguintes intactas")
+        << QByteArray("1;JOS\"E;10\r\n2;ANA;20\r\n3;RUI;30\r\n")
+        << QList<QStringList>{{"1", "JOS\"E", "10"}, {"2", "ANA", "20"}, {"3", "RUI", "30"}};
+    QTest::newRow("brancos depois das aspas que fecham")
+        << QByteArray("\"a;b\"  ;\"c\"\t\r\n") << QList<QStringList>{{"a;b", "c"}};
+    QTest::newRow("marca de fim de arquivo do DOS")
+        << QByteArray("1;2\r\n\x1A") << QList<QStringList>{{"1", "2"}};
     QTest::newRow("aspas vazias e dobradas")
         << QByteArray("\"\";\"\"\"\"\"\";\"x\"\"\"\n") << QList<QStringList>{{"", "\"\"", "x\""}};
     QTest::newRow("CR sozinho, LF sozinho, linha vazia, sem fim na última")
         << QByteArray("1;2\r3;4\n\n5") << QList<QStringList>{{"1", "2"}, {"3", "4"}, {""}, {"5"}};
-    QTest::newRow("aspas nunca fechadas")
-        << QByteArray("1;\"2\r\n3") << QList<QStringList>{{"1", "2\r\n3"}};
     QTest::newRow("UTF-8 com aspas curvas")
         << QStringLiteral("“JOÃO”;€ 10\r\n").toUtf8() << QList<QStringList>{{"“JOÃO”", "€ 10"}};
   }
@@ -202,6 +208,229 @@ class TstPlanilhaCsv : public QObject {
         QCOMPARE(p.celula(l, c), c <= esperadas.size() ? esperadas[c - 1] : QString());
       QCOMPARE(p.celula(1, 1), linhas[0][0]);
     }
+  }
+
+  // The well-formed cases of the public csv-spectrum suite, read as the suite says (its first
+  // row is the heading its JSON keys come from). It separates by ","; the reader finds it.
+  void csvSpectrum_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QStringList>>("linhas");
+    QTest::newRow("comma_in_quotes")
+        << QByteArray("first,last,address,city,zip\nJohn,Doe,120 any st.,\"Anytown, WW\",08123\n")
+        << QList<QStringList>{{"first", "last", "address", "city", "zip"},
+                              {"John", "Doe", "120 any st.", "Anytown, WW", "08123"}};
+    QTest::newRow("empty") << QByteArray("a,b,c\n1,\"\",\"\"\n2,3,4\n")
+                           << QList<QStringList>{{"a", "b", "c"}, {"1", "", ""}, {"2", "3", "4"}};
+    QTest::newRow("empty_crlf") << QByteArray("a,b,c\r\n1,\"\",\"\"\r\n2,3,4\r\n")
+                                << QList<QStringList>{
+                                       {"a", "b", "c"}, {"1", "", ""}, {"2", "3", "4"}};
+    QTest::newRow("escaped_quotes")
+        << QByteArray("a,b\n1,\"ha \"\"ha\"\" ha\"\n3,4\n")
+        << QList<QStringList>{{"a", "b"}, {"1", "ha \"ha\" ha"}, {"3", "4"}};
+    QTest::newRow("json")
+        << QByteArray(
+               "key,val\n1,\"{\"\"type\"\": \"\"Point\"\", \"\"coordinates\"\": [102.0, "
+               "0.5]}\"\n")
+        << QList<QStringList>{{"key", "val"},
+                              {"1", "{\"type\": \"Point\", \"coordinates\": [102.0, 0.5]}"}};
+    // The degree sign as a Windows-1252 byte; no line end after the last line.
+    QTest::newRow("location_coordinates")
+        << QByteArray(
+               "Contact Phone Number,Location Coordinates,Cities,Counties\n02095257564,"
+               "37\xB0"
+               "36'37.8\"N 121\xB0"
+               "2'17.9\"W,Modesto,Stanislaus")
+        << QList<QStringList>{
+               {"Contact Phone Number", "Location Coordinates", "Cities", "Counties"},
+               {"02095257564", QStringLiteral("37°36'37.8\"N 121°2'17.9\"W"), "Modesto",
+                "Stanislaus"}};
+    QTest::newRow("newlines") << QByteArray("a,b,c\n1,2,3\n\"Once upon \na time\",5,6\n7,8,9\n")
+                              << QList<QStringList>{{"a", "b", "c"},
+                                                    {"1", "2", "3"},
+                                                    {"Once upon \na time", "5", "6"},
+                                                    {"7", "8", "9"}};
+    QTest::newRow("newlines_crlf")
+        << QByteArray("a,b,c\r\n1,2,3\r\n\"Once upon \r\na time\",5,6\r\n7,8,9\r\n")
+        << QList<QStringList>{{"a", "b", "c"},
+                              {"1", "2", "3"},
+                              {"Once upon \r\na time", "5", "6"},
+                              {"7", "8", "9"}};
+    QTest::newRow("quotes_and_newlines")
+        << QByteArray("a,b\n1,\"ha \n\"\"ha\"\" \nha\"\n3,4\n")
+        << QList<QStringList>{{"a", "b"}, {"1", "ha \n\"ha\" \nha"}, {"3", "4"}};
+    QTest::newRow("simple") << QByteArray("a,b,c\n1,2,3\n")
+                            << QList<QStringList>{{"a", "b", "c"}, {"1", "2", "3"}};
+    QTest::newRow("simple_crlf") << QByteArray("a,b,c\r\n1,2,3\r\n")
+                                 << QList<QStringList>{{"a", "b", "c"}, {"1", "2", "3"}};
+    QTest::newRow("utf8") << QStringLiteral("a,b,c\n1,2,3\n4,5,ʤ").toUtf8()
+                          << QList<QStringList>{
+                                 {"a", "b", "c"}, {"1", "2", "3"}, {"4", "5", QStringLiteral("ʤ")}};
+  }
+  void csvSpectrum() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QStringList>, linhas);
+    const PlanilhaCsv p = PlanilhaCsv::deBytes(bytes);
+    QCOMPARE(p.delimitador(), QChar(u','));
+    QCOMPARE(p.ultimaLinha(), int(linhas.size()));
+    for (int l = 1; l <= int(linhas.size()); ++l) {
+      QCOMPARE(p.colunas(l), int(linhas[l - 1].size()));
+      for (int c = 1; c <= int(linhas[l - 1].size()); ++c)
+        QCOMPARE(p.celula(l, c), linhas[l - 1][c - 1]);
+    }
+  }
+
+  // Bytes that are no sheet are refused whole, naming each line (and column) at fault, never
+  // read into another row's cells or as other letters.
+  void bytesQueNaoSaoPlanilha_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("falhas");  // the refusal's lines
+    const QByteArray joseUtf8 = QStringLiteral("JOSÉ").toUtf8();
+    const QByteArray jose1252 = win1252::codificarOuFalhar(QStringLiteral("JOSÉ"));
+    QTest::newRow("texto depois das aspas que fecham")
+        << QByteArray("a;\"b\"c;d\r\n2;3;4\r\n")
+        << QStringList{"Linha 1, coluna B: há texto depois das aspas que fecham a célula"};
+    QTest::newRow("aspas abertas até o fim")
+        << QByteArray("1;2\r\n3;\"4\r\n5;6\r\n7;8\r\n")
+        << QStringList{"Linha 2, coluna B: as aspas que abrem a célula não se fecham"};
+    QTest::newRow("UTF-8 com uma linha em Windows-1252")
+        << QByteArray("NOME;N\r\n" + joseUtf8 + ";1\r\n" + joseUtf8 + ";2\r\n" + jose1252 +
+                      ";3\r\n")
+        << QStringList{"A linha 4 está em Windows-1252 (ANSI), e o resto do arquivo em UTF-8"};
+    QTest::newRow("Windows-1252 com linhas em UTF-8")
+        << QByteArray("NOME;N\r\n" + joseUtf8 + ";1\r\n" + jose1252 + ";2\r\n" + joseUtf8 +
+                      ";3\r\n" + jose1252 + ";4\r\n" + jose1252 + ";5\r\n")
+        << QStringList{"As linhas 2 e 4 estão em UTF-8, e o resto do arquivo em Windows-1252"};
+    QTest::newRow("marca de UTF-8 no meio")
+        << QByteArray(
+               "A;B\r\n\xEF\xBB\xBF"
+               "C;D\r\n")
+        << QStringList{"Linha 2, coluna A: marca de início de texto Unicode (BOM) no meio"};
+    QTest::newRow("marca de UTF-16 no meio")
+        << QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)
+                                        .encode(QStringLiteral("A;B\r\nC;\uFEFFD\r\n"))
+        << QStringList{"Linha 2, coluna B: marca de início de texto Unicode (BOM) no meio"};
+    QTest::newRow("UTF-8 com marca e um byte de Windows-1252")
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "A;B\r\n" +
+               jose1252 + ";1\r\n")
+        << QStringList{"Linha 2, coluna A: bytes que não são texto Unicode"};
+    QTest::newRow("UTF-16 com meia letra no fim")
+        << QByteArray("\xFF\xFE") +
+               QStringEncoder(QStringEncoder::Utf16LE).encode(QStringLiteral("A;B\r\nC;D")) +
+               QByteArray("E")
+        << QStringList{"Linha 2, coluna B: bytes que não são texto Unicode"};
+    QTest::newRow("UTF-16 com metade de um par")
+        << QByteArray("\xFF\xFE") +
+               QStringEncoder(QStringEncoder::Utf16LE).encode(QStringLiteral("A;B\r\n")) +
+               QByteArray("\x3D\xD8", 2) +
+               QStringEncoder(QStringEncoder::Utf16LE).encode(QStringLiteral(";X\r\n"))
+        << QStringList{"Linha 2, coluna A: bytes que não são texto Unicode"};
+    QTest::newRow("caractere de controle")
+        << QByteArray(
+               "A;B\x01"
+               "C\r\n")
+        << QStringList{"Linha 1, coluna B: caractere de controle \\x01"};
+    QTest::newRow("controle C1 em UTF-8")
+        << QByteArray("A;" + joseUtf8 + "\xC2\x85\r\n")
+        << QStringList{"Linha 1, coluna B: caractere de controle \\x85"};
+    QTest::newRow("byte que o Windows-1252 não tem")
+        << QByteArray("A;B\x81\r\n") << QStringList{"Linha 1, coluna B: byte \\x81"};
+    QTest::newRow("uma falha por linha")
+        << QByteArray("A;\"B\"x\r\nC\x02;D\r\nE;F\r\n")
+        << QStringList{"Linha 1, coluna B: há texto depois das aspas",
+                       "Linha 2, coluna A: caractere de controle \\x02"};
+  }
+  void bytesQueNaoSaoPlanilha() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, falhas);
+    try {
+      PlanilhaCsv::deBytes(bytes);
+      QFAIL("lida como planilha");
+    } catch (const planilha::ErroImportacao& e) {
+      const QStringList linhas = e.texto().split(u'\n');
+      QCOMPARE(linhas.value(0), QStringLiteral("Atenção, a planilha não pode ser lida como está:"));
+      QCOMPARE(linhas.size(), int(falhas.size()) + 3);
+      for (int i = 0; i < falhas.size(); ++i)
+        QVERIFY2(linhas[i + 1].startsWith(falhas[i]), qPrintable(linhas[i + 1]));
+      QVERIFY(e.texto().endsWith(QStringLiteral("\n\nNada foi importado.")));
+    }
+  }
+
+  // A sheet by its layout: a data line short of the cells every line has, something past the
+  // layout's last column, and a last line without a line end that stops within the columns
+  // read (it may have been cut in the middle of a cell) are refused, each named; empty cells
+  // past the layout and an unended last line that goes on past what is read are taken.
+  void leiaute_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("largura");  // 0: the heading's
+    QTest::addColumn<QStringList>("falhas");
+    QTest::newRow("bem formada") << QByteArray("A;B;C\r\n1;2;3\r\n4;5;6\r\n") << 3 << QStringList{};
+    QTest::newRow("células vazias além do leiaute")
+        << QByteArray("A;B;C\r\n1;2;3;;\r\n4;5;6; ;\r\n") << 3 << QStringList{};
+    QTest::newRow("linha em branco no meio")
+        << QByteArray("A;B;C\r\n1;2;3\r\n;;\r\n4;5;6\r\n") << 3 << QStringList{};
+    QTest::newRow("linha curta")
+        << QByteArray("A;B;C\r\n1;2;3\r\n4\r\n7;8;9\r\n") << 3
+        << QStringList{
+               "Linha 3: tem 1 célula, e cada linha da planilha de teste vai ao menos "
+               "até a coluna B"};
+    QTest::newRow("linha longa")
+        << QByteArray("A;B;C\r\n1;2;3;x\r\n4;5;6\r\n") << 3
+        << QStringList{
+               "Linha 2, coluna D: \"x\" depois da coluna C, onde termina o leiaute da "
+               "planilha de teste"};
+    QTest::newRow("além do cabeçalho")
+        << QByteArray("A;B;C;D\r\n1;2;3;4\r\n4;5;6;7;8\r\n") << 0
+        << QStringList{"Linha 3, coluna E: \"8\" depois da coluna D"};
+    QTest::newRow("última linha sem fim de linha, cortada")
+        << QByteArray("A;B;C\r\n1;2;3\r\n4;5;6") << 3
+        << QStringList{"Linha 3: é a última do arquivo e termina sem fim de linha na coluna C"};
+    QTest::newRow("última linha cortada antes do fim")
+        << QByteArray("A;B;C\r\n1;2;3\r\n4;5") << 3
+        << QStringList{"Linha 3: é a última do arquivo e termina sem fim de linha na coluna B"};
+    QTest::newRow("última linha cortada curta")
+        << QByteArray("A;B;C\r\n1;2;3\r\n4") << 3
+        << QStringList{
+               "Linha 3: tem 1 célula, e cada linha da planilha de teste vai ao menos "
+               "até a coluna B"};
+    QTest::newRow("última linha sem fim de linha, além do que se lê")
+        << QByteArray("A;B;C;D\r\n1;2;3;4\r\n4;5;6;7") << 0 << QStringList{};
+    QTest::newRow("linhas em branco sem fim de linha depois da última")
+        << QByteArray("A;B;C\r\n1;2;3\r\n;;") << 3 << QStringList{};
+  }
+  void leiaute() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, largura);
+    QFETCH(QStringList, falhas);
+    const planilha::Leiaute l{QStringLiteral("planilha de teste"), 2, 3, largura, 2};
+    try {
+      planilha::ExigeLeiaute(PlanilhaCsv::deBytes(bytes), l);
+      QVERIFY2(falhas.isEmpty(), "não recusada");
+    } catch (const planilha::ErroImportacao& e) {
+      const QStringList linhas = e.texto().split(u'\n');
+      QCOMPARE(
+          linhas.value(0),
+          QStringLiteral("Atenção, a planilha de teste não tem o leiaute que a importação lê:"));
+      QCOMPARE(linhas.size(), int(falhas.size()) + 3);
+      for (int i = 0; i < falhas.size(); ++i)
+        QVERIFY2(linhas[i + 1].startsWith(falhas[i]), qPrintable(linhas[i + 1]));
+    }
+  }
+
+  // A sheet without a data line is refused, unless its layout takes one.
+  void semLinhaDeDados() {
+    planilha::Leiaute l{QStringLiteral("planilha de teste"), 2, 3, 3, 2};
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("A;B;C\r\n"), QByteArray(";;\r\n")}) {
+      try {
+        planilha::ExigeLeiaute(PlanilhaCsv::deBytes(bytes), l);
+        QFAIL("uma planilha sem dados foi aceita");
+      } catch (const planilha::ErroImportacao& e) {
+        QCOMPARE(e.texto(), planilha::kPlanilhaSemDados);
+      }
+    }
+    l.semDados = true;
+    planilha::ExigeLeiaute(PlanilhaCsv::deBytes(QByteArray("A;B;C\r\n")), l);
   }
 
   // A refusal quotes at most the first 60 characters of a cell.

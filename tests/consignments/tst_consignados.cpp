@@ -159,7 +159,15 @@ class TstConsignados : public QObject {
         "Atenção, o leiaute ou a codificação do arquivo não é o esperado: a linha 2 não traz mês "
         "e ano nas colunas B e C.\n\nNada foi importado.");
     QTest::newRow("colunas deslocadas")
-        << (kCabecalho + QStringLiteral("1;JOSÉ;1;2020;001;3;24;10,00;1\r\n")).toUtf8() << leiaute;
+        << (kCabecalho + QStringLiteral("1;JOSÉ;1;2020;001;3;24;10,00\r\n")).toUtf8() << leiaute;
+    // The column inserted pushes the CPF past H, where the layout ends.
+    QTest::newRow("colunas deslocadas até depois de H")
+        << (kCabecalho + QStringLiteral("1;JOSÉ;1;2020;001;3;24;10,00;1\r\n")).toUtf8()
+        << QStringLiteral(
+               "Atenção, a planilha de consignados não tem o leiaute que a importação lê:\nLinha "
+               "2, coluna I: \"1\" depois da coluna H, onde termina o leiaute da planilha de "
+               "consignados: uma coluna a mais, ou uma célula partida em duas pelo separador, "
+               "desloca as que vêm depois.\n\nNada foi importado.");
   }
   void periodoDaPlanilha() {
     QFETCH(QByteArray, bytes);
@@ -371,11 +379,18 @@ class TstConsignados : public QObject {
       const QString& texto = s ? simples : mensal;
       const QString coluna = s ? QStringLiteral("E") : QStringLiteral("G");
       const char* nome = s ? "simples" : "mensal";
+      // The split value pushes the last cell past the layout's end.
       QTest::addRow("%s, vírgula sem aspas", nome)
           << s << texto.arg(QStringLiteral("150,50"))
-          << QStringLiteral("Atenção, linha %1, coluna %2 da planilha: valor ambíguo (\"150\").")
+          << QStringLiteral(
+                 "Atenção, a %1 não tem o leiaute que a importação lê:\nLinha %2, coluna %3: "
+                 "\"%4\" depois da coluna %5")
+                 .arg(s ? QStringLiteral("planilha simples de consignados")
+                        : QStringLiteral("planilha de consignados"))
                  .arg(s ? 1 : 2)
-                 .arg(coluna);
+                 .arg(s ? QStringLiteral("F") : QStringLiteral("I"),
+                      s ? QStringLiteral("50") : QStringLiteral("12345678909"),
+                      s ? QStringLiteral("E") : QStringLiteral("H"));
       QTest::addRow("%s, inteiro sem aspas", nome)
           << s << texto.arg(QStringLiteral("150"))
           << QStringLiteral("Atenção, linha %1, coluna %2 da planilha: valor ambíguo (\"150\").")

@@ -209,6 +209,24 @@ class TstFrmConsignados : public QObject {
     QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
   }
 
+  // A file whose bytes are no sheet (a quoted cell left open to the end, which would read the
+  // lines after it into one cell) is refused as it is opened, naming the line, as a warning:
+  // nothing changes.
+  void arquivoQueNaoEPlanilhaNadaMuda() {
+    auto j = janela(
+        planilha("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n1;1;2020;001;3;24;\"10,00;1\r\n"
+                 "2;1;2020;001;3;24;20,00;2\r\n"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().startsWith(
+                 QStringLiteral("Atenção, a planilha não pode ser lida como está:\nLinha 2, "
+                                "coluna G: as aspas que abrem a célula não se fecham")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    QCOMPARE(consignados(), 1);
+    QCOMPARE(Atualizacao::aberturas, 0);
+  }
+
   // Every line refused (an employee the register lacks): a wrong sheet changes nothing; the
   // period keeps its entry, nothing is recalculated, the list shows why and the clerk may
   // take another sheet.

@@ -9,6 +9,7 @@
 #include "app/admin/Instalacao.h"
 #include "app/dados/Leituras.h"
 #include "app/dados/Linha.h"
+#include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Gravador.h"
@@ -593,6 +594,34 @@ class TstEntradasPorColuna : public QObject {
         QStringLiteral("Linha 1, coluna %1: \"%2\" não está cadastrado em").arg(coluna, valor);
     const QString achado = problemas.linhas(entrada::Gravidade::Recusa).join(u'\n');
     QCOMPARE(achado.startsWith(esperado), recusado);
+  }
+
+  // A row whose key a row the writer wrote holds already is named with both, in the
+  // writer's words, never as the database's key refusal; where the path lets the first count
+  // (insereSeNovo) it is not written, and the transaction goes on.
+  void chaveRepetidaNomeiaAsDuasLinhas() {
+    entrada::Problemas problemas;
+    entrada::Gravador g(banco->conexao(), Caminho::PlanilhaSiope, entrada::Politica::RecusaTudo,
+                        problemas);
+    g.esvazia(QStringLiteral("CATEGORIATIPO"));
+    const auto linha = [&](const char* onde, const char* texto) {
+      return g.confere(QStringLiteral("CATEGORIATIPO"),
+                       {{QStringLiteral("I_TIPO"), 7}, {QStringLiteral("TIPO"), texto}},
+                       QString::fromUtf8(onde));
+    };
+    const entrada::LinhaConferida primeira = linha("linha 1", "A"), segunda = linha("linha 3", "B");
+    QCOMPARE(segunda.chave(), QStringList{"7"});
+    bd::Transacao t(banco->conexao());
+    g.insere(t, primeira);
+    QVERIFY(!g.insereSeNovo(t, segunda));
+    try {
+      g.insere(t, segunda);
+      QFAIL("a chave repetida foi gravada");
+    } catch (const entrada::ErroChaveRepetida& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 1 e linha 3 dão a mesma chave (7) à "
+                                         "tabela CATEGORIATIPO, que guarda uma só linha de cada. "
+                                         "Nada foi gravado."));
+    }
   }
 
   // A number an older database keeps with decimals enters a column of whole numbers only when

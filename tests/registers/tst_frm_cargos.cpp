@@ -283,14 +283,19 @@ class TstFrmCargos : public QObject {
     }
   }
 
-  // A wrong code changes nothing; a legacy code held twice cancels the whole import.
+  // A wrong code changes nothing; a legacy code held twice cancels the whole import, naming
+  // the code and both legacy rows.
   void importacaoSemEfeito_data() {
     QTest::addColumn<QString>("senha");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("senha errada") << "000"
                                   << "Atenção, senha errada!";
     QTest::newRow("chave repetida")
-        << Global.SenhaImportacao << "Atenção, importação cancelada! O cadastro ficou como estava.";
+        << Global.SenhaImportacao
+        << QStringLiteral(
+               "Atenção, importação cancelada! Dois registros do banco %1 dão o código 07 à "
+               "tabela CARGOS, que guarda um só: código \"7\" (GARI) e código \"7\" (GARI DE "
+               "NOVO). Corrija um deles no banco legado. O cadastro ficou como estava.");
   }
   void importacaoSemEfeito() {
     QFETCH(QString, senha);
@@ -303,8 +308,10 @@ class TstFrmCargos : public QObject {
     TFrm_Cadastro f(cad::DescricaoCargos());
     f.show();
     importa(f, senha);
-    QCOMPARE(msgs.quantidade(), 1);
-    QVERIFY2(msgs.ultimo().startsWith(mensagem), qPrintable(msgs.ultimo()));
+    QCOMPARE(msgs.textos(),
+             QStringList{mensagem.contains(u"%1")
+                             ? mensagem.arg(QDir::toNativeSeparators(Global.BancoTamaril))
+                             : mensagem});
     QCOMPARE(cargos(), antes);
   }
 

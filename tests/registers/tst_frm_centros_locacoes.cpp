@@ -420,9 +420,9 @@ class TstFrmCentrosLocacoes : public QObject {
     QVERIFY(!dmPrincipal->ConectaTamaril.aberta());
   }
 
-  // A wrong code, an unreachable legacy database or table, and a legacy row the register
-  // refuses (a code the legacy table holds twice) leave the register as it was; all but the
-  // wrong code are reported with the database's error.
+  // A wrong code, an unreachable legacy database or table, and a code the legacy table holds
+  // twice leave the register as it was; an unreachable database or table is reported with the
+  // database's error, a code held twice with the code and both legacy rows.
   void importacaoSemEfeito_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("caso");
@@ -453,10 +453,13 @@ class TstFrmCentrosLocacoes : public QObject {
     QCOMPARE(msgs.quantidade(), 1);
     if (caso == u"senha errada")
       QCOMPARE(msgs.ultimo(), QStringLiteral("Atenção, senha errada!"));
-    else if (caso == u"chave repetida")
-      QVERIFY2(msgs.ultimo().startsWith(
-                   QStringLiteral("Atenção, importação cancelada! O cadastro ficou como estava.")),
-               qPrintable(msgs.ultimo()));
+    else if (caso == u"chave repetida")  // the code and both legacy rows named
+      QCOMPARE(msgs.ultimo(),
+               QStringLiteral("Atenção, importação cancelada! Dois registros do banco %1 dão o "
+                              "código 07 à tabela %2, que guarda um só: código \"7\" (SETE) e "
+                              "código \"7\" (SETE DE NOVO). Corrija um deles no banco legado. O "
+                              "cadastro ficou como estava.")
+                   .arg(QDir::toNativeSeparators(Global.BancoTamaril), tabela(classe)));
     else if (caso == u"sem banco")  // a missing file is told by its cause, naming it
       QVERIFY2(msgs.ultimo().contains(QStringLiteral("NENHUM.FDB")), qPrintable(msgs.ultimo()));
     else

@@ -14,23 +14,42 @@ std::optional<Lido> falha(QString* motivo, const QString& m) {
   return std::nullopt;
 }
 
+// Each half of a surrogate pair without its other half as U+FFFD.
+QString semSurrogatosSoltos(QString t) {
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+      ++i;
+    } else if (t[i].isSurrogate()) {
+      t[i] = QChar::ReplacementCharacter;
+    }
+  }
+  return t;
+}
+
 std::optional<Lido> unicode(const QByteArray& bytes, qsizetype marca, Codificacao c,
-                            QString* motivo) {
+                            QString* motivo, Invalidos invalidos) {
+  const QString naoETexto =
+      QStringLiteral("ele começa como texto Unicode, mas o resto não é texto");
   if (c == Codificacao::Utf8) {
     QStringDecoder d(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
-    (void)QString(d.decode(QByteArrayView(bytes).sliced(marca)));
-    if (d.hasError())
-      return falha(motivo,
-                   QStringLiteral("ele começa como texto Unicode, mas o resto não é texto"));
-    return Lido{bytes.sliced(marca), c};
+    const QString t = d.decode(QByteArrayView(bytes).sliced(marca));
+    if (!d.hasError()) return Lido{bytes.sliced(marca), c};
+    if (invalidos == Invalidos::Recusa) return falha(motivo, naoETexto);
+    return Lido{t.toUtf8(), c};
   }
   QStringDecoder d(
       c == Codificacao::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
       QStringDecoder::Flag::Stateless);
-  const QString t = d.decode(QByteArrayView(bytes).sliced(marca));
+  QString t = d.decode(QByteArrayView(bytes).sliced(marca));
   // A UTF-16 file of an odd length, or with halves of characters, is no text either.
-  if (d.hasError() || (bytes.size() - marca) % 2 != 0)
-    return falha(motivo, QStringLiteral("ele começa como texto Unicode, mas o resto não é texto"));
+  const bool impar = (bytes.size() - marca) % 2 != 0;
+  const QString inteiro = semSurrogatosSoltos(t);
+  if (d.hasError() || impar || inteiro != t) {
+    if (invalidos == Invalidos::Recusa) return falha(motivo, naoETexto);
+    t = inteiro;
+    if (impar && !t.endsWith(QChar(QChar::ReplacementCharacter)))
+      t += QChar(QChar::ReplacementCharacter);
+  }
   return Lido{t.toUtf8(), c};
 }
 
@@ -40,15 +59,18 @@ QString Lido::texto() const {
   return unicode() ? QString::fromUtf8(bytes) : win1252::decodificar(bytes);
 }
 
-std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo) {
-  if (bytes.startsWith("\xFF\xFE")) return unicode(bytes, 2, Codificacao::Utf16LE, motivo);
-  if (bytes.startsWith("\xFE\xFF")) return unicode(bytes, 2, Codificacao::Utf16BE, motivo);
-  if (bytes.startsWith("\xEF\xBB\xBF")) return unicode(bytes, 3, Codificacao::Utf8, motivo);
+std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo, Invalidos invalidos) {
+  if (bytes.startsWith("\xFF\xFE"))
+    return unicode(bytes, 2, Codificacao::Utf16LE, motivo, invalidos);
+  if (bytes.startsWith("\xFE\xFF"))
+    return unicode(bytes, 2, Codificacao::Utf16BE, motivo, invalidos);
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    return unicode(bytes, 3, Codificacao::Utf8, motivo, invalidos);
   if (bytes.contains('\0')) return falha(motivo, QStringLiteral("ele não é um arquivo de texto"));
   return Lido{bytes, Codificacao::Windows1252};
 }
 
-std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo) {
+std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo, Invalidos invalidos) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly))
     return falha(motivo, QStringLiteral("ele não pôde ser aberto (%1)").arg(f.errorString()));
@@ -62,7 +84,7 @@ std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo) {
   bytes += f.readAll();
   if (f.error() != QFileDevice::NoError)
     return falha(motivo, QStringLiteral("ele não pôde ser lido (%1)").arg(f.errorString()));
-  return DeBytes(bytes, motivo);
+  return DeBytes(bytes, motivo, invalidos);
 }
 
 }  // namespace texto_entrada

@@ -21,10 +21,17 @@ struct Lido {
   QString texto() const;
 };
 
+// What a file marked as Unicode gets where its bytes are no Unicode text (a half character, a
+// sequence no encoder writes): refused whole, or read with each such sequence as U+FFFD, for a
+// reader that names where each lies (a sheet names its line).
+enum class Invalidos { Recusa, Marca };
+
 // The file's bytes read; nullopt with `motivo` in the clerk's words ("ele não é um arquivo de
 // texto") when they are no text.
-std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo);
+std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo,
+                            Invalidos invalidos = Invalidos::Recusa);
 // The same from the file; nullopt with `motivo` also when it cannot be opened or read.
-std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo);
+std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo,
+                              Invalidos invalidos = Invalidos::Recusa);
 
 }  // namespace texto_entrada

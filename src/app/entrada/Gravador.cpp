@@ -34,6 +34,18 @@ bd::Valor LinhaConferida::valor(const QString& coluna) const {
   return {};
 }
 
+QStringList LinhaConferida::chave() const {
+  const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
+  if (!t) return {};
+  QStringList r;
+  for (const QString& c : t->chave) {
+    const bd::Valor v = valor(c);
+    if (v.nulo()) return {};
+    r << v.texto().trimmed();
+  }
+  return r;
+}
+
 Gravador::Gravador(bd::Conexao& conexao, Caminho caminho, Politica politica, Problemas& problemas)
     : conexao_(conexao), caminho_(caminho), politica_(politica), problemas_(problemas) {}
 
@@ -114,6 +126,7 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
   };
   LinhaConferida r;
   r.tabela = tabela.toUpper();
+  r.onde = onde;
   const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
   if (!t) qFatal("a row for a table the schema does not declare: %s", qPrintable(tabela));
   QVector<Problema> recusas;
@@ -175,8 +188,10 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
 
 bool Gravador::insereSeNovo(bd::Transacao& t, const LinhaConferida& linha) {
   if (linha.recusada) return false;
+  // The database tells the key held: the paths that write millions of rows come this way, and
+  // no list of their keys is kept.
   try {
-    insere(t, linha);
+    executaInsercao(t, linha);
     return true;
   } catch (const bd::ErroBanco& e) {
     if (!e.chaveRepetida()) throw;
@@ -186,6 +201,25 @@ bool Gravador::insereSeNovo(bd::Transacao& t, const LinhaConferida& linha) {
 
 void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
   if (linha.recusada) return;
+  const QStringList chave = linha.chave();
+  if (!chave.isEmpty()) {
+    QHash<QString, QString>& feitas = inseridas_[linha.tabela];
+    const auto antes = feitas.constFind(chave.join(u'|'));
+    if (antes != feitas.constEnd())
+      throw ErroChaveRepetida(
+          QStringLiteral("Atenção, %1 e %2 dão a mesma chave (%3) à tabela %4, que guarda uma "
+                         "só linha de cada. Nada foi gravado.")
+              .arg(antes->isEmpty() ? QStringLiteral("uma linha") : *antes,
+                   linha.onde.isEmpty() ? QStringLiteral("outra") : linha.onde,
+                   chave.join(QStringLiteral(", ")), linha.tabela));
+    executaInsercao(t, linha);
+    feitas.insert(chave.join(u'|'), linha.onde);
+    return;
+  }
+  executaInsercao(t, linha);
+}
+
+void Gravador::executaInsercao(bd::Transacao& t, const LinhaConferida& linha) {
   // The statement and its parameters' names are made once for each table and column list: an
   // import writes millions of rows of a few shapes.
   QVector<const colunas::Coluna*> colunas;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/dados/ErroFolha.h"
 #include "app/dados/Valor.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Problemas.h"
@@ -56,7 +57,18 @@ struct LinhaConferida {
   QString tabela;
   QVector<std::pair<const colunas::Coluna*, bd::Valor>> valores;
   bool recusada = false;  // left out
+  QString onde;           // how the problems name the row ("linha 5", "código "7" (GARI)")
   bd::Valor valor(const QString& coluna) const;
+  // The values of the table's key as stored, trimmed ("07"); empty for a table without a
+  // declared key or a row without a value in it.
+  QStringList chave() const;
+};
+
+// A row whose key a row this import wrote holds already: named with both, where the database
+// would refuse it in its own words. Nothing of the transaction is to be kept.
+class ErroChaveRepetida : public Recusa {
+ public:
+  using Recusa::Recusa;
 };
 
 class Gravador {
@@ -76,7 +88,8 @@ class Gravador {
   LinhaConferida confere(const QString& tabela, const Campos& campos, const QString& onde);
 
   // Inserts a checked row that is not left out (one prepared statement per table and column
-  // list, held for the import).
+  // list, held for the import). A row whose key this writer wrote before throws
+  // ErroChaveRepetida naming both rows.
   void insere(bd::Transacao& t, const LinhaConferida& linha);
   // The same, where the table may hold a row of that key already (the row the import met first
   // counts): false then, the statement undone alone and the transaction going on.
@@ -121,6 +134,9 @@ class Gravador {
   Problemas& problemas_;
   QSet<QString> esvaziadas_;
   QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
+  // The rows this writer inserted through insere(), by table and key: where each came from.
+  QHash<QString, QHash<QString, QString>> inseridas_;
+  void executaInsercao(bd::Transacao& t, const LinhaConferida& linha);
   std::optional<QHash<QString, QVector<Pessoa>>> pessoas_;
   // One prepared insert for each table and column list, found by the columns' declarations.
   struct Insercao {

@@ -158,6 +158,10 @@ void TFrm_ConsignadosImportar::Importa() {
       Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto(),
            QStringLiteral("Erro"));
       return;
+    } catch (const planilha::ErroImportacao& e) {
+      // Bytes that are no sheet (a quote left open, two encodings): named by their lines.
+      Atencao(e.texto());
+      return;
     }
   }
   consignados::ResultadoImportacao r;

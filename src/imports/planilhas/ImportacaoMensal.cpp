@@ -15,6 +15,7 @@
 #include "app/entrada/Problemas.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/uFormatacao.h"
+#include "app/planilha/Leiautes.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/CelulasPlanilha.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
@@ -32,7 +33,8 @@ constexpr int kPrioridade = 7;
 constexpr int kEventosPorServidor = 1000;  // codes 000 .. 999
 
 const QString kColunaServidor = QStringLiteral("E");
-constexpr int kUltimaColuna = kPrimeiraColunaGrupos + kColunasPorGrupo * kGruposMensal - 1;  // CJ
+// CJ, where the fifteen groups end: the layout's last column.
+const int kUltimaColuna = planilha::kLeiauteMensal.largura;
 
 // The columns the groups write, as their declaration checks them.
 const colunas::Coluna& colunaReferencia() {
@@ -68,9 +70,6 @@ struct LinhaMensal {
   QList<Grupo> grupos;
   // The first negative amount rejects the line whole.
   std::optional<LinhaRecusadaMensal> negativa;
-  // Cells after column CJ: how many groups' worth, and the first of them.
-  int gruposForaDoLeiaute = 0;
-  QString foraDoLeiaute;
   // Groups with something to write but no code, each rejected.
   QList<LinhaRecusadaMensal> semCodigo;
 };
@@ -120,8 +119,6 @@ bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l,
              entrada::Problemas& problemas) {
   l.grupos.clear();
   l.negativa.reset();
-  l.gruposForaDoLeiaute = 0;
-  l.foraDoLeiaute.clear();
   l.semCodigo.clear();
   if (p.linhaEmBranco(linha)) return false;
   const auto confere = [&](const colunas::Coluna& c, int coluna, const bd::Valor& v) {
@@ -185,19 +182,6 @@ bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l,
                     .arg(LetrasColuna(coluna + 2), referencia.corte);
     l.grupos << g;
   }
-  // What lies past the fifteen groups is never read as an entry, and never passed over
-  // without a word: each group's worth of cells there counts as an entry left out.
-  int ultimoGrupo = -1;
-  for (int coluna = kUltimaColuna + 1; coluna <= p.colunas(linha); ++coluna) {
-    const QString texto = p.celula(linha, coluna).trimmed();
-    if (texto.isEmpty()) continue;
-    if (l.foraDoLeiaute.isEmpty())
-      l.foraDoLeiaute = QStringLiteral("coluna %1: %2")
-                            .arg(LetrasColuna(coluna), planilha::TrechoDaCelula(texto));
-    const int grupo = (coluna - kPrimeiraColunaGrupos) / kColunasPorGrupo;
-    if (grupo != ultimoGrupo) ++l.gruposForaDoLeiaute;
-    ultimoGrupo = grupo;
-  }
   // A line without any event, nor a group that would write one, tells of another layout
   // before its employee cell can.
   if (l.grupos.isEmpty() && l.semCodigo.isEmpty()) recusaLinhaSemEvento(p, linha);
@@ -214,14 +198,14 @@ bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l,
 // refuse, every one named.
 template <class Cadastrado, class Aceita, class Recusa>
 void percorre(const planilha::PlanilhaCsv& p, Cadastrado cadastrado, Aceita aceita, Recusa recusa) {
-  planilha::ExigeLinhaDeDados(p, 2);
+  planilha::ExigeLeiaute(p, planilha::kLeiauteMensal);
   entrada::Problemas problemas;
   // Where each employee's event was met first: line and column of its code.
   QHash<qint64, qint64> vistos;
   LinhaMensal l;
   for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
     if (!leLinha(p, linha, l, problemas)) continue;
-    const int todos = int(l.grupos.size() + l.semCodigo.size()) + l.gruposForaDoLeiaute;
+    const int todos = int(l.grupos.size() + l.semCodigo.size());
     if (l.negativa) {
       l.negativa->lancamentos = todos;
       recusa(*l.negativa);
@@ -250,9 +234,6 @@ void percorre(const planilha::PlanilhaCsv& p, Cadastrado cadastrado, Aceita acei
     }
     for (const LinhaRecusadaMensal& r : l.semCodigo)
       recusa(r);
-    if (l.gruposForaDoLeiaute > 0)
-      recusa(LinhaRecusadaMensal{linha, l.servidor, MotivoMensal::ForaDoLeiaute, l.foraDoLeiaute,
-                                 l.gruposForaDoLeiaute, kUltimaColuna + 1});
   }
   if (problemas.temRecusa()) throw ErroImportacao(problemas.textoRecusa());
 }
@@ -338,8 +319,6 @@ QString TextoMotivoMensal(MotivoMensal motivo) {
       return QStringLiteral("valor negativo");
     case MotivoMensal::EventoRepetido:
       return QStringLiteral("evento repetido");
-    case MotivoMensal::ForaDoLeiaute:
-      return QStringLiteral("além da coluna %1, fora do leiaute").arg(LetrasColuna(kUltimaColuna));
     case MotivoMensal::SemCodigo:
       return QStringLiteral("grupo sem código de evento");
     case MotivoMensal::EventoSemNome:

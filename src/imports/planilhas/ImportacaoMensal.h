@@ -34,7 +34,6 @@ enum class MotivoMensal {
   ServidorNaoCadastrado,  // no payroll pays an employee the register lacks
   ValorNegativo,          // a negative credit or debit would be booked as its opposite
   EventoRepetido,         // the employee's event is on the sheet before: that one counts
-  ForaDoLeiaute,          // cells after column CJ, where the fifteen groups end
   SemCodigo,              // a group with a description, a reference or an amount, but no code
   EventoSemNome,          // a code the catalogue lacks, whose group gives it no name to add it
 };
@@ -106,16 +105,17 @@ struct LeituraMensal {
   QStringList cortes;  // references longer than their column, booked cut: "Linha 2, coluna P: ..."
 };
 
-// Checks the sheet from row 2 to its last used row; blank lines are skipped. An empty code, or
-// 0, marks an empty group, which is skipped when nothing else of it is written; a group with a
-// description, a reference or an amount but no code is rejected. Throws ErroImportacao naming
-// the bad cells (an amount ambiguous in a sheet separated by commas, or beyond what its column
-// keeps, a text with a character the database's code page lacks), or the first line without
-// any event (another separator, another layout, text that is no sheet of this kind). A line
-// with a negative amount is rejected whole; a group repeating an employee's event met before
-// on the sheet is rejected (the first counts), and so are the cells of a line past column CJ. A
-// group with both a credit and a debit books the larger and lists the other; a reference longer
-// than its column is booked cut, and listed.
+// Checks the sheet by its layout (planilha::kLeiauteMensal: a line with anything past column
+// CJ, where the fifteen groups end, or a last line that may have been cut, refuses the sheet),
+// then from row 2 to its last used row; blank lines are skipped. An empty code, or 0, marks an
+// empty group, which is skipped when nothing else of it is written; a group with a description,
+// a reference or an amount but no code is rejected. Throws ErroImportacao naming the bad cells
+// (an amount ambiguous in a sheet separated by commas, or beyond what its column keeps, a text
+// with a character the database's code page lacks), or the first line without any event
+// (another separator, another layout, text that is no sheet of this kind). A line with a
+// negative amount is rejected whole; a group repeating an employee's event met before on the
+// sheet is rejected (the first counts). A group with both a credit and a debit books the larger
+// and lists the other; a reference longer than its column is booked cut, and listed.
 LeituraMensal LeMensal(const planilha::PlanilhaCsv& planilha);
 
 struct ResultadoMensal {

@@ -14,6 +14,7 @@
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "app/planilha/Leiautes.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "rules/ReservaFolha.h"
@@ -39,6 +40,10 @@ const planilha::ColunaIdentificador kPis{QStringLiteral("L"), kServidores,
 const planilha::ColunaIdentificador kTitulo{QStringLiteral("M"), kServidores,
                                             QStringLiteral("TITULO"),
                                             QStringLiteral("título de eleitor")};
+// The postal code, in the address columns (after the complement, before the district), which
+// the layout leaves to the implementer: the register's 8 digits, in its mask.
+const planilha::ColunaIdentificador kCep{QStringLiteral("X"), kServidores, QStringLiteral("CEP"),
+                                         QStringLiteral("CEP")};
 // The bank's column, whose letters the check digits may be.
 const QString kBanco = QStringLiteral("AH");
 const planilha::ColunaIdentificador kAgencia{QStringLiteral("AI"),
@@ -169,6 +174,7 @@ Campos cadastro(const Linha& l) {
        QStringLiteral("K")},
       {colunas::kPis.coluna, l.identificador(colunas::kPis), colunas::kPis.letras},
       {colunas::kTitulo.coluna, l.identificador(colunas::kTitulo), colunas::kTitulo.letras},
+      {colunas::kCep.coluna, l.identificador(colunas::kCep), colunas::kCep.letras},
       {QStringLiteral("TITULOZONA"),
        l.numero("N", "TITULOZONA", QStringLiteral("zona eleitoral inválida")), QStringLiteral("N")},
       {QStringLiteral("TITULOSECAO"),
@@ -259,9 +265,9 @@ const QVector<ColunaDaPlanilha>& ColunasDaPlanilhaServidores() {
 }
 
 const QVector<planilha::ColunaIdentificador>& ColunasIdentificadorasServidores() {
-  static const QVector<planilha::ColunaIdentificador> c{colunas::kMatricula, colunas::kCpf,
-                                                        colunas::kPis,       colunas::kTitulo,
-                                                        colunas::kAgencia,   colunas::kConta};
+  static const QVector<planilha::ColunaIdentificador> c{
+      colunas::kMatricula, colunas::kCpf,     colunas::kPis,  colunas::kTitulo,
+      colunas::kCep,       colunas::kAgencia, colunas::kConta};
   return c;
 }
 
@@ -277,7 +283,8 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
     vistos.insert(codigo, lidos.size());
     return nullptr;
   };
-  for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
+  planilha::ExigeLeiaute(p, planilha::kLeiauteServidores);
+  for (int linha = planilha::kLeiauteServidores.primeira; linha <= p.ultimaLinha(); ++linha) {
     if (p.linhaEmBranco(linha)) continue;
     const Linha l(p, linha);
     ServidorLido s;
@@ -301,6 +308,14 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
     s.salario = ValorNaPlanilha(p, linha, planilha::NumeroColuna(u"BT"),
                                 QStringLiteral("salário inválido"));
     s.salarioLidoComoCentavos = LidoComoCentavos(p, linha, planilha::NumeroColuna(u"BT"));
+    // No check digit confirms the zero a number cell lost in front of a CEP: it is named.
+    if (const QString cep = l(colunas::kCep.letras).trimmed();
+        soDigitos(cep) && cep.size() < arquivos::DigitosDaNatureza(arquivos::Natureza::Cep) &&
+        !cep.isEmpty())
+      s.cepComZeros =
+          QStringLiteral("Linha %1, coluna %2: CEP \"%3\" lido como %4.")
+              .arg(linha)
+              .arg(colunas::kCep.letras, cep, valorDe(s.cadastro, colunas::kCep.coluna).texto());
     if (s.salario.centavos() < 0) l.recusa("BT", QStringLiteral("salário negativo"));
     if (const ServidorLido* o = primeiro(matriculas, s.servidor))
       l.recusa("B", QStringLiteral("matrícula repetida, já na linha %1").arg(o->linha));
@@ -362,6 +377,11 @@ QString ResultadoServidores::texto(const Periodo& periodo) const {
              "\n\nSalários sem vírgula lidos com os dois últimos dígitos como centavos, como a "
              "planilha lê os valores; confira-os:\n") +
          lidosComoCentavos.join(u'\n');
+  if (!cepsComZeros.isEmpty())
+    t += QStringLiteral(
+             "\n\nCEPs de menos de 8 dígitos, lidos com zeros na frente (uma célula de número "
+             "perde os da frente); confira-os:\n") +
+         cepsComZeros.join(u'\n');
   return t;
 }
 
@@ -510,8 +530,10 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   // Every row checked before anything is held, deleted or written.
   const QVector<Escrita> escritas = confere(g, lidos, sessao);
   r.cortes = cortesDe(problemas);
-  for (const ServidorLido& l : lidos)
+  for (const ServidorLido& l : lidos) {
     if (!l.salarioLidoComoCentavos.isEmpty()) r.lidosComoCentavos << l.salarioLidoComoCentavos;
+    if (!l.cepComZeros.isEmpty()) r.cepsComZeros << l.cepComZeros;
+  }
   const regras::ReservaFolha reserva(conexao, sessao.periodo, Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)

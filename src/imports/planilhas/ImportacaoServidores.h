@@ -44,6 +44,8 @@ struct ServidorLido {
   Dinheiro salario;
   // The salary cell written otherwise and read as cents ("R$12" as 0,12): the end names it.
   QString salarioLidoComoCentavos;
+  // A CEP of fewer than 8 digits given its zeros in front back: the end names it.
+  QString cepComZeros;
   QString cargoOrigem = QStringLiteral("AU");  // the sheet's columns of the names
 };
 
@@ -73,16 +75,18 @@ struct ColunaDaPlanilha {
 // The employee sheet's, each written once in the rows the import makes.
 const QVector<ColunaDaPlanilha>& ColunasDaPlanilhaServidores();
 
-// Reads and checks the sheet from row 2 to its last used row; blank rows are skipped. Nothing
-// the sheet says is stored as something else: throws ErroImportacao naming the first bad cell
-// by row and column and quoting it. Refused: a registration number empty, not digits, too long
-// or repeated; a date that is no day of the calendar ("31/02/1980", "ontem"); a CPF or PIS/
-// PASEP with other characters than digits and punctuation, too many digits or wrong check
-// digits; a number the layout fills with zeros (work card, voter card, bank, operation,
-// agency, account) that is not digits or does not fit; a state or bond code longer than its
-// column; a salary that is no amount, is negative, or is ambiguous in a sheet separated by
-// commas; a position, cost centre or work place that a later row names otherwise (another
-// name, another salary) than the first, since its register keeps one row.
+// Reads and checks the sheet by its layout (planilha::kLeiauteServidores), then from row 2 to
+// its last used row; blank rows are skipped. Nothing the sheet says is stored as something
+// else: throws ErroImportacao naming the first bad cell by row and column and quoting it.
+// Refused: a registration number empty, not digits, too long or repeated; a date that is no
+// day of the calendar ("31/02/1980", "ontem"); a CPF or PIS/PASEP with other characters than
+// digits and punctuation, too many digits or wrong check digits; a CEP (column X) of more than
+// 8 digits or with letters (fewer get their zeros back, named at the end); a number the layout
+// fills with zeros (work card, voter card, bank, operation, agency, account) that is not digits
+// or does not fit; a state or bond code longer than its column; a salary that is no amount, is
+// negative, or is ambiguous in a sheet separated by commas; a position, cost centre or work
+// place that a later row names otherwise (another name, another salary) than the first, since
+// its register keeps one row.
 QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& planilha);
 
 struct ResultadoServidores {
@@ -94,11 +98,15 @@ struct ResultadoServidores {
   QStringList cortes;      // texts stored cut to their column, one line each
   // Salaries written otherwise that the sheet's digits-as-cents reading took as cents.
   QStringList lidosComoCentavos;
+  // CEPs of fewer digits given their zeros back ("Linha 2, coluna X: CEP "5700000" lido como
+  // 05.700-000.").
+  QStringList cepsComZeros;
   // What the clerk is told at the end, the period named: a warning ("Atenção, ...") when the
   // sheet differs from something kept, which the clerk must read.
   QString texto(const Periodo& periodo) const;
   bool comRessalvas() const {
-    return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty();
+    return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty() ||
+           !cepsComZeros.isEmpty();
   }
 };
 

@@ -9,6 +9,7 @@
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
+#include "app/planilha/Leiautes.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 
@@ -78,7 +79,7 @@ QHash<QString, QStringList> usados(bd::Transacao& t, const TabelaSiope& tabela) 
 PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& p, const TabelaSiope& tabela) {
   PlanilhaSiope lida;
   QHash<QString, qsizetype> vistos;  // code -> its place in lida.codigos
-  planilha::ExigeLinhaDeDados(p, 1);
+  planilha::ExigeLeiaute(p, planilha::kLeiauteSiope);
   for (int linha = 1; linha <= p.ultimaLinha(); ++linha) {
     if (p.celula(linha, kColunaChave).trimmed().isEmpty() &&
         p.celula(linha, kColunaTexto).trimmed().isEmpty())

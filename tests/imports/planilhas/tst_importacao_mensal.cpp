@@ -422,7 +422,16 @@ class TstImportacaoMensal : public QObject {
         << "linha 3 da planilha: nenhum evento nas colunas N a CJ; o separador ou o leiaute do "
            "arquivo não é o esperado (\"||||2|||||||||7|GRATIFICACAO|30|1|0\")";
     QTest::newRow("lixo") << QStringLiteral("%PDF-1.4 \x01\x02 lixo\r\n")
-                          << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
+                          << "Linha 2, coluna A: caractere de controle \\x01";
+    // Past column CJ, where the fifteen groups end, a cell tells of a line split otherwise:
+    // the sheet is refused, nothing of that line booked.
+    QStringList dezesseis;
+    for (int k = 1; k <= 16; ++k)
+      dezesseis << grupo(QString::number(k + 20), QStringLiteral("1,00"), QStringLiteral("0"));
+    QTest::newRow("décimo sexto grupo")
+        << linha("1", dezesseis)
+        << "Linha 2, coluna CK: \"36\" depois da coluna CJ, onde termina o leiaute da "
+           "planilha mensal";
     QTest::newRow("só a matrícula") << linha("1", {grupo("", "", "", "", "")})
                                     << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
     QTest::newRow("matrícula vazia") << linha("", {grupo("7", "1,00", "0")})
@@ -532,22 +541,11 @@ class TstImportacaoMensal : public QObject {
   void cadaGrupoContado_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("zerar");
-    QTest::addColumn<int>("grupos");  // non-empty groups on the sheet, past column CJ included
+    QTest::addColumn<int>("grupos");           // non-empty groups on the sheet
     QTest::addColumn<QList<int>>("contagem");  // booked, kept, replaced, rejected
     QTest::addColumn<QStringList>("lista");
     QTest::addColumn<QStringList>("folha");  // "employee event type amount" of 02/2024 after
 
-    QStringList dezesseis;
-    for (int k = 1; k <= 16; ++k)
-      dezesseis << grupo(QString::number(k + 20), QStringLiteral("1,00"), QStringLiteral("0"));
-    QStringList quinze;
-    for (int k = 21; k <= 35; ++k)
-      quinze << QStringLiteral("00000001 0%1 C 1.00").arg(k);
-    QTest::newRow("décimo sexto grupo")
-        << linha("1", dezesseis) << false << 16 << QList<int>{15, 0, 0, 1}
-        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : além da coluna CJ, "
-                                      "fora do leiaute (coluna CK: 36)")}
-        << (QStringList{QStringLiteral("00000001 010 C 150.00")} + quinze);
     QTest::newRow("evento repetido na linha")
         << linha("2",
                  {grupo("10", "0", "175,00"), grupo("11", "1,00", "0"), grupo("10", "0", "180,00")})
@@ -592,9 +590,10 @@ class TstImportacaoMensal : public QObject {
         << linha("1", {grupo("10", "175,00", "0"), grupo("11", "1,00", "0")}) << true << 2
         << QList<int>{2, 0, 2, 0} << QStringList{}
         << QStringList{"00000001 010 C 175.00", "00000001 011 C 1.00"};
-    QTest::newRow("servidor não cadastrado, além da coluna CJ")
-        << linha("99", dezesseis) + linha("2", {grupo("10", "0", "1,00")}) << false << 17
-        << QList<int>{1, 0, 0, 16}
+    QTest::newRow("servidor não cadastrado")
+        << linha("99", {grupo("21", "1,00", "0"), grupo("22", "1,00", "0")}) +
+               linha("2", {grupo("10", "0", "1,00")})
+        << false << 3 << QList<int>{1, 0, 0, 2}
         << QStringList{QStringLiteral("Linha 2 - Servidor : 00000099 Motivo : servidor não "
                                       "cadastrado")}
         << QStringList{"00000001 010 C 150.00", "00000002 010 D 1.00"};

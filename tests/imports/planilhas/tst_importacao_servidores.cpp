@@ -223,6 +223,35 @@ class TstImportacaoServidores : public QObject {
                              << "2"
                              << "IDVINCULO"
                              << "2";
+    // The CEP in the register's mask, as its edit keeps it; an empty cell as its empty mask.
+    QTest::newRow("cep com máscara") << "X"
+                                     << "57.000-123"
+                                     << "CEP"
+                                     << "57.000-123";
+    QTest::newRow("cep só dígitos") << "X"
+                                    << "57000123"
+                                    << "CEP"
+                                    << "57.000-123";
+    QTest::newRow("cep que perdeu o zero") << "X"
+                                           << "1234567"
+                                           << "CEP"
+                                           << "01.234-567";
+    QTest::newRow("cep vazio") << "X"
+                               << ""
+                               << "CEP"
+                               << "00.000-000";
+  }
+
+  // A CEP given back the zero a number cell lost is named at the end: no check digit confirms
+  // it.
+  void cepQuePerdeuOZeroENomeado() {
+    auto l = servidor("1");
+    l["X"] = "1234567";
+    const ResultadoServidores r = importa({l, servidor("2")});
+    QCOMPARE(r.cepsComZeros,
+             QStringList{"Linha 2, coluna X: CEP \"1234567\" lido como 01.234-567."});
+    QVERIFY(r.comRessalvas());
+    QVERIFY(r.texto(kSessao.periodo).contains(r.cepsComZeros[0]));
   }
   void cadastroPelasColunas() {
     QFETCH(QString, letra);
@@ -244,7 +273,8 @@ class TstImportacaoServidores : public QObject {
         coluna("SERVIDORES", "RAIS || DIRF || SEFIP || SICAP || DECIMO || IDESCOLARIDADE", chave),
         QStringLiteral("SSSSS1"));
     QCOMPARE(coluna("SERVIDORES", "FONE", chave), QString());
-    QCOMPARE(coluna("SERVIDORES", "CEP", chave), QStringLiteral("<null>"));
+    // An empty CEP cell is the register's empty CEP, as an empty CPF is.
+    QCOMPARE(coluna("SERVIDORES", "CEP", chave), QStringLiteral("00.000-000"));
     QCOMPARE(coluna("MENSAL",
                     "MES || ANO || IDCARGO || IDPCCS || IDCENTRO || IDLOCACAO || PREVIDENCIA || "
                     "LANCA_SALARIO || LANCA_FUNCAO || FGTS || DESCONTA_INSS || SITUACAOFUNCIONAL "
@@ -428,6 +458,8 @@ class TstImportacaoServidores : public QObject {
         {"dígito que não é dígito", "AJ", "12345-Y",
          "dígito da conta \"Y\" aceita somente números, X ou P"},
         {"uf por extenso", "S", "Alagoas", "UF inválida"},
+        {"cep longo", "X", "570001234", "CEP \"570001234\" deve ter 8 dígitos", true},
+        {"cep com letras", "X", "Rua A", "CEP \"Rua A\" aceita somente números", true},
     };
     for (const auto& c : casos)
       QTest::newRow(c.nome) << QString::fromLatin1(c.letra) << QString::fromUtf8(c.celula)
@@ -622,11 +654,16 @@ class TstImportacaoServidores : public QObject {
     QCOMPARE(contagem("SERVIDORES"), 0);
   }
 
-  // A sheet separated by commas: a salary a comma may have split ("1500,00" read as "1500" and
-  // "00") is refused naming its cell; in quotes it is read as written. Blank rows are no
-  // employees.
+  // A sheet separated by commas: a salary a comma has split ("1500,00" read as "1500" and
+  // "00") is refused naming the cell it pushed past the layout, or, when it splits nothing, its
+  // own cell; in quotes it is read as written. Blank rows are no employees.
   void separadaPorVirgulas() {
     auto l = servidor("1", "1", "1500,00");
+    QVERIFY(recusa(planilhaDe({l}).replace(u';', u','))
+                .startsWith(QStringLiteral(
+                    "Atenção, a planilha de servidores não tem o leiaute que a importação lê:\n"
+                    "Linha 2, coluna BU: \"00\" depois da coluna BT")));
+    l["BT"] = QStringLiteral("1500");
     QVERIFY(recusa(planilhaDe({l}).replace(u';', u','))
                 .startsWith(QStringLiteral("Atenção, linha 2, coluna BT da planilha: valor ambíguo "
                                            "(\"1500\").")));

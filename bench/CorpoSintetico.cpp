@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "app/dados/Comando.h"
@@ -37,6 +38,22 @@ QString tituloDaPessoa(int pessoa) {
   const int primeiro = soma % 11 % 10;
   const int segundo = (1 * 7 + 7 * 8 + primeiro * 9) % 11 % 10;
   return d + QChar(u'0' + primeiro) + QChar(u'0' + segundo);
+}
+
+// The career plan's classes, with their 2019 references; those of 2020 are 5 % more.
+struct Classe {
+  const char* codigo;
+  int anoInicial, anoFinal;
+  int reais2019;
+};
+constexpr Classe kClasses[] = {{"0001", 0, 5, 2000}, {"0002", 5, 10, 2500}, {"0003", 10, 99, 3000}};
+const QDate kData2020(2020, 1, 1);
+constexpr int k2020 = 105;
+
+// The commission of function 0001, and who is paid it (LANCA_FUNCAO).
+const Dinheiro kComissao = R("1500.00");
+bool comFuncao(int i) {
+  return i % 10 == 0;
 }
 
 void tabelas(bd::Conexao& con) {
@@ -82,20 +99,26 @@ void catalogo(bd::Conexao& con) {
     const char* evento;
     std::initializer_list<const char*> listados;
   };
+  // The bases the README's first month asks for: the contributions and the income tax on the
+  // pay and on 200 (the only credit of period "13"), less the absences (and the income tax
+  // less the contributions); the thirteenth's contributions on 200; the other calculated
+  // events on the salary events.
   const Lista listas[] = {
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "998", {"100", "101", "102", "103", "193", "500"}},
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "997", {"100", "101", "102", "103", "193", "500"}},
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "999", {"100", "101", "102", "103", "193", "500"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "998", {"100", "101", "102", "103", "193", "500", "200"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "997", {"100", "101", "102", "103", "193", "500", "200"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "999", {"100", "101", "102", "103", "193", "500", "200"}},
+      {"EVENTOS_DESCONTO", "IDEVENTO_DESCONTO", "998", {"991"}},
+      {"EVENTOS_DESCONTO", "IDEVENTO_DESCONTO", "997", {"991"}},
       {"EVENTOS_DESCONTO", "IDEVENTO_DESCONTO", "999", {"998", "997", "991"}},
       {"EVENTOS_BASE", "IDEVENTO_BASE", "995", {"200"}},
       {"EVENTOS_BASE", "IDEVENTO_BASE", "994", {"200"}},
       {"EVENTOS_BASE", "IDEVENTO_BASE", "996", {"200"}},
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "898", {"100", "101"}},
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "897", {"100", "101"}},
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "193", {"100", "101"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "898", {"100", "101", "102", "103"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "897", {"100", "101", "102", "103"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "193", {"100", "101", "102", "103"}},
       {"EVENTOS_BASE", "IDEVENTO_BASE", "500", {"100", "101"}},
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "991", {"100", "101"}},
-      {"EVENTOS_BASE", "IDEVENTO_BASE", "200", {"100", "101", "500"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "991", {"100", "101", "102", "103"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "200", {"100", "101", "102", "103"}},
   };
   for (const Lista& l : listas)
     for (const char* x : l.listados)
@@ -106,34 +129,62 @@ void catalogo(bd::Conexao& con) {
       QStringLiteral("INSERT INTO EVENTOS_PERCENTUAL (IDEVENTO, IDPERCENTUAL, D_DATA, "
                      "N_PERCENTUAL) VALUES ('500', '0001', '2019-01-01', 20)"));
   con.executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
-  const char* classes[][4] = {
-      {"0001", "0", "5", "2000"}, {"0002", "5", "10", "2500"}, {"0003", "10", "99", "3000"}};
-  for (const auto& c : classes) {
+  for (const Classe& c : kClasses) {
     con.executar(QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, "
                                 "I_ANO_FINAL) VALUES ('0001', :C, :I, :F)"),
-                 {{QStringLiteral("C"), c[0]},
-                  {QStringLiteral("I"), QString::fromLatin1(c[1]).toInt()},
-                  {QStringLiteral("F"), QString::fromLatin1(c[2]).toInt()}});
-    for (const auto& [ref, data, fator] :
-         {std::tuple{"0001", "2019-01-01", 100}, std::tuple{"0002", "2020-01-01", 105}})
-      con.executar(
-          QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, "
-                         "D_DATA, N_VALOR) VALUES ('0001', :C, :R, :D, :V)"),
-          {{QStringLiteral("C"), c[0]},
-           {QStringLiteral("R"), ref},
-           {QStringLiteral("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
-           {QStringLiteral("V"),
-            Dinheiro::deReais(QString::fromLatin1(c[3]).toInt() * fator / 100)}});
+                 {{QStringLiteral("C"), c.codigo},
+                  {QStringLiteral("I"), c.anoInicial},
+                  {QStringLiteral("F"), c.anoFinal}});
+    for (const auto& [ref, data, percentual] :
+         {std::tuple{"0001", QDate(2019, 1, 1), 100}, std::tuple{"0002", kData2020, k2020}})
+      con.executar(QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, "
+                                  "D_DATA, N_VALOR) VALUES ('0001', :C, :R, :D, :V)"),
+                   {{QStringLiteral("C"), c.codigo},
+                    {QStringLiteral("R"), ref},
+                    {QStringLiteral("D"), data},
+                    {QStringLiteral("V"), Dinheiro::deReais(c.reais2019 * percentual / 100)}});
   }
   con.executar(QStringLiteral("INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', 'CHEFE')"));
-  con.executar(
-      QStringLiteral("INSERT INTO COMISSOES (IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR) "
-                     "VALUES ('0001', '0001', '2019-01-01', 1500)"));
+  con.executar(QStringLiteral("INSERT INTO COMISSOES (IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR) "
+                              "VALUES ('0001', '0001', '2019-01-01', :V)"),
+               {{QStringLiteral("V"), kComissao}});
   for (const auto& [mes, sefip] : {std::pair{"03", "03"}, std::pair{"13", "12"}})
     con.executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, "
                                 "ANO_SEFIP, MES_INFORMACAO, ANO_INFORMACAO) VALUES (:M, '2020', "
                                 "'ABERTA', :S, '2020', '02', '2020')"),
                  {{QStringLiteral("M"), mes}, {QStringLiteral("S"), sefip}});
+}
+
+// Every 20th employee is the second bond of the person before it: his name, documents and
+// birth date, a bond of its own.
+int pessoaDe(int i) {
+  return i % 20 == 0 ? i - 1 : i;
+}
+QDate admissao(int i) {
+  return QDate(2000 + i % 20, 1 + i % 12, 1 + i % 28);  // before the body's months
+}
+QDate nascimento(int pessoa) {
+  return QDate(1960 + pessoa % 40, 1 + pessoa % 12, 10);
+}
+// The bond: 3 paid a base salary, 6 a political agent's subsidy, 1 the others.
+char16_t vinculo(int i) {
+  return i % 7 == 0 ? u'3' : i % 11 == 0 ? u'6' : u'1';
+}
+// Every fifth employee has the birthday thirteenth.
+bool decimoNoAniversario(int i) {
+  return i % 5 == 0;
+}
+
+// The career plan's 2020 salary of employee i on a day of 2020: the class his whole years of
+// service reach (the next class from its first year on), so never below what the calculation
+// paid him in an earlier month.
+Dinheiro salarioDoPlano(int i, const QDate& dia) {
+  const QDate a = admissao(i);
+  const int anos = dia.year() - a.year() - (QDate(dia.year(), a.month(), a.day()) > dia ? 1 : 0);
+  const Classe* c = std::begin(kClasses);
+  while (std::next(c) != std::end(kClasses) && anos >= std::next(c)->anoInicial)
+    ++c;
+  return Dinheiro::deReais(c->reais2019 * k2020 / 100);
 }
 
 void servidores(bd::Conexao& con, int n) {
@@ -143,22 +194,17 @@ void servidores(bd::Conexao& con, int n) {
                         "(?, ?, ?, ?, ?, ?, ?, ?, ?, 'S')"),
          n, [](int k) {
            const int i = k + 1;
-           // Every 20th is the second bond of the person before it: his name, documents and
-           // birth date, a bond of its own.
-           const bool segundo = i % 20 == 0;
-           const int pessoa = segundo ? i - 1 : i;
+           const int pessoa = pessoaDe(i);
            return QVector<bd::Valor>{
                id8(i),
                QStringLiteral("SERVIDOR %1").arg(pessoa),
                CpfDaPessoa(pessoa),
                PisDaPessoa(pessoa),
                tituloDaPessoa(pessoa),
-               QDate(2000 + i % 20, 1 + i % 12, 1 + i % 28),  // before the body's months
-               QDate(1960 + pessoa % 40, 1 + pessoa % 12, 10),
-               QString(i % 7 == 0    ? u'3'
-                       : i % 11 == 0 ? u'6'
-                                     : u'1'),
-               segundo ? bd::Valor(id8(i - 1)) : bd::Valor(),
+               admissao(i),
+               nascimento(pessoa),
+               QString(vinculo(i)),
+               pessoa != i ? bd::Valor(id8(pessoa)) : bd::Valor(),
            };
          });
   for (const char* mes : {"03", "13"})
@@ -172,13 +218,11 @@ void servidores(bd::Conexao& con, int n) {
              const int i = k + 1;
              const bool inss = i % 3 != 0;
              return QVector<bd::Valor>{
-                 id8(i),
-                 QString::fromLatin1(mes),
-                 i % 10 == 0 ? bd::Valor("0001") : bd::Valor(),
-                 inss ? "S" : "N",
-                 inss ? "N" : "S",
-                 i % 10 == 0 ? "S" : "N",
-                 i % 5 == 0 ? "S" : "N",
+                 id8(i), QString::fromLatin1(mes),
+                 // A political agent's subsidy is his function's value.
+                 comFuncao(i) || vinculo(i) == u'6' ? bd::Valor("0001") : bd::Valor(),
+                 inss ? "S" : "N", inss ? "N" : "S", comFuncao(i) ? "S" : "N",
+                 decimoNoAniversario(i) ? "S" : "N",
                  i % 13 == 0 ? bd::Valor(bd::Decimal{150, -2}) : bd::Valor(bd::Decimal{0, -2})};
            });
   const QString insereLancamento = QStringLiteral(
@@ -193,13 +237,34 @@ void servidores(bd::Conexao& con, int n) {
     return QVector<bd::Valor>{id8(i),     "03", "500", "S", "C",
                               Dinheiro(), 999,  999,   1,   QDate(2020, 3, 31)};
   });
-  // The year's history for period "13": the salary of every other month.
-  const char* meses[] = {"01", "02", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
-  emLote(con, insereLancamento, 11 * n, [&meses](int k) {
-    const int i = k / 11 + 1;
-    const QString mes = QString::fromLatin1(meses[k % 11]);
-    return QVector<bd::Valor>{id8(i),       mes, "101", "S", "C",
-                              R("2500.00"), 999, 999,   0,   QDate(2020, mes.toInt(), 28)};
+  // The year's history for period "13": the salary of every other month (and the commission of
+  // those who have one), and the birthday thirteenth paid in the birthday month (March's is
+  // the run's), which period "13" takes off.
+  const int meses[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const auto doMes = [](int i, int mes, const char* evento, const Dinheiro& valor, int prazo) {
+    return QVector<bd::Valor>{id8(i), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')),
+                              evento, "S",
+                              "C",    valor,
+                              prazo,  prazo,
+                              0,      QDate(2020, mes, 28)};
+  };
+  const auto salario = [&](int i, int mes) {
+    return doMes(i, mes, "101", salarioDoPlano(i, QDate(2020, mes, 28)), 999);
+  };
+  emLote(con, insereLancamento, 11 * n, [&](int k) { return salario(k / 11 + 1, meses[k % 11]); });
+  emLote(con, insereLancamento, 11 * (n / 10), [&](int k) {
+    return doMes(10 * (k / 11 + 1), meses[k % 11], "103", kComissao, 999);  // comFuncao()
+  });
+  QVector<std::pair<int, int>> aniversarios;
+  for (int i = 1; i <= n; ++i)
+    if (const int mes = nascimento(pessoaDe(i)).month(); decimoNoAniversario(i) && mes != 3)
+      aniversarios.append({i, mes});
+  // 200's base: the salary and the commission.
+  emLote(con, insereLancamento, int(aniversarios.size()), [&](int k) {
+    const auto [i, mes] = aniversarios[k];
+    return doMes(i, mes, "200",
+                 salarioDoPlano(i, QDate(2020, mes, 28)) + (comFuncao(i) ? kComissao : Dinheiro()),
+                 1);
   });
   emLote(con,
          QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, "

@@ -11,10 +11,12 @@ class Conexao;
 }
 
 // The synthetic body the benchmarks share: career plans, commissions, bonds, the 03/2020
-// progressive INSS, RPPS, income tax and family allowance, switches varied by employee,
-// typed loan instalments, a kept automatic bonus, dependants, absences, maternity leave,
-// secondary bonds and a year of salary history, for periods 03/2020 and 13/2020. Each person
-// has one name, CPF, PIS, voter card and birth date, the same on both of his bonds.
+// progressive INSS, RPPS, income tax and family allowance, the events' bases as the README's
+// first month asks for them, switches varied by employee, typed loan instalments, a kept
+// automatic bonus, dependants, absences, maternity leave, secondary bonds and a year of
+// salary history with birthday thirteenths, for periods 03/2020 and 13/2020. Each person has
+// one name, CPF, PIS, voter card and birth date, the same on both of his bonds. Its runs give
+// no warning.
 namespace bench {
 
 // An employee's key: 1 -> "00000001".

@@ -8,8 +8,9 @@
 //     with realistic switches, typed entries, dependants, absences, career plans and the
 //     statutory tables, then times the monthly recalculation of 03/2020 and of period
 //     13/2020 each against both floors, and prints the times and ratios (goals: monthly at
-//     most 2 x the floor, period "13" at most 3 x; each within 2 x the bulk floor), and last
-//     the two ratios to the bulk floor side by side.
+//     most 2 x the floor, period "13" at most 3 x; each within 2 x the bulk floor) with the
+//     run's warnings (none on a sound body), and last the two ratios to the bulk floor side by
+//     side.
 //   build/bench/bench_folha --escala [--servidores N]
 //     builds bodies of 10,000, 20,000 and 40,000 employees (N, 2 N and 4 N), each in a new
 //     installation, times the monthly recalculation of 03/2020 of each and prints the time per
@@ -58,14 +59,16 @@ void imprimeFalhas(const calculo::ResumoExecucao& r) {
   }
 }
 
-// The recalculation of a period; its seconds.
-double calcula(bd::Conexao& con, const QString& mes, int& calculados) {
+// The recalculation of a period; its seconds. `avisos`, when given, gets the run's warnings.
+double calcula(bd::Conexao& con, const QString& mes, int& calculados,
+               QStringList* avisos = nullptr) {
   QElapsedTimer t;
   t.start();
   const calculo::ResumoExecucao r = calculo::Motor(con).calcula(
       ::Periodo::LeCampos(mes, QStringLiteral("2020")), calculo::Ajustes{});
   const double segundos = t.nsecsElapsed() / 1e9;
   calculados = r.calculados;
+  if (avisos) *avisos = r.avisos;
   if (!r.falhas.isEmpty()) std::printf("  %d failures:\n", int(r.falhas.size()));
   imprimeFalhas(r);
   return segundos;
@@ -75,7 +78,8 @@ double calcula(bd::Conexao& con, const QString& mes, int& calculados) {
 // and the ratio to the bulk floor.
 std::pair<double, double> mede(bd::Conexao& con, const QString& mes) {
   int calculados = 0;
-  const double calculo = calcula(con, mes, calculados);
+  QStringList avisos;
+  const double calculo = calcula(con, mes, calculados, &avisos);
   const QVector<calculo::Ficha> fichas =
       calculo::FichasDoPeriodo(con, ::Periodo::LeCampos(mes, QStringLiteral("2020")));
   // The bulk floor first, so that it deletes what the calculation wrote, as the run did.
@@ -101,6 +105,16 @@ std::pair<double, double> mede(bd::Conexao& con, const QString& mes) {
       "period %s/2020: calculation %.2f s, bulk floor %.2f s, ratio to bulk %.2f (goal: within "
       "%.0f x the bulk floor, %s)\n",
       qPrintable(mes), calculo, emLote, razao, kMetaEmLote, meta(razao <= kMetaEmLote));
+  // The body is meant to be a sound one: each warning of the run (its first line, and how
+  // many employees it names) is something the body does otherwise than a real one.
+  std::printf("period %s/2020: warnings of the run: %d\n", qPrintable(mes), int(avisos.size()));
+  for (const QString& a : avisos) {
+    const QStringList linhas = a.split(u'\n');
+    std::printf("  %s%s\n", qPrintable(linhas.first()),
+                linhas.size() > 1
+                    ? qPrintable(QStringLiteral(" (%1 employees named)").arg(linhas.size() - 1))
+                    : "");
+  }
   return {calculo / piso, razao};
 }
 

@@ -207,7 +207,7 @@ class CalculoServidor {
   CalculoServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes)
       : f_(f), p_(p), c_(c), fontes_(fontes), diasMes_(DiasDoMes(p)) {}
 
-  void executar() {
+  Observacoes executar() {
     Mensal& m = f_.mensal;
     m.rppsAliquota = {0, -2};
     m.inssAliquota = {0, -2};
@@ -215,9 +215,15 @@ class CalculoServidor {
     m.inssAcima = {0, -6};
     substituiAutomaticos(listaAutomaticos());
     if (p_.decimo()) passeDecimo();
-    for (int i : ordemDeValoracao())
-      if (f_.lancamentos[i].automatico()) valora(i);
+    for (int i : ordemDeValoracao()) {
+      Lancamento& e = f_.lancamentos[i];
+      if (!e.automatico()) continue;
+      valora(i);
+      // Before the entries valued after it (998, 997, 999) take it as their base.
+      if (p_.decimo() && e.evento == evento::kDecimoTerceiro) tiraDecimoPago(e);
+    }
     totaliza();
+    return observacoes_;
   }
 
  private:
@@ -245,14 +251,13 @@ class CalculoServidor {
                                : evento::kVencimentos);
     if (m.lancaFuncao && !treze)
       poe(f_.vinculo == u"6" ? evento::kSubsidios : evento::kComissaoCargo);
-    const bool naRescisao = DecimoNaRescisao(f_, p_);
-    if (f_.decimo && treze && !naRescisao) {
+    if (f_.decimo && treze && !DecimoNaRescisao(f_, p_)) {
       poe(evento::kDecimoTerceiro, 1, 1);
       if (m.descontaInss && semPrincipal) poe(evento::kInss);
       if (m.descontaRpps) poe(evento::kRpps);
       if (m.descontaIrrf && semPrincipal) poe(evento::kIrrf);
     }
-    if (aniversario(f_, p_) && !naRescisao) {
+    if (DecimoNoAniversario(f_, p_)) {
       poe(evento::kDecimoTerceiro, 1, 1);
       if (m.descontaRpps) poe(evento::kRppsDecimo);
       if (m.descontaInss && semPrincipal) poe(evento::kInssDecimo);
@@ -342,11 +347,16 @@ class CalculoServidor {
     algumValorado_ = true;
 
     Dinheiro base, desconto, especial;
-    const QVector<Lancamento>& fonte =
-        p_.acimaDe12() && e.tipo != u"D" ? fontes_.lancamentosSefip : f_.lancamentos;
+    const bool daSefip = p_.acimaDe12() && e.tipo != u"D";
+    const QVector<Lancamento>& fonte = daSefip ? fontes_.lancamentosSefip : f_.lancamentos;
+    // The SEFIP month's 200 of period "13" is a thirteenth already paid in the year when that
+    // month is of the history's year: tiraDecimoPago() takes it off.
+    const bool decimoPagoNaFonte = daSefip && p_.decimo() && c == evento::kDecimoTerceiro &&
+                                   p_.sefip && p_.sefip->ano() == p_.anoHistorico;
     for (const Lancamento& r : fonte) {
-      if (c_.naBase(c, r.evento)) base += r.valor;
-      if (c_.noDesconto(c, r.evento)) desconto += r.valor;
+      if (c_.naBase(c, r.evento) && !ForaDaBaseDoMes(f_, p_, c, r.evento)) base += r.valor;
+      if (c_.noDesconto(c, r.evento) && !(decimoPagoNaFonte && r.evento == evento::kDecimoTerceiro))
+        desconto += r.valor;
     }
     const Dinheiro fixa = c_.baseFixa(c, d);
     const bd::Decimal percentual = c_.percentual(c, d).value_or(regras::kPercentualSemLinha);
@@ -556,7 +566,10 @@ class CalculoServidor {
           base12 += avos ? __int128(h.valor.centavos()) : __int128(h.valor.centavos()) * 12;
         }
       }
-      if (c_.noDesconto(evento, h.evento)) desconto += h.valor;
+      // The thirteenth already paid is taken off once, by tiraDecimoPago().
+      if (c_.noDesconto(evento, h.evento) &&
+          !(evento == evento::kDecimoTerceiro && DecimoJaPago(h)))
+        desconto += h.valor;
     }
   }
 
@@ -597,6 +610,20 @@ class CalculoServidor {
     e.valor = e.saldo > Dinheiro() ? Percentual(e.saldo, percentual) : Dinheiro();
   }
 
+  // Period "13" pays what the year's thirteenth salary (its 200 valued) leaves after the
+  // thirteenth already paid in the year (the birthday month's), never below 0,00: the
+  // discounts carry what was taken off, and the balance and the value follow.
+  void tiraDecimoPago(Lancamento& e) {
+    const Dinheiro pago = DecimoPagoNoAno(fontes_);
+    if (pago <= Dinheiro()) return;
+    const Dinheiro doAno = std::max(e.valor, Dinheiro());
+    const Dinheiro tirado = std::min(pago, doAno);
+    e.desconto += tirado;
+    e.saldo -= tirado;
+    e.valor -= tirado;
+    if (pago > doAno) observacoes_.decimoExcedido = DecimoExcedido{doAno, pago};
+  }
+
   // --- Totals ---
 
   void totaliza() {
@@ -629,6 +656,7 @@ class CalculoServidor {
   const int diasMes_;
   int ultimosDiasMaternidade_ = 0;
   bool algumValorado_ = false;
+  Observacoes observacoes_;
 };
 
 }  // namespace
@@ -649,8 +677,34 @@ bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p) {
   return (f.decimo && p.decimo()) || aniversario(f, p);
 }
 
-void CalculaServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes) {
-  CalculoServidor(f, p, c, fontes).executar();
+bool DecimoNoAniversario(const Ficha& f, const PeriodoDoCalculo& p) {
+  return aniversario(f, p) && !DecimoNaRescisao(f, p);
+}
+
+bool ForaDaBaseDoMes(const Ficha& f, const PeriodoDoCalculo& p, const QString& evento,
+                     const QString& listado) {
+  return listado == evento::kDecimoTerceiro &&
+         (evento == evento::kInss || evento == evento::kRpps || evento == evento::kIrrf) &&
+         DecimoNoAniversario(f, p);
+}
+
+bool DecimoJaPago(const LancamentoHistorico& h) {
+  // The history's months as stored, "01" to "30": those of the calendar are "01" to "12".
+  const QStringView mes(h.mes);
+  return h.evento == evento::kDecimoTerceiro && mes.size() == 2 && mes.compare(u"01") >= 0 &&
+         mes.compare(u"12") <= 0;
+}
+
+Dinheiro DecimoPagoNoAno(const Fontes& fontes) {
+  Dinheiro soma;
+  for (const LancamentoHistorico& h : fontes.historico)
+    if (DecimoJaPago(h)) soma += h.valor;
+  return soma;
+}
+
+Observacoes CalculaServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c,
+                            const Fontes& fontes) {
+  return CalculoServidor(f, p, c, fontes).executar();
 }
 
 }  // namespace calculo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "payroll/Contexto.h"
 #include "payroll/Ficha.h"
@@ -8,7 +9,8 @@
 // The calculation of one employee's period: the automatic entries rebuilt from the month
 // record's switches, every automatic entry valued in priority order (bases, fixed base,
 // percentage in force, the rule of its code, contributions, income tax, family allowance),
-// the thirteenth-salary pass in period "13", and the month's situation, rates and totals.
+// the thirteenth-salary pass in period "13" (which pays what the birthday thirteenth left of
+// the year's), and the month's situation, rates and totals.
 // It touches no database: the run over all employees and the employee register both call
 // it and store the result their own way, so a month never depends on which of them ran.
 namespace calculo {
@@ -66,7 +68,36 @@ class ErroCalculo : public std::runtime_error {
 // (typed entries stay) and the run names him.
 bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p);
 
+// Whether the period pays the employee his birthday thirteenth: his birthday month, with the
+// birthday thirteenth in his month record, not dismissed by the period's date.
+bool DecimoNoAniversario(const Ficha& f, const PeriodoDoCalculo& p);
+
+// Whether the calculation leaves the period's entries of `listado` out of the base of
+// `evento`, though its base lists it: in the month the birthday thirteenth is paid, its 200 is
+// taxed by 994, 995 and 996 alone, not again as the month's pay by 997, 998 and 999.
+bool ForaDaBaseDoMes(const Ficha& f, const PeriodoDoCalculo& p, const QString& evento,
+                     const QString& listado);
+
+// Whether an entry of the year's history is a thirteenth salary already paid in the year: an
+// entry of 200 in a month "01" to "12" (the birthday thirteenth), which period "13" takes off
+// the year's thirteenth.
+bool DecimoJaPago(const LancamentoHistorico& h);
+// What the employee was paid of the year's thirteenth salary before period "13".
+Dinheiro DecimoPagoNoAno(const Fontes& fontes);
+
+// Period "13" paid the employee nothing of event 200: the thirteenth salary already paid in
+// the year exceeds the year's thirteenth.
+struct DecimoExcedido {
+  Dinheiro doAno, jaPago;
+};
+
+// What the calculation of one employee tells besides his entries, for the run's end.
+struct Observacoes {
+  std::optional<DecimoExcedido> decimoExcedido;
+};
+
 // The whole calculation of one employee for the period. Throws ErroCalculo.
-void CalculaServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes);
+Observacoes CalculaServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c,
+                            const Fontes& fontes);
 
 }  // namespace calculo

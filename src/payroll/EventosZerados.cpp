@@ -94,6 +94,10 @@ class Verificacao {
   // What the employee has that asks for the event, when he has something.
   std::optional<QString> razaoPara(const Lancamento& e) const {
     const QString& c = e.evento;
+    // Taken on the month's pay: one who earned nothing (dismissed before the month, away the
+    // whole of it) has none of them by law.
+    if ((c == evento::kFaltas || tempoDeServico(c) || familia(c)) && !ganhou(e))
+      return std::nullopt;
     if (c == evento::kFaltas) {
       if (!bd::Positivo(f_.mensal.faltas)) return std::nullopt;
       const QString faltas = FormataNumero(QStringLiteral("###,##0.00"), f_.mensal.faltas);
@@ -113,11 +117,14 @@ class Verificacao {
     }
     if (c == evento::kDecimoTerceiro) {
       if (!f_.admissao.isValid() || f_.admissao > e.data) return std::nullopt;
+      // Period "13" took off what was paid in the year; more paid than due is named apart.
+      if (p_.decimo() && DecimoPagoNoAno(fontes_) > Dinheiro()) return std::nullopt;
       return QStringLiteral("décimo terceiro lançado");
     }
     if (contribuicao(c)) {
       const Dinheiro creditos = creditosTributaveis(c);
-      if (creditos <= Dinheiro()) return std::nullopt;
+      // Pay that the debits its discounts list (the absences) take whole has none by law.
+      if (creditos - debitosDescontados(c) <= Dinheiro()) return std::nullopt;
       return QStringLiteral("créditos de ") + FormataNumero(kMascaraDinheiro, creditos);
     }
     if (salario(c) || comissao(c)) {
@@ -135,16 +142,34 @@ class Verificacao {
   }
 
   // The credits a contribution or the tax is taken on: the thirteenth salary for the
-  // thirteenth's events and in period "13", else every credit but the family allowance.
+  // thirteenth's events and in period "13", else every credit but the family allowance and
+  // those the calculation leaves out of its base (the birthday thirteenth in its month).
   Dinheiro creditosTributaveis(const QString& c) const {
     Dinheiro soma;
     const bool soDecimo = decimoDeContribuicao(c) || p_.decimo();
     for (const Lancamento& x : f_.lancamentos) {
       if (x.tipo != u"C" || familia(x.evento)) continue;
       if (soDecimo && x.evento != evento::kDecimoTerceiro) continue;
+      if (ForaDaBaseDoMes(f_, p_, c, x.evento)) continue;
       soma += x.valor;
     }
     return soma;
+  }
+
+  // The employee's debits that the event's discounts list (the absences, a contribution).
+  Dinheiro debitosDescontados(const QString& c) const {
+    Dinheiro soma;
+    for (const Lancamento& x : f_.lancamentos)
+      if (x.tipo != u"C" && c_.noDesconto(c, x.evento)) soma += x.valor;
+    return soma;
+  }
+
+  // Whether the employee earned something in the entries the event's base is read from: a
+  // credit with a value, the family allowance aside.
+  bool ganhou(const Lancamento& e) const {
+    const QStringList creditos = creditosDaFonte(e);
+    return std::any_of(creditos.begin(), creditos.end(),
+                       [](const QString& x) { return !familia(x); });
   }
 
   // The credits of the entries the event's base was read from, with a value, each once.
@@ -153,7 +178,8 @@ class Verificacao {
     const bool historico = p_.decimo() && e.evento == evento::kDecimoTerceiro;
     if (historico) {
       for (const LancamentoHistorico& h : fontes_.historico)
-        if (const Evento* ev = c_.evento(h.evento); ev && ev->tipo == u"C" && h.valor > Dinheiro())
+        if (const Evento* ev = c_.evento(h.evento);
+            ev && ev->tipo == u"C" && h.valor > Dinheiro() && h.evento != e.evento)
           r.insert(h.evento);
     } else {
       const QVector<Lancamento>& fonte =

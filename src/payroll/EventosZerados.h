@@ -11,7 +11,9 @@
 // entered, credits a contribution or the tax is taken on, days worked for the salary), with
 // why: a base the catalogue does not give, or gives without any of his credits, a percentage
 // of 0, no table or plan in force. A zero the law gives (exempt pay, a family allowance above
-// the table's bands, too few years) is no such event. Nothing here touches a database.
+// the table's bands, too few years, nothing earned in the month, absences that take the whole
+// pay, a thirteenth salary already paid in the birthday month) is no such event. Nothing here
+// touches a database.
 namespace calculo {
 
 // What took the value to zero.

@@ -14,6 +14,7 @@
 #include "app/dados/uWin1252.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/FimDaGravacao.h"
+#include "app/nucleo/uFormatacao.h"
 #include "payroll/Calculo.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
@@ -325,12 +326,13 @@ QVector<NaFila> leFila(bd::Conexao& con, const Periodo& periodo) {
 }
 
 // The year's history of period "13", read once: only the entries of events that the
-// thirteenth-salary pass can count (in the lists of 200 or 205), by employee, highest period
-// first, then in IDEVENTO order. Read event by event through the FINANCEIRO index by event,
+// thirteenth-salary pass can count (in the lists of 200 or 205) and those of 200 (the
+// thirteenth already paid, which period "13" takes off), by employee, highest period first,
+// then in IDEVENTO order. Read event by event through the FINANCEIRO index by event,
 // so that the engine reads only those rows and not the whole year's.
 QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
                                                           const ContextoBanco& ctx, int ano) {
-  QStringList contados;
+  QStringList contados{evento::kDecimoTerceiro};
   for (const QString& ev : {evento::kDecimoTerceiro, evento::kDecimoAnual})
     contados += ctx.eventosContados(ev);
   contados.removeDuplicates();
@@ -533,6 +535,26 @@ QString avisoDecimoNaRescisao(bd::Conexao& con, const PeriodoDoCalculo& p,
     aviso += QStringLiteral("\n%1 - %2: demitido em %3")
                  .arg(servidor, regras::NomeDoServidor(con, servidor),
                       demissao.toString(QStringLiteral("dd/MM/yyyy")));
+  return aviso;
+}
+
+// The employees whose thirteenth salary already paid in the year (the birthday month's)
+// exceeds the year's thirteenth, so that period "13" paid them 0,00, each named with both
+// amounts: the warning of the run's end.
+QString avisoDecimoExcedido(bd::Conexao& con, const PeriodoDoCalculo& p,
+                            const QVector<std::pair<QString, DecimoExcedido>>& excedidos) {
+  if (excedidos.isEmpty()) return {};
+  QString aviso =
+      QStringLiteral(
+          "Atenção, estes servidores já receberam em %1, no mês do aniversário, mais que o "
+          "décimo terceiro salário do ano: o evento 200 ficou 0,00 na folha %2/%3.")
+          .arg(p.anoHistorico)
+          .arg(p.folha.mm(), p.folha.aaaa());
+  for (const auto& [servidor, d] : excedidos)
+    aviso += QStringLiteral("\n%1 - %2: décimo terceiro do ano %3, pago no aniversário %4")
+                 .arg(servidor, regras::NomeDoServidor(con, servidor),
+                      FormataNumero(kMascaraDinheiro, d.doAno),
+                      FormataNumero(kMascaraDinheiro, d.jaPago));
   return aviso;
 }
 
@@ -817,6 +839,7 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   CreditosForaDaBase creditos(*ctx);
   QVector<ZeradoDoServidor> zerados;
   QVector<std::pair<QString, QDate>> decimoNaRescisao;
+  QVector<std::pair<QString, DecimoExcedido>> decimoExcedido;
   const int total = int(fila.size());
   r.total = total;
   // The caller learns the total once the period is read, before the first employee.
@@ -828,19 +851,21 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
       Ficha atual;
+      Observacoes obs;
       lote.grava(f.idServidor, [&](bd::Transacao& t) {
         atual = releitura.le(t, f.idServidor, periodo);
         if (aoReler_) aoReler_(f.idServidor);
         // The entries as the database holds them now: typed rows the calculation leaves as
         // they are stay untouched.
         const QVector<Lancamento> lidos = atual.lancamentos;
-        CalculaServidor(atual, p, *ctx, fontes);
+        obs = CalculaServidor(atual, p, *ctx, fontes);
         gravador.grava(t, atual, lidos);
       });
       creditos.observa(atual);
       for (const EventoZerado& z : EventosZerados(atual, p, *ctx, fontes))
         zerados.append({f.idServidor, {}, z});
       if (DecimoNaRescisao(atual, p)) decimoNaRescisao.append({f.idServidor, atual.demissao});
+      if (obs.decimoExcedido) decimoExcedido.append({f.idServidor, *obs.decimoExcedido});
       guardados.insert(f.idServidor, atual.lancamentos);
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
@@ -876,6 +901,7 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   r.avisos += avisosDosZerados(con_, *ctx, creditos, std::move(zerados));
   if (const QString a = avisoDecimoNaRescisao(con_, p, decimoNaRescisao); !a.isEmpty())
     r.avisos << a;
+  if (const QString a = avisoDecimoExcedido(con_, p, decimoExcedido); !a.isEmpty()) r.avisos << a;
   for (const QString& a : r.avisos)
     qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1: %2").arg(periodo.texto(), a);
   return r;

@@ -152,7 +152,9 @@ class TstBenchmarks : public QObject {
       periodos << QStringLiteral(R"(period %1/2020: 60 employees, calculation .*)").arg(mes)
                << QStringLiteral(R"(period %1/2020: calculation .* \(goal: within 2 x the )"
                                  R"(bulk floor, (met|missed)\))")
-                      .arg(mes);
+                      .arg(mes)
+               // The synthetic body is a sound one: its bases as the README asks.
+               << QStringLiteral("period %1/2020: warnings of the run: 0").arg(mes);
     QTest::newRow("60 servidores")
         << QStringList{QStringLiteral("--servidores"), QStringLiteral("60")}
         << QStringList{QStringLiteral(R"(synthetic body of 60 employees built in .*)"),

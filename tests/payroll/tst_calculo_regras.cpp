@@ -92,6 +92,13 @@ QStringList eventos(const Ficha& f) {
   r.sort();
   return r;
 }
+// The events a check names, with why.
+QStringList nomeados(const QVector<EventoZerado>& zerados) {
+  QStringList r;
+  for (const EventoZerado& z : zerados)
+    r << z.evento + QStringLiteral(": ") + z.motivo;
+  return r;
+}
 Lancamento digitado(const char* evento, const char* tipo, const char* valor) {
   Lancamento l;
   l.evento = QString::fromLatin1(evento);
@@ -648,6 +655,168 @@ class TstCalculoRegras : public QObject {
     CalculaServidor(novo, periodo("13"), c, fontes);
     QCOMPARE(lancamento(novo, "200")->valor, R("1791.67"));  // 2.150,00 / 12 x 10
     QCOMPARE(lancamento(novo, "200")->referencia, QStringLiteral("10 - 1/12"));
+  }
+
+  // The birthday month's thirteenth is taxed once: 995 and 996 take 200, and the month's 998
+  // and 999 leave it out though their bases list it (for period "13"). Another month: the same
+  // 998 and 999.
+  void decimoNoAniversarioTributadoUmaVez_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::newRow("março, mês do aniversário") << "03";
+    QTest::newRow("abril") << "04";
+  }
+  void decimoNoAniversarioTributadoUmaVez() {
+    QFETCH(QString, mes);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("2520.00"), 0, 99}});
+    c.listaNaBase("200", {"101"});
+    c.listaNaBase("998", {"101", "700", "200"});
+    c.listaNaBase("999", {"101", "700", "200"});
+    c.listaNaBase("995", {"200"});
+    c.listaNaBase("996", {"200"});
+    c.descontos.insert(QStringLiteral("999|998"));
+    c.descontos.insert(QStringLiteral("996|995"));
+    c.tInss = inss2020();
+    c.tIrrf = irrf2015();
+    Ficha f = servidor();
+    f.nascimento = QDate(1980, 3, 15);
+    Mensal& m = f.mensal;
+    m.decimoAniversario = m.lancaSalario = m.descontaInss = m.descontaIrrf = true;
+    f.lancamentos = {digitado("700", "C", "480.00")};
+    CalculaServidor(f, periodo(qPrintable(mes)), c, {});
+    // The month's pay, 2.520,00 + 480,00 = 3.000,00: 1.045,00 x 7,5 % = 78,38; 1.044,60 x 9 %
+    // = 94,01; 910,40 x 12 % = 109,25.
+    QCOMPARE(lancamento(f, "998")->saldo, R("3000.00"));
+    QCOMPARE(lancamento(f, "998")->valor, R("281.64"));
+    // 3.000,00 - 281,64 = 2.718,36 x 7,5 % = 203,88 - 142,80.
+    QCOMPARE(lancamento(f, "999")->saldo, R("2718.36"));
+    QCOMPARE(lancamento(f, "999")->valor, R("61.08"));
+    if (mes != u"03") {
+      QVERIFY(!lancamento(f, "200") && !lancamento(f, "995") && !lancamento(f, "996"));
+      return;
+    }
+    QCOMPARE(lancamento(f, "200")->valor, R("2520.00"));
+    // The thirteenth alone: 78,38 + 94,01 + 430,40 x 12 % = 51,65.
+    QCOMPARE(lancamento(f, "995")->saldo, R("2520.00"));
+    QCOMPARE(lancamento(f, "995")->valor, R("224.04"));
+    // 2.520,00 - 224,04 = 2.295,96 x 7,5 % = 172,20 - 142,80.
+    QCOMPARE(lancamento(f, "996")->saldo, R("2295.96"));
+    QCOMPARE(lancamento(f, "996")->valor, R("29.40"));
+    QCOMPARE(f.mensal.bruto, R("5520.00"));     // 2.520,00 + 480,00 + 2.520,00
+    QCOMPARE(f.mensal.descontos, R("596.16"));  // 281,64 + 61,08 + 224,04 + 29,40
+  }
+
+  // A birthday month without the month's pay (the thirteenth from a fixed base): the month's
+  // 998 and 999 have nothing to be taken on, a zero the check does not name.
+  void decimoNoAniversarioSemPagaDoMes() {
+    CatalogoTeste c;
+    c.fixas.insert(QStringLiteral("200"), R("2520.00"));
+    c.listaNaBase("998", {"101", "200"});
+    c.listaNaBase("999", {"101", "200"});
+    c.listaNaBase("995", {"200"});
+    c.listaNaBase("996", {"200"});
+    c.tInss = inss2020();
+    c.tIrrf = irrf2015();
+    Ficha f = servidor();
+    f.nascimento = QDate(1980, 3, 15);
+    f.mensal.decimoAniversario = f.mensal.descontaInss = f.mensal.descontaIrrf = true;
+    const PeriodoDoCalculo p = periodo();
+    CalculaServidor(f, p, c, {});
+    QCOMPARE(lancamento(f, "200")->valor, R("2520.00"));
+    QCOMPARE(lancamento(f, "995")->valor, R("224.04"));
+    QCOMPARE(lancamento(f, "998")->valor, Dinheiro());
+    QCOMPARE(lancamento(f, "999")->valor, Dinheiro());
+    QCOMPARE(nomeados(EventosZerados(f, p, c, {})).join(u"; "), QString());
+  }
+
+  // Period "13" pays what the year's thirteenth salary leaves after the birthday thirteenth
+  // paid in a month of the year, never below 0,00, whatever 200's discounts list; 998 is
+  // taken on that rest. The year's thirteenth: the salary once, the first met from December
+  // back (December's valuation when December's entries give 200 a base, else the history's).
+  void decimoPagoUmaVez_data() {
+    QTest::addColumn<Dinheiro>("salarioAteJunho");
+    QTest::addColumn<Dinheiro>("salarioDepois");
+    QTest::addColumn<QString>("mesAniversario");  // empty: no birthday thirteenth
+    QTest::addColumn<Dinheiro>("pago");
+    QTest::addColumn<bool>("dezembro");           // December's entries as the SEFIP month's
+    QTest::addColumn<bool>("noProprioDesconto");  // 200 in 200's discounts
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<Dinheiro>("desconto");
+    QTest::addColumn<Dinheiro>("inss");
+    QTest::addColumn<bool>("excedido");
+    const Dinheiro s2520 = R("2520.00"), s3000 = R("3000.00");
+    // 3.000,00 - 2.520,00 = 480,00; INSS 480,00 x 7,5 % = 36,00.
+    QTest::newRow("março") << s2520 << s3000 << "03" << s2520 << true << false << R("480.00")
+                           << s2520 << R("36.00") << false;
+    QTest::newRow("março, 200 nos seus descontos")
+        << s2520 << s3000 << "03" << s2520 << true << true << R("480.00") << s2520 << R("36.00")
+        << false;
+    QTest::newRow("março, 200 nos seus descontos, sem base em dezembro")
+        << s2520 << s3000 << "03" << s2520 << false << true << R("480.00") << s2520 << R("36.00")
+        << false;
+    // 3.000,00 - 3.000,00.
+    QTest::newRow("dezembro") << s3000 << s3000 << "12" << s3000 << true << false << Dinheiro()
+                              << s3000 << Dinheiro() << false;
+    QTest::newRow("dezembro, 200 nos seus descontos")
+        << s3000 << s3000 << "12" << s3000 << true << true << Dinheiro() << s3000 << Dinheiro()
+        << false;
+    // 3.000,00 paid in March, a thirteenth of 2.520,00: 0,00, and 2.520,00 taken off.
+    QTest::newRow("aniversário acima do décimo do ano")
+        << s3000 << s2520 << "03" << s3000 << true << true << Dinheiro() << s2520 << Dinheiro()
+        << true;
+    // 78,38 + 94,01 + 910,40 x 12 % = 109,25.
+    QTest::newRow("sem décimo de aniversário") << s2520 << s3000 << "" << Dinheiro() << true << true
+                                               << s3000 << Dinheiro() << R("281.64") << false;
+  }
+  void decimoPagoUmaVez() {
+    QFETCH(Dinheiro, salarioAteJunho);
+    QFETCH(Dinheiro, salarioDepois);
+    QFETCH(QString, mesAniversario);
+    QFETCH(Dinheiro, pago);
+    QFETCH(bool, dezembro);
+    QFETCH(bool, noProprioDesconto);
+    QFETCH(Dinheiro, valor);
+    QFETCH(Dinheiro, desconto);
+    QFETCH(Dinheiro, inss);
+    QFETCH(bool, excedido);
+    CatalogoTeste c;
+    c.listaNaBase("200", {"101"});
+    c.listaNaBase("998", {"200"});
+    if (noProprioDesconto) c.descontos.insert(QStringLiteral("200|200"));
+    c.tInss = inss2020();
+    Fontes fontes;
+    for (int mes = 12; mes >= 1; --mes) {
+      const QString m = FormataInteiro(QStringLiteral("00"), mes);
+      if (m == mesAniversario)
+        fontes.historico << LancamentoHistorico{m, QStringLiteral("200"), pago};
+      fontes.historico << LancamentoHistorico{m, QStringLiteral("101"),
+                                              mes <= 6 ? salarioAteJunho : salarioDepois};
+    }
+    if (dezembro) {
+      fontes.lancamentosSefip = {digitado("101", "C", "0")};
+      fontes.lancamentosSefip[0].valor = salarioDepois;
+      if (mesAniversario == u"12") {
+        fontes.lancamentosSefip << digitado("200", "C", "0");
+        fontes.lancamentosSefip.last().valor = pago;
+      }
+    }
+    Ficha f = servidor();
+    f.mensal.descontaInss = true;
+    const PeriodoDoCalculo p = periodo("13");
+    const Observacoes obs = CalculaServidor(f, p, c, fontes);
+    const Lancamento* l = lancamento(f, "200");
+    QCOMPARE(l->valor, valor);
+    QCOMPARE(l->desconto, desconto);
+    QCOMPARE(l->saldo, valor);
+    QCOMPARE(lancamento(f, "998")->saldo, valor);
+    QCOMPARE(lancamento(f, "998")->valor, inss);
+    QCOMPARE(obs.decimoExcedido.has_value(), excedido);
+    if (excedido) {
+      QCOMPARE(obs.decimoExcedido->doAno, salarioDepois);
+      QCOMPARE(obs.decimoExcedido->jaPago, pago);
+    }
+    // Nothing of it is a zero to name here: what exceeds is named by the run apart.
+    QCOMPARE(nomeados(EventosZerados(f, p, c, fontes)).join(u"; "), QString());
   }
 
   // A bond dismissed on or before the period's date gets no thirteenth salary there, nor its

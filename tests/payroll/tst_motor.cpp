@@ -559,6 +559,13 @@ class TstMotor : public QObject {
                                       .mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')),
                                       .evento = QStringLiteral("101"),
                                       .valor = Dinheiro::deCentavos(200000 + n * 100 + m)});
+      // A birthday thirteenth paid in a month of the year, which period "13" takes off.
+      if (n % 3 == 0)
+        Insere(con(),
+               LancamentoTeste{.servidor = id,
+                               .mes = QStringLiteral("%1").arg(1 + n % 12, 2, 10, QLatin1Char('0')),
+                               .evento = QStringLiteral("200"),
+                               .valor = Dinheiro::deCentavos(100000 + n)});
     }
     const ResumoExecucao r =
         Motor(con()).calcula(::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
@@ -819,6 +826,41 @@ class TstMotor : public QObject {
     QCOMPARE(valor("00000003", "13", "200"), salario);  // the salary once, 12/12
     QCOMPARE(valor("00000003", "13", "998"), inss);
     QCOMPARE(valor("00000003", "13", "999"), irrf);
+  }
+
+  // Period "13" takes the birthday thirteenth paid in a month of the year off the year's
+  // thirteenth, reading 200's entries of the year though 200's lists name no 200; one paid
+  // more than the year's gets 0,00 and is named with both amounts.
+  void decimoMenosOAniversario() {
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "998", {"200"});
+    const auto lanca = [this](const char* id, const char* mes, const char* evento,
+                              const char* valor) {
+      Insere(con(), LancamentoTeste{.servidor = QString::fromLatin1(id),
+                                    .mes = QString::fromLatin1(mes),
+                                    .evento = QString::fromLatin1(evento),
+                                    .valor = R(valor)});
+    };
+    lanca("00000003", "01", "101", "2400.00");
+    lanca("00000003", "02", "101", "2400.00");
+    lanca("00000003", "02", "200", "1800.00");
+    lanca("00000001", "01", "101", "2000.00");
+    lanca("00000001", "05", "200", "2500.00");
+    mensal("00000003", "13", {"DESCONTA_INSS"});
+    mensal("00000001", "13", {});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020")), Ajustes{});
+    QCOMPARE(r.calculados, 2);
+    // 2.400,00 - 1.800,00; INSS 600,00 x 7,5 %.
+    QCOMPARE(valor("00000003", "13", "200"), R("600.00"));
+    QCOMPARE(valor("00000003", "13", "998"), R("45.00"));
+    QCOMPARE(valor("00000001", "13", "200"), Dinheiro());
+    QCOMPARE(r.avisos,
+             QStringList{QStringLiteral(
+                 "Atenção, estes servidores já receberam em 2020, no mês do aniversário, mais "
+                 "que o décimo terceiro salário do ano: o evento 200 ficou 0,00 na folha "
+                 "13/2020.\n00000001 - SERVIDOR DE TESTE: décimo terceiro do ano 2.000,00, pago "
+                 "no aniversário 2.500,00")});
   }
 
   // Period "13" counts from the year's history only the events listed for 200: a credit in

@@ -249,6 +249,57 @@ class TstEventosDoSistema : public QObject {
     QCOMPARE(coluna(kFaltoso, "898"), Dinheiro());
   }
 
+  // A zero the law gives is not named: a family allowance above the table's bands, an employee
+  // who earned nothing in the month (dismissed the month before, away the whole month) for
+  // his family allowance and absences, a month of absences for the contributions, exempt
+  // income tax, too few years for a bonus. Each row makes one such zero, which the run gives
+  // with no warning.
+  void zeroDaLeiSemNome_data() {
+    QTest::addColumn<QStringList>("preparo");
+    QTest::addColumn<QString>("servidor");
+    QTest::addColumn<QStringList>("zerados");
+    const QString dependente = QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, PERMANENTE) VALUES ('00000001', "
+        "'001', 'S')");
+    // 6.200,00 against the band up to 1.425,56.
+    QTest::newRow("salário família acima das faixas")
+        << QStringList{dependente} << kFaltoso << QStringList{"898"};
+    QTest::newRow("demitido no mês anterior")
+        << QStringList{dependente,
+                       QStringLiteral("UPDATE SERVIDORES SET D_DEMISSAO = '2019-11-29' WHERE "
+                                      "IDSERVIDOR = '00000001'")}
+        << kFaltoso << QStringList{"101", "898", "991", "998", "999"};
+    QTest::newRow("afastado o mês inteiro")
+        << QStringList{QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, "
+                                      "D_AFASTAMENTO, D_RETORNO) VALUES ('00000003', '01', "
+                                      "'2019-11-20', '2020-01-10')")}
+        << kDependente << QStringList{"101", "898", "998", "999"};
+    // 31 absences take 6.200,00 / 30 x 31 of a pay of 6.200,00.
+    QTest::newRow("faltas no mês inteiro")
+        << QStringList{QStringLiteral(
+               "UPDATE MENSAL SET N_FALTAS = 31 WHERE IDSERVIDOR = '00000001'")}
+        << kFaltoso << QStringList{"998", "999"};
+    // 1.200,00 less its INSS, below the income tax's first band.
+    QTest::newRow("IRRF isento") << QStringList() << kDependente << QStringList{"999"};
+    QTest::newRow("anuênio antes do primeiro ano")
+        << QStringList{QStringLiteral(
+               "UPDATE SERVIDORES SET D_ADMISSAO = '2019-06-03' WHERE IDSERVIDOR = '00000002'")}
+        << kAnuenio << QStringList{"191"};
+  }
+  void zeroDaLeiSemNome() {
+    QFETCH(QStringList, preparo);
+    QFETCH(QString, servidor);
+    QFETCH(QStringList, zerados);
+    basesDoPrimeiroMes();
+    for (const QString& sql : preparo)
+      exec(sql);
+    const calculo::ResumoExecucao r = calcula();
+    QCOMPARE(r.calculados, 4);
+    for (const QString& e : zerados)
+      QVERIFY2(coluna(servidor, qPrintable(e)).zero(), qPrintable(e));
+    QVERIFY2(r.avisos.isEmpty(), qPrintable(r.avisos.join(u'\n')));
+  }
+
   // The employee with the absence is declared with the pay his INSS was taken on: by the SEFIP,
   // the RAIS and the DIRF alike.
   void retornosDeclaramABaseDoInss() {

@@ -1,10 +1,12 @@
 #include "registers/uFrm_PesqConvenios.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uFundoEsticado.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -50,6 +52,10 @@ TFrm_PesqConvenios::TFrm_PesqConvenios(QWidget* pai) : QDialog(pai) {
   opcoes.enterEscolhe = false;
   opcoes.nomeProcura = QStringLiteral("PROCURA");
   painel_ = new cad::PainelPesquisa(colunas(), opcoes, this);
+  // The captions over the picture: white, to be read on its blue.
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::WindowText, Qt::white);
+  setPalette(paleta);
   auto* v = new QVBoxLayout(this);
   v->addWidget(
       new QLabel(QStringLiteral("Clique no título da coluna que pretende pesquisar"), this));
@@ -63,6 +69,11 @@ TFrm_PesqConvenios::TFrm_PesqConvenios(QWidget* pai) : QDialog(pai) {
   connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
   connect(painel_, &cad::PainelPesquisa::escolhida, this, [this](int linha) { Escolhe(linha); });
   resize(900, 480);
+}
+
+void TFrm_PesqConvenios::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PintaFundoEsticado(p, rect(), {});
 }
 
 void TFrm_PesqConvenios::Carrega() {

@@ -123,11 +123,11 @@ void mostraConcessoes(TFrm_Cadastro& f) {
   carregaConcessoes(f);
 }
 
-// Browsing, the lists are empty: they are filled when a user is inserted or edited and
-// emptied once he is saved or cancelled.
-void esvaziaNavegando(TFrm_Cadastro& f) {
+// Browsing, the lists show the grants of the user shown, read only: the clerk sees what a
+// user may open as soon as he is picked, not only on Alterar.
+void mostraNavegando(TFrm_Cadastro& f) {
   if (f.dados().estado() != Estado::Navegando) return;
-  limpaListas(f);
+  mostraConcessoes(f);
   defineEdicaoListas(f, false);
 }
 
@@ -218,7 +218,7 @@ void aoAtivarDesativar(TFrm_Cadastro& f) {
   if (f.dados().editando())
     defineEdicaoListas(f, true);
   else
-    esvaziaNavegando(f);
+    mostraNavegando(f);
 }
 
 QLineEdit* novoCampoSenha(QWidget* pai, const char* nome) {
@@ -390,7 +390,7 @@ DescricaoCadastro DescricaoUsuarios() {
   d.depoisAlterar = mostraConcessoes;
   d.depoisSalvar = [](TFrm_Cadastro&) { Global.AcessosAlterados = true; };
   d.depoisAtivaDesativa = aoAtivarDesativar;
-  d.aoMudarDados = esvaziaNavegando;
+  d.aoMudarDados = mostraNavegando;
   // Enter from the CPF goes through the password pair to the level, then to Salvar.
   d.aoMostrar = [](TFrm_Cadastro& f) {
     const char* ordem[] = {"K2", "C3", "C4", "C5", "Botao_Salvar"};

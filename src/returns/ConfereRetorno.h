@@ -12,6 +12,10 @@ namespace retornos {
 // "dd/mm/aaaa".
 QString DataBr(const QDate& data);
 
+// Whether a bond with these dates was in force on some day of `anoBase`: admitted by its last
+// day and not dismissed before its first. No admission date: not known to be.
+bool VigenteNoAno(const QDate& admissao, const QDate& demissao, int anoBase);
+
 // The refusal of a file whose `selecionados` employees had no remuneration in `anoBase`: the
 // file would hold their names and no amount.
 QString SemFolhaNoAno(const QString& arquivo, qsizetype selecionados, int anoBase);

@@ -162,25 +162,42 @@ bool temEventoVinculado(bd::Transacao& t) {
   return false;
 }
 
+// The payrolls of the year whose lines the file leaves out because the month's situation was
+// not "ATIVO", by employee row: "12/2019 (DEMITIDO)", each once.
+using ForaDaSituacao = QHash<QString, QStringList>;
+
 // The year's lines of active months by employee row and record code; split into the months
 // and the thirteenth salary below. An entry its field could not carry on its own goes to
 // `recusadas`, for the record to name with its event. A complementary payroll's lines count in
-// the month of its competence ("Mês SEFIP"), of whatever year the payroll is.
+// the month of its competence ("Mês SEFIP"), of whatever year the payroll is. The payrolls
+// whose record-coded amounts stay out because the month was not active go to
+// `foraDaSituacao`.
 Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas,
-                     retornos::SemCompetencia& semCompetencia) {
+                     retornos::SemCompetencia& semCompetencia, ForaDaSituacao& foraDaSituacao) {
   const QSet<QString>& codigos = codigosDirf();
   const retornos::Competencias competencias(t);
   Acumulados r;
   const QString sql = QStringLiteral(
       "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
-      "E.EVENTO FROM FINANCEIRO F "
+      "E.EVENTO, M.SITUACAO FROM FINANCEIRO F "
       "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
       "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
-      "WHERE F.ANO = :ANO AND M.SITUACAO = 'ATIVO'");
+      "WHERE F.ANO = :ANO");
   const auto soma = [&](const bd::Linhas& linhas) {
     for (const bd::Linha& l : linhas) {
       const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
       if (!codigos.contains(codigo)) continue;
+      if (const QString situacao = l["SITUACAO"].texto().trimmed(); situacao != u"ATIVO") {
+        // Only the lines of active months count; an amount of another month is named.
+        if (l["N_VALOR"].nulo() || l["N_VALOR"].dinheiro().zero()) continue;
+        const QString folha =
+            QStringLiteral("%1/%2 (%3)")
+                .arg(l["MES"].texto().trimmed(), l["ANO"].texto().trimmed(),
+                     situacao.isEmpty() ? QStringLiteral("sem situação") : situacao);
+        QStringList& folhas = foraDaSituacao[l["IDSERVIDOR"].texto()];
+        if (!folhas.contains(folha)) folhas << folha;
+        continue;
+      }
       QString porque;
       const Periodo periodo =
           Periodo::LeCampos(l["MES"].texto(), l["ANO"].texto(), leitura::Meses::DaFolha, &porque);
@@ -476,6 +493,26 @@ void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha&
   f.problemas().junta(plano.problemas);
 }
 
+// The payrolls of the year left out because the employee was not active in them, one line
+// per employee row in the file's order: their amounts were paid and are in no record.
+QString avisoForaDaSituacao(const bd::Linhas& todos, const ForaDaSituacao& fora, int anoBase) {
+  if (fora.isEmpty()) return {};
+  arquivos::ListaProblemas lista;
+  for (const bd::Linha& s : todos)
+    if (const auto f = fora.constFind(s["IDSERVIDOR"].texto()); f != fora.constEnd()) {
+      // In the order of the periods: the year ("MM/AAAA (...)"), then the month.
+      QStringList folhas = *f;
+      std::sort(folhas.begin(), folhas.end(), [](const QString& a, const QString& b) {
+        return std::pair(a.mid(3, 4), a.left(2)) < std::pair(b.mid(3, 4), b.left(2));
+      });
+      lista.fora(dono(s), QStringLiteral("folha ") + folhas.join(QStringLiteral(", folha ")));
+    }
+  return lista.deixados(
+      QStringLiteral("Atenção, valores de %1 que não entram no arquivo: a DIRF só leva as folhas "
+                     "em que o servidor está \"ATIVO\" (situação do mês no cadastro do servidor):")
+          .arg(anoBase));
+}
+
 }  // namespace
 
 QString MensagemSemEventoVinculado() {
@@ -531,7 +568,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   const bd::Linha orgao = leOrgao(t);
   QHash<QString, Recusadas> recusadas;
   retornos::SemCompetencia semCompetencia;
-  const Acumulados valores = leValores(t, p.anoBase, recusadas, semCompetencia);
+  ForaDaSituacao foraDaSituacao;
+  const Acumulados valores = leValores(t, p.anoBase, recusadas, semCompetencia, foraDaSituacao);
   const Dependentes dependentes = leDependentes(t);
   const Plano plano = planeja(todos, ano, valores, recusadas);
   // The file is rehearsed first: whatever it would refuse is named before anything is asked,
@@ -563,6 +601,9 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
               .arg(p.anoBase));
       !fora.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + fora;
+  if (const QString inativos = avisoForaDaSituacao(todos, foraDaSituacao, p.anoBase);
+      !inativos.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + inativos;
   if (const QString sem = semCompetencia.aviso(QStringLiteral("DIRF")); !sem.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + sem;
   return r;

@@ -576,35 +576,47 @@ void anotaPadroes(const bd::Linha& s, const Valores& v, int anoBase,
                 arquivos::Gravidade::Aviso);
 }
 
-// The employee rows the year paid that the selection leaves out: those marked for the RAIS
-// whose dates cannot be true refuse the file; the others are named with the reason.
+// The bonds of the base year the selection leaves out (those in force on some day of it, and
+// any the year paid), each named with the reason: the clerk counts the file's bonds against
+// the register's. A bond marked for the RAIS whose dates cannot be true refuses the file when
+// the year paid it, and is named with its dates otherwise (it cannot be placed in the year).
 void deixados(bd::Transacao& t, const bd::Linhas& vinculos, const QHash<QString, Valores>& valores,
               int anoBase, arquivos::ListaProblemas& lista) {
   QSet<QString> noArquivo;
   for (const bd::Linha& s : vinculos)
     noArquivo.insert(s["IDSERVIDOR"].texto());
   const QDate corte(anoBase, 12, 31);
-  const auto br = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+  const auto br = [](const QDate& d) { return retornos::DataBr(d); };
+  const QString semRemuneracao = QStringLiteral("; sem remuneração em %1").arg(anoBase);
   for (const bd::Linha& s :
        t.consultar(QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, RAIS, D_ADMISSAO, D_DEMISSAO "
                                   "FROM SERVIDORES ORDER BY CPF, IDSERVIDOR"))) {
     const QString id = s["IDSERVIDOR"].texto();
-    if (noArquivo.contains(id) || !valores.value(id).remunerado()) continue;
-    const Dono quem = donoDe(s, "SERVIDOR");
+    if (noArquivo.contains(id)) continue;
+    const bool remunerado = valores.value(id).remunerado();
+    const bool marcado = s["RAIS"].texto().trimmed() == u"S";
     const QDate adm = dataDe(s, "D_ADMISSAO"), dem = dataDe(s, "D_DEMISSAO");
-    if (s["RAIS"].texto().trimmed() != u"S") {
-      lista.fora(quem, QStringLiteral("não marcado para a RAIS no cadastro"));
-      continue;
-    }
     const QStringList impossiveis = arquivos::ProblemasDatas({QDate(), adm, dem}, false);
-    for (const QString& problema : impossiveis)
-      lista.anota(quem, problema);
-    if (!impossiveis.isEmpty()) continue;
-    if (adm > corte)
-      lista.fora(quem, QStringLiteral("admitido em %1, depois de %2").arg(br(adm), br(corte)));
-    else
+    const bool doAno = impossiveis.isEmpty() && retornos::VigenteNoAno(adm, dem, anoBase);
+    if (!remunerado && !doAno && !(marcado && !impossiveis.isEmpty())) continue;
+    const Dono quem = donoDe(s, "SERVIDOR");
+    const QString sem = remunerado ? QString() : semRemuneracao;
+    if (!marcado) {
+      lista.fora(quem, QStringLiteral("não marcado para a RAIS no cadastro") + sem);
+    } else if (!impossiveis.isEmpty()) {
+      if (remunerado)
+        for (const QString& problema : impossiveis)
+          lista.anota(quem, problema);
+      else
+        lista.fora(quem, impossiveis.join(QStringLiteral("; ")) + sem);
+    } else if (adm > corte) {
+      lista.fora(quem,
+                 QStringLiteral("admitido em %1, depois de %2").arg(br(adm), br(corte)) + sem);
+    } else {
       lista.fora(quem, QStringLiteral("demitido em %1; a RAIS leva os vínculos ativos em %2")
-                           .arg(br(dem), br(corte)));
+                               .arg(br(dem), br(corte)) +
+                           sem);
+    }
   }
 }
 
@@ -656,6 +668,10 @@ QString TituloJanela(int anoBase) {
   return QStringLiteral("Gerar Arquivo GDRAIS %1 - Ano Base %2")
       .arg(anoBase ? QString::number(anoBase + 1) : QString(),
            anoBase ? QString::number(anoBase) : QString());
+}
+
+QString VinculosNoArquivo(int vinculos) {
+  return QStringLiteral("Vínculos no arquivo: %1.").arg(vinculos);
 }
 
 QString Valor9(Dinheiro valor) {
@@ -737,9 +753,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
     return r;
   }
   r.vinculos = int(servidores.size());
-  QStringList mensagem{QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(caminho)};
+  QStringList mensagem{QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n%2")
+                           .arg(caminho, VinculosNoArquivo(r.vinculos))};
   mensagem << a.problemas.deixados(
-      QStringLiteral("Servidores com remuneração em %1 que não estão no arquivo:").arg(p.anoBase));
+      QStringLiteral("Vínculos de %1 que não estão no arquivo:").arg(p.anoBase));
   mensagem << a.problemas.avisos();
   mensagem << semCompetencia.aviso(QStringLiteral("RAIS"));
   mensagem.removeAll(QString());

@@ -46,6 +46,9 @@ struct Resultado {
   int vinculos = 0;
 };
 
+// The end message's count of the bonds written: "Vínculos no arquivo: 6.".
+QString VinculosNoArquivo(int vinculos);
+
 // The refusal of a base year other than kAnoBasePadrao, naming it; empty for that year.
 QString RecusaAnoBase(int anoBase);
 
@@ -57,9 +60,11 @@ QString RecusaAnoBase(int anoBase);
 // one CPF or PIS under two names, and an employee the year paid whose dates cannot be true.
 // Nothing is written (an earlier file stays) either with no qualifying bond, for a base year
 // other than kAnoBasePadrao, or when nobody listed had remuneration in the year. `confirma` is
-// asked once all of that passed, before an existing file is replaced. The end message names the
-// employees the year paid that the selection leaves out (with the reason) and the bonds written
-// with the file's defaults (the CBO 411010 without the December position's CBO, schooling "00").
+// asked once all of that passed, before an existing file is replaced. The end message says how
+// many bonds the file holds (VinculosNoArquivo), names every bond of the base year the
+// selection leaves out (in force on some day of it, or paid in it), with the reason, and the
+// bonds written with the file's defaults (the CBO 411010 without the December position's CBO,
+// schooling "00").
 // Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const retornos::ConfirmaSubstituir& confirma = {});

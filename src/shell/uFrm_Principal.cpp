@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -27,6 +26,7 @@
 #include <stdexcept>
 
 #include "app/dados/ErroBanco.h"
+#include "app/janelas/uFundoEsticado.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
@@ -39,44 +39,6 @@
 #include "shell/uTextosPrincipal.h"
 
 TFrm_Principal* Frm_Principal = nullptr;
-
-// The window's background: a built-in picture (Image2, behind), and in front of it
-// TELA_PRINCIPAL.JPG of the program folder, stretched, when it can be loaded (Image1).
-class FundoPrincipal : public QWidget {
- public:
-  explicit FundoPrincipal(QWidget* pai) : QWidget(pai) {}
-
-  bool carrega(const QString& arquivo) {
-    QImage imagem;
-    if (!imagem.load(arquivo)) return false;
-    imagem_ = imagem;
-    update();
-    return true;
-  }
-  bool temImagem() const { return !imagem_.isNull(); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    if (!imagem_.isNull()) {
-      p.drawImage(rect(), imagem_);
-      return;
-    }
-    QLinearGradient g(rect().topLeft(), rect().bottomLeft());
-    g.setColorAt(0, QColor(0, 76, 151));
-    g.setColorAt(1, QColor(135, 206, 235));
-    p.fillRect(rect(), g);
-    QFont f = font();
-    f.setPointSize(28);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(255, 255, 255, 150));
-    p.drawText(rect(), Qt::AlignCenter, QString::fromUtf8(kTituloAplicacao));
-  }
-
- private:
-  QImage imagem_;
-};
 
 namespace {
 
@@ -199,7 +161,9 @@ void TFrm_Principal::criaCentro() {
   coluna->setContentsMargins(0, 0, 0, 0);
   coluna->setSpacing(0);
 
-  fundo_ = new FundoPrincipal(centro);
+  // The built-in picture, replaced by TELA_PRINCIPAL.JPG of the program folder, stretched,
+  // when it can be loaded once the window opens.
+  fundo_ = new FundoEsticado(centro, QString::fromUtf8(kTituloAplicacao));
   fundo_->setObjectName(QStringLiteral("Image1"));
   auto* rotulos = new QVBoxLayout(fundo_);
   rotulos->setContentsMargins(16, 12, 16, 12);

@@ -16,7 +16,7 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class DestaqueFoco;
-class FundoPrincipal;
+class FundoEsticado;
 
 // The main window: the body and the period over the background picture, the main menu
 // built from the menu table, the tool bar, and two status bars refreshed every second. Its
@@ -89,7 +89,7 @@ class TFrm_Principal : public QMainWindow {
   QVector<QAction*> acoes_;
   // What the user's grants allow, per item of the table; empty until the rights are applied.
   QVector<bool> concedidos_;
-  FundoPrincipal* fundo_ = nullptr;
+  FundoEsticado* fundo_ = nullptr;
   QLabel* labelEmpresa_ = nullptr;
   QLabel* labelEmpresa2_ = nullptr;
   QLabel* labelAno2_ = nullptr;

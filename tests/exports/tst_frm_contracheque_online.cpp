@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -59,6 +60,26 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
              QStringLiteral("03/2020"));
     QCOMPARE(Lista(abre<TFrm_HoleriteTavorONLINE>().get(), "ComboMesAno")->currentText(),
              QStringLiteral("03/2020"));
+  }
+
+  // The unit's label explains, in three lines, how employees belong to a unit, and its hint
+  // stays 50 seconds so that they can be read; the portal dialog has none.
+  void dicaDaUnidade() {
+    const QStringList linhas{
+        QStringLiteral("Todo Centro de Custo é vinculado a uma Unidade Autônoma,"),
+        QStringLiteral("de igual modo, o Servidor é vinculado a um Centro de Custo,"),
+        QStringLiteral("assim  podemos segregar os Servidores por Unidade Autônoma.")};
+    std::vector<std::unique_ptr<QDialog>> janelas;
+    janelas.push_back(abre<TFrm_ContraChequeONLINE>());
+    janelas.push_back(abre<TFrm_ContraChequeONLINE_Centros>());
+    for (const auto& j : janelas) {
+      auto* rotulo = j->findChild<QLabel*>(QStringLiteral("Label5"));
+      QVERIFY(rotulo);
+      QCOMPARE(rotulo->toolTip().split(u'\n'), linhas);
+      QCOMPARE(rotulo->toolTipDuration(), 50000);
+    }
+    auto portal = abre<TFrm_HoleriteTavorONLINE>();
+    QVERIFY(portal->findChild<QLabel*>(QStringLiteral("Label5"))->toolTip().isEmpty());
   }
 
   void unidadeEscolhidaEDesfeita() {

@@ -242,7 +242,8 @@ class TstFrmUsuarios : public QObject {
   void concessoes() {
     GravadorMensagens msgs;
     auto f = abre();
-    QVERIFY(lista(f.get(), "clbCadastros")->count() == 0);  // empty while browsing
+    // No user yet: nothing to show.
+    QVERIFY(lista(f.get(), "clbCadastros")->count() == 0);
     preencheNovo(f.get(), QStringLiteral("7"), QStringLiteral("senha1"));
     QCOMPARE(linhas(lista(f.get(), "clbCadastros")), TitulosDaClasse(1));
     QCOMPARE(linhas(lista(f.get(), "clbRelatorios")), TitulosDaClasse(2));
@@ -258,9 +259,11 @@ class TstFrmUsuarios : public QObject {
     f->findChild<QAction*>(QStringLiteral("MenuItem4"))->trigger();       // ... then none
     b(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), QStringList());
-    // Saved, the window browses with the three lists empty.
-    for (const char* nome : {"clbCadastros", "clbRelatorios", "clbOutros"})
-      QCOMPARE(lista(f.get(), nome)->count(), 0);
+    // Saved, the window browses the user with his grants checked, read only.
+    QCOMPARE(marcados(lista(f.get(), "clbCadastros")), QStringList({"Servidores"}));
+    QCOMPARE(marcados(lista(f.get(), "clbRelatorios")), TitulosDaClasse(2));
+    QCOMPARE(marcados(lista(f.get(), "clbOutros")), QStringList());
+    QVERIFY(!(lista(f.get(), "clbOutros")->item(0)->flags() & Qt::ItemIsUserCheckable));
     QVERIFY(!f->findChild<QAction*>(QStringLiteral("MenuItem3"))->isEnabled());
 
     const QStringList esperado = QStringList{QStringLiteral("Servidores")} + TitulosDaClasse(2);
@@ -293,9 +296,9 @@ class TstFrmUsuarios : public QObject {
     QVERIFY(entra(QStringLiteral("0007"), QStringLiteral("SENHA1")));
   }
 
-  // Browsing, the three lists are empty, whichever user is shown, and their pop-up menus do
-  // nothing; Alterar fills them with the user's grants checked, and Cancelar empties them
-  // again.
+  // A user picked, in the search grid or by his code, shows his grants at once, read only:
+  // clicks and the pop-up menus change nothing. Alterar makes them editable; Cancelar shows
+  // them as stored again.
   void concessoesNavegando() {
     insereUsuario(QStringLiteral("0001"), QStringLiteral("VELHA"));
     insereUsuario(QStringLiteral("0002"), QStringLiteral("OUTRA"));
@@ -309,29 +312,46 @@ class TstFrmUsuarios : public QObject {
     GravadorMensagens msgs;
     auto f = abre();
     QListWidget* cadastros = lista(f.get(), "clbCadastros");
-    const auto vazias = [&] {
-      for (const char* nome : {"clbCadastros", "clbRelatorios", "clbOutros"})
-        if (lista(f.get(), nome)->count() != 0) return false;
-      return true;
-    };
-    QVERIFY(vazias());
+    QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
+    QCOMPARE(marcados(cadastros), QStringList({"Servidores"}));
+    QCOMPARE(lista(f.get(), "clbRelatorios")->count(), TitulosDaClasse(2).size());
+    QCOMPARE(marcados(lista(f.get(), "clbRelatorios")), QStringList());
+
+    // A click on a line and "Liberar todos" while browsing change nothing.
+    QListWidgetItem* item = cadastros->item(2);
+    const QRect r = cadastros->visualItemRect(item);
+    QTest::mouseClick(cadastros->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(cadastros->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + r.height() / 2, r.center().y()));
+    QCOMPARE(item->checkState(), Qt::Unchecked);
     f->findChild<QAction*>(QStringLiteral("LiberartodososCadastros1"))->trigger();
-    QVERIFY(vazias());
+    QCOMPARE(marcados(cadastros), QStringList({"Servidores"}));
 
-    f->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0002")}});
-    QVERIFY(vazias());
-
-    b(f.get(), "Botao_Alterar")->click();
+    // Picked in "Pesquisa Simples", as the clerk picks him.
+    f->paginas()->setCurrentIndex(1);
+    f->ClicaTituloSimples(0);
+    auto* procura = e(f.get(), "Procura");
+    QTest::keyClicks(procura, QStringLiteral("2"));
+    QTest::keyClick(procura, Qt::Key_Return);
+    QCOMPARE(f->paginas()->currentIndex(), 0);
+    QCOMPARE(e(f.get(), "K1")->text(), QStringLiteral("0002"));
     QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
     QCOMPARE(marcados(cadastros), QStringList({cadastro}));
+
+    f->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0001")}});
+    QCOMPARE(marcados(cadastros), QStringList({"Servidores"}));
+    f->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0002")}});
+    QCOMPARE(marcados(cadastros), QStringList({cadastro}));
+
+    b(f.get(), "Botao_Alterar")->click();
+    QVERIFY(cadastros->item(0)->flags() & Qt::ItemIsUserCheckable);
     f->findChild<QAction*>(QStringLiteral("LiberartodososCadastros1"))->trigger();
     QCOMPARE(marcados(cadastros), TitulosDaClasse(1));
     b(f.get(), "Botao_Cancelar")->click();
-    QVERIFY(vazias());
-    // The grants stored are as they were.
-    b(f.get(), "Botao_Alterar")->click();
+    // The grants as stored, read only again.
     QCOMPARE(marcados(cadastros), QStringList({cadastro}));
-    b(f.get(), "Botao_Cancelar")->click();
+    QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
+    QVERIFY(!(cadastros->item(0)->flags() & Qt::ItemIsUserCheckable));
     QCOMPARE(msgs.textos(), QStringList());
   }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -335,6 +336,24 @@ class TstProcuras : public QObject {
     });
     QCOMPARE(cad::EscolheConvenio(nullptr), QString());
     QVERIFY(!Global.ConvenioEscolhido);
+  }
+
+  // The agreements' lookup shows over the program's background picture, stretched to the
+  // whole dialog (the blue, darker at the top than at the foot), its captions readable on it.
+  void conveniosSobreOFundo() {
+    TFrm_PesqConvenios f;
+    f.resize(700, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QImage imagem = f.grab().toImage();
+    const QColor topo = imagem.pixelColor(1, 1);
+    const QColor pe = imagem.pixelColor(1, imagem.height() - 2);
+    const QColor janela = f.style()->standardPalette().color(QPalette::Window);
+    QVERIFY2(topo != janela && topo.blue() > topo.red() + 60, qPrintable(topo.name()));
+    QVERIFY2(pe.blue() > pe.red() && pe.lightness() > topo.lightness(), qPrintable(pe.name()));
+    for (const QLabel* rotulo : f.findChildren<QLabel*>())
+      if (rotulo->text().startsWith(u"Clique"))
+        QCOMPARE(rotulo->palette().color(QPalette::WindowText), QColor(Qt::white));
   }
 
   // A register's lookup field: the code picked in the lookup or typed, padded, its name

@@ -429,6 +429,34 @@ class TstDirf : public QObject {
                             "00000004 - D: não marcado para a DIRF no cadastro"));
   }
 
+  // The lines of a payroll whose month was not "ATIVO" stay out of the file, as the selection
+  // says; when they carry an amount of a record code (the typed entries of a dismissed
+  // employee's December and thirteenth), the end message names the employee and each payroll,
+  // since the amounts were paid and no record declares them.
+  void folhasInativasNomeadas() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("100.000.001-08"), QStringLiteral("BIA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "2500,00");
+    lancamento(QStringLiteral("00000001"), "12", "001", "800,00", QStringLiteral("DEMITIDO"));
+    lancamento(QStringLiteral("00000001"), "12", "301", "10,00", QStringLiteral("DEMITIDO"));
+    lancamento(QStringLiteral("00000001"), "13", "200", "700,00", QStringLiteral("DEMITIDO"));
+    lancamento(QStringLiteral("00000002"), "01", "001", "1000,00");
+    // Nothing paid, or nothing the DIRF declares: not named.
+    lancamento(QStringLiteral("00000002"), "05", "001", "0,00", QStringLiteral("SUSTADO"));
+    lancamento(QStringLiteral("00000002"), "06", "302", "50,00", QStringLiteral("SUSTADO"));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(comPrefixo(linhas(), "RT"),
+             QStringList({"RTRT|100000|||||||||||||", "RTRT|250000|||||||||||||"}));
+    QCOMPARE(r.mensagem,
+             QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!\n\n"
+                            "Atenção, valores de 2019 que não entram no arquivo: a DIRF só leva "
+                            "as folhas em que o servidor está \"ATIVO\" (situação do mês no "
+                            "cadastro do servidor):\n"
+                            "00000001 - ANA: folha 12/2019 (DEMITIDO), folha 13/2019 (DEMITIDO)"));
+  }
+
   // Two people under one CPF (a typing error) would be one beneficiary carrying both
   // incomes: refused naming both, also when the other one's amounts would only join through
   // the CPF; an earlier file stays.

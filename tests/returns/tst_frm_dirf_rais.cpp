@@ -225,7 +225,8 @@ class TstFrmDirfRais : public QObject {
     QVERIFY(proposto.endsWith(u"GDRAIS2020.TXT"));
     // The end message names what the file wrote of its own for the bond.
     QCOMPARE(mensagens->ultimo(),
-             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n\nAtenção, o arquivo foi gravado "
+             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\nVínculos no arquivo: 1.\n\n"
+                            "Atenção, o arquivo foi gravado "
                             "com estes dados como estão no cadastro; corrija-os e gere o arquivo "
                             "de novo:\n00000001 - SERVIDOR DE TESTE: sem cargo na folha de "
                             "dezembro de 2019: escrito o CBO 411010; grau de instrução da RAIS "

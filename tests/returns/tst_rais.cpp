@@ -733,7 +733,9 @@ class TstRais : public QObject {
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 149, 154), escrito);
     // A CBO of the register is no default: the end message names nobody.
-    QCOMPARE(r.mensagem, QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(caminho()));
+    QCOMPARE(
+        r.mensagem,
+        QStringLiteral("Arquivo %1 Gerado com SUCESSO !\nVínculos no arquivo: 1.").arg(caminho()));
   }
 
   // The telephones and CEPs are read from their digits, however they are stored: the area code
@@ -788,7 +790,7 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(l, 101, 102), QStringLiteral("00"));
     QCOMPARE(Trecho(l, 149, 154), QStringLiteral("411010"));
     QCOMPARE(r.mensagem,
-             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n\n"
+             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\nVínculos no arquivo: 1.\n\n"
                             "Atenção, o arquivo foi gravado com estes dados como estão no "
                             "cadastro; corrija-os e gere o arquivo de novo:\n"
                             "00000001 - ANA CONCEIÇÃO: o cargo 0002 - VIGIA da folha de dezembro "
@@ -840,9 +842,11 @@ class TstRais : public QObject {
     QVERIFY(!QFile::exists(caminho()));
   }
 
-  // The file takes the bonds active on 31/12; every employee the year paid that it leaves out
-  // is named in the end message with the reason, as are the bonds without the December
-  // record the position and the CBO are read from.
+  // The file takes the bonds active on 31/12. The end message says how many bonds it holds and
+  // names every bond of the base year it leaves out, with the reason: those the year paid, and
+  // those in force on some day of it without pay (a dismissal in November whose payroll was
+  // not run, a bond not marked for the RAIS, one marked whose admission is missing); and the
+  // bonds without the December record the position and the CBO are read from.
   void deixadosNaMensagem() {
     orgao();
     servidor(kId);
@@ -860,17 +864,44 @@ class TstRais : public QObject {
         "UPDATE SERVIDORES SET D_ADMISSAO = '2020-01-02' WHERE IDSERVIDOR = '00000003'"));
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET RAIS = 'N' WHERE IDSERVIDOR = '00000004'"));
-    // Dismissed years ago and not paid in the year: not named.
-    servidor(QStringLiteral("00000006"), QStringLiteral("100.000.001-08"), QStringLiteral("ANTIGO"),
-             QStringLiteral("203.45678.90-1"));
-    con().executar(QStringLiteral(
-        "UPDATE SERVIDORES SET D_DEMISSAO = '2015-01-01' WHERE IDSERVIDOR = '00000006'"));
+    // Not paid in the year, and not of it: not named (dismissed years ago, admitted after it,
+    // not marked and dismissed before it).
+    const auto semFolha = [&](const char* id, const char* cpfDele, const char* nome,
+                              const QString& sql) {
+      servidor(QString::fromLatin1(id), QString::fromLatin1(cpfDele), QString::fromUtf8(nome),
+               QStringLiteral("203.45678.90-1"));
+      con().executar(sql.arg(QString::fromLatin1(id)));
+    };
+    semFolha(
+        "00000006", "100.000.001-08", "ANTIGO",
+        QStringLiteral("UPDATE SERVIDORES SET D_DEMISSAO = '2015-01-01' WHERE IDSERVIDOR = '%1'"));
+    semFolha(
+        "00000007", "100.000.002-70", "NOVO",
+        QStringLiteral("UPDATE SERVIDORES SET D_ADMISSAO = '2020-03-01' WHERE IDSERVIDOR = '%1'"));
+    semFolha("00000008", "100.000.003-50", "OUTRO ANTIGO",
+             QStringLiteral("UPDATE SERVIDORES SET RAIS = 'N', D_DEMISSAO = '2018-12-31' WHERE "
+                            "IDSERVIDOR = '%1'"));
+    // Of the year without pay: named.
+    semFolha(
+        "00000009", "100.000.004-31", "NOVEMBRO",
+        QStringLiteral("UPDATE SERVIDORES SET D_DEMISSAO = '2019-11-29' WHERE IDSERVIDOR = '%1'"));
+    semFolha("00000010", "100.000.005-12", "SEM RAIS",
+             QStringLiteral("UPDATE SERVIDORES SET RAIS = 'N' WHERE IDSERVIDOR = '%1'"));
+    semFolha("00000011", "100.000.006-01", "SEM ADMISSÃO",
+             QStringLiteral("UPDATE SERVIDORES SET D_ADMISSAO = NULL WHERE IDSERVIDOR = '%1'"));
     const Resultado r = Gera(con(), pedido(), caminho());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(r.vinculos, 2);
+    QCOMPARE(LinhasArquivo(caminho()).size(), 2 + 2 + 1);
     QCOMPARE(r.mensagem,
-             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n\n"
-                            "Servidores com remuneração em 2019 que não estão no arquivo:\n"
+             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\nVínculos no arquivo: 2.\n\n"
+                            "Vínculos de 2019 que não estão no arquivo:\n"
+                            "00000009 - NOVEMBRO: demitido em 29/11/2019; a RAIS leva os vínculos "
+                            "ativos em 31/12/2019; sem remuneração em 2019\n"
+                            "00000010 - SEM RAIS: não marcado para a RAIS no cadastro; sem "
+                            "remuneração em 2019\n"
+                            "00000011 - SEM ADMISSÃO: data de admissão não informada; sem "
+                            "remuneração em 2019\n"
                             "00000002 - SERVIDOR 2: demitido em 15/08/2019; a RAIS leva os "
                             "vínculos ativos em 31/12/2019\n"
                             "00000003 - SERVIDOR 3: admitido em 02/01/2020, depois de 31/12/2019\n"

@@ -63,7 +63,8 @@ class CresceAoMostrar : public QDialog {
 
 // Every window the program registers, created as its menu item creates it on a logged-in
 // session and shown on a 1366 x 768 screen (the common laptop screen), and on a shorter one:
-// it fits the room between the main window's menu bar and its status bars and cannot be made
+// its frame, title bar included (as the window system will add it, when it has not yet), fits
+// the room between the main window's menu bar and its status bars and cannot be made
 // larger than it, its content scrolling inside only where the room is short (the window then
 // takes the whole room), its rows of tabs whole, and its closing button is in sight. Message
 // boxes, drop-down lists and the report preview keep to the same room.
@@ -122,6 +123,35 @@ class TstJanelasCabemNaTela : public QObject {
     janela->close();
   }
 
+  // The same windows under a window manager that frames a window only after Qt has placed it
+  // (metacity did so with the employee register): Qt places the window's inside where it is
+  // moved, and the title bar, as tall as the main window's, comes above it. Every window is
+  // placed with room for that title bar, below the menu's last row.
+  void cabeNaTelaAntesDaMoldura_data() { cabeNaTela_data(); }
+  void cabeNaTelaAntesDaMoldura() {
+    QFETCH(QString, nome);
+    constexpr int kBarraDeTitulo = 37;
+    const QWidget* principalJanela = &principal->janela();
+    DefineMolduraInformada([principalJanela](const QWidget* w) -> std::optional<QMargins> {
+      if (w == principalJanela) return QMargins(0, kBarraDeTitulo, 0, 0);
+      return std::nullopt;
+    });
+    GravadorMensagens msgs;
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
+    if (auto* b = janela->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
+      b->click();
+    janela->show();
+    const bool exposta = QTest::qWaitForWindowExposed(janela.get());
+    QTest::qWait(20);
+    const QRect quadro = QuadroDaJanela(janela.get());
+    const QString erro = foraDaArea(quadro);
+    DefineMolduraInformada({});
+    QVERIFY(exposta);
+    QCOMPARE(quadro.top(), janela->geometry().top() - kBarraDeTitulo);
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    janela->close();
+  }
+
   // Every drop-down list of every window, opened as a click opens it, drops inside the room,
   // however many items it has (the SEFIP categories): its items scroll instead.
   void listasNaArea_data() { cabeNaTela_data(); }
@@ -169,7 +199,7 @@ class TstJanelasCabemNaTela : public QObject {
     QTest::qWait(20);
     const QRect area = AreaDaJanela(&previa);
     for (int vez = 0; vez < 2; ++vez) {
-      const QRect quadro = previa.frameGeometry();
+      const QRect quadro = QuadroDaJanela(&previa);
       QVERIFY2(foraDaArea(quadro).isEmpty(), qPrintable(foraDaArea(quadro)));
       // The whole room, as the window system leaves it for a frame.
       QVERIFY2(quadro.width() >= area.width() - 40 && quadro.height() >= area.height() - 40,
@@ -399,7 +429,9 @@ class TstJanelasCabemNaTela : public QObject {
 
   void confereQueCabe(QDialog* janela) {
     const QRect tela = janela->screen()->availableGeometry();
-    const QRect quadro = janela->frameGeometry();
+    // The frame as the window system will draw it: a window it has not framed yet gets its
+    // title bar above the inside Qt placed, and that title bar must not cover the menu.
+    const QRect quadro = QuadroDaJanela(janela);
     QVERIFY2(tela.contains(quadro), qPrintable(QStringLiteral("%1 x %2 em %3, %4")
                                                    .arg(quadro.width())
                                                    .arg(quadro.height())

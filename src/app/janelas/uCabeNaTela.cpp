@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMap>
+#include <QMargins>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -57,12 +59,53 @@ QRect areaDaTela(const QWidget* janela) {
   return area;
 }
 
-// What the window system adds around the window (title bar, borders); before the window
-// first shows it may not be known yet, and a title bar is allowed for.
+// The frame Qt knows of a window: none until the window system has told it.
+std::optional<QMargins> molduraDoQt(const QWidget* w) {
+  const QRect q = w->frameGeometry(), g = w->geometry();
+  const QMargins m(g.left() - q.left(), g.top() - q.top(), q.right() - g.right(),
+                   q.bottom() - g.bottom());
+  if (m.isNull()) return std::nullopt;
+  return m;
+}
+
+MolduraInformada& molduraInformada() {
+  static MolduraInformada f = molduraDoQt;
+  return f;
+}
+
+// What the window system adds around a window (title bar, borders): its own once the window
+// system has told it; before that (the window not framed yet, or a window system that never
+// tells), the main window's, which the same window manager framed; with neither, a title bar.
+QMargins margensDe(const QWidget* janela) {
+  if (const std::optional<QMargins> propria = molduraInformada()(janela)) return *propria;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* principal = qobject_cast<QMainWindow*>(w);
+    if (!principal || principal == janela || !principal->isVisible()) continue;
+    // Its title bar at least: a maximized main window may be shown without side borders.
+    if (const auto m = molduraInformada()(principal); m && m->top() > 0) return *m;
+  }
+  return QMargins(0, janela->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela), 0,
+                  0);
+}
+
 QSize moldura(const QWidget* janela) {
-  const QSize m = (janela->frameGeometry().size() - janela->size()).expandedTo(QSize(0, 0));
-  if (!m.isNull()) return m;
-  return QSize(0, janela->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela));
+  const QMargins m = margensDe(janela);
+  return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+// The frame of the window where it is, or where it will be once the window system frames it.
+QRect quadroDe(const QWidget* janela) {
+  return janela->geometry().marginsAdded(margensDe(janela));
+}
+
+// Puts the window's frame at `topo`: its inside below and right of it by the frame's margins.
+// Qt moves a window by the frame it knows (none until the window system has told it, and then
+// it places the inside where the move asks while the window manager puts the title bar above
+// it, over the menu), so the move asks for the inside's place less what Qt knows.
+void moveQuadro(QWidget* janela, const QPoint& topo) {
+  const QMargins m = margensDe(janela);
+  const QPoint interior = topo + QPoint(m.left(), m.top());
+  janela->move(interior - (janela->geometry().topLeft() - janela->pos()));
 }
 
 void estreitaListas(QDialog* janela, int larguraMaxima) {
@@ -245,7 +288,7 @@ void ocupaArea(QWidget* janela) {
   if (area.isEmpty()) return;
   janela->setWindowState(janela->windowState() & ~kTelaToda);
   janela->resize(area.size() - moldura(janela));
-  janela->move(area.topLeft());
+  moveQuadro(janela, area.topLeft());
 }
 
 void mantemNaArea(QWidget* janela) {
@@ -255,20 +298,20 @@ void mantemNaArea(QWidget* janela) {
   const QSize borda = moldura(janela);
   const QSize tamanho = janela->size().boundedTo(area.size() - borda);
   if (tamanho != janela->size()) janela->resize(tamanho);
-  const QSize quadro = tamanho + borda;
-  const QPoint p = janela->pos();
-  const int x = qBound(area.left(), p.x(), area.right() + 1 - quadro.width());
-  const int y = qBound(area.top(), p.y(), area.bottom() + 1 - quadro.height());
-  if (QPoint(x, y) != p) janela->move(x, y);
+  const QRect quadro = quadroDe(janela);
+  const int x = qBound(area.left(), quadro.left(), area.right() + 1 - quadro.width());
+  const int y = qBound(area.top(), quadro.top(), area.bottom() + 1 - quadro.height());
+  if (QPoint(x, y) != quadro.topLeft()) moveQuadro(janela, QPoint(x, y));
 }
 
 // Where a dialog centres itself on its owner's window as it shows.
 void centraNoDono(QWidget* janela) {
   const QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
   if (!dono || !dono->isVisible()) return;
-  QRect quadro = janela->frameGeometry();
+  QRect quadro = quadroDe(janela);
+  const QPoint antes = quadro.topLeft();
   quadro.moveCenter(QRect(dono->mapToGlobal(QPoint(0, 0)), dono->size()).center());
-  if (quadro.topLeft() != janela->frameGeometry().topLeft()) janela->move(quadro.topLeft());
+  if (quadro.topLeft() != antes) moveQuadro(janela, quadro.topLeft());
 }
 
 // A scrolling part that asks for its content's whole size and may be made as short as a few
@@ -471,6 +514,14 @@ void InstalaCabeNaTela() {
 
 QRect AreaDaJanela(const QWidget* janela) {
   return areaDaTela(janela);
+}
+
+QRect QuadroDaJanela(const QWidget* janela) {
+  return quadroDe(janela);
+}
+
+void DefineMolduraInformada(MolduraInformada informada) {
+  molduraInformada() = informada ? std::move(informada) : MolduraInformada(molduraDoQt);
 }
 
 QWidget* RolagemSeFaltarEspaco(QWidget* conteudo, QWidget* pai) {

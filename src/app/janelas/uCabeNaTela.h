@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMargins>
+#include <functional>
+#include <optional>
+
 class QDialog;
 class QRect;
 class QWidget;
@@ -16,7 +20,8 @@ class QWidget;
 // its content goes into a scrolling area, a last row of buttons below it and always in sight.
 // When it first shows it takes the size its content asks for, as far as the room goes (not
 // the part of the screen a window is given by default), so that nothing scrolls that the
-// room could show; each time it shows or moves it is kept inside the room. A window that asks
+// room could show; each time it shows or moves its frame is kept inside the room
+// (QuadroDaJanela), also before the window system has framed it. A window that asks
 // for the whole screen (maximized, as the report preview) takes the whole room instead.
 //
 // The window registry applies it to every window it creates, the message boxes to
@@ -31,6 +36,20 @@ void InstalaCabeNaTela();
 
 // The room a window has on its screen, as above.
 QRect AreaDaJanela(const QWidget* janela);
+
+// The window's frame (its inside and what the window system adds around it: title bar, borders)
+// where it is, or, before the window system has framed the window, where it will be: the frame
+// a window is kept in its room by. Until the window system tells a window's frame, Qt places
+// the window's inside where it is moved and the title bar comes above it; so the frame is
+// reckoned as the main window's (the same window manager frames both), or a title bar's
+// height.
+QRect QuadroDaJanela(const QWidget* janela);
+
+// What the window system has told of a window's frame; none while it has not. Qt's answer by
+// default; a test gives its own to act as a window manager that frames windows late.
+using MolduraInformada = std::function<std::optional<QMargins>(const QWidget* janela)>;
+// Empty: Qt's answer again.
+void DefineMolduraInformada(MolduraInformada informada);
 
 // A part of a window that scrolls only where the screen is short of room: it asks for its
 // content's whole size, and the window may still be made smaller, its buttons around it

@@ -71,11 +71,14 @@ JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai
   connect(Campo1, &QComboBox::currentIndexChanged, this, &JanelaContracheque::Campo1Change);
   connect(Botao_Gerar, &QPushButton::clicked, this, &JanelaContracheque::Gera);
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
-  if (!portal)
+  if (!portal) {
     Label5->setToolTip(QStringLiteral(
-        "Todo Centro de Custo é vinculado a uma Unidade Autônoma,\rde igual modo, o Servidor é "
-        "vinculado a um Centro de Custo,\rassim  podemos segregar os Servidores por Unidade "
+        "Todo Centro de Custo é vinculado a uma Unidade Autônoma,\nde igual modo, o Servidor é "
+        "vinculado a um Centro de Custo,\nassim  podemos segregar os Servidores por Unidade "
         "Autônoma."));
+    // Long enough to read its three lines.
+    Label5->setToolTipDuration(kPausaDaDica);
+  }
 }
 
 void JanelaContracheque::Campo1Change(int indice) {

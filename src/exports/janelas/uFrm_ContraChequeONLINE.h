@@ -20,6 +20,10 @@ class QPushButton;
 class JanelaContracheque : public JanelaDeExecucao {
   Q_OBJECT
  public:
+  // How long the hint of the unit's label stays (ms): the three lines of the online-payslip
+  // dialogs take that long to read. The portal dialog has no hint.
+  static constexpr int kPausaDaDica = 50000;
+
   JanelaContracheque(contracheque::Modelo modelo, QWidget* pai);
   // "PUBLICAR CONTRACHEQUES" / "PUBLICA HOLERITES".
   void Gera();

@@ -24,7 +24,11 @@ struct Lido {
 // The file's bytes read; nullopt with `motivo` in the clerk's words ("ele não é um arquivo de
 // texto") when they are no text.
 std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo);
-// The same from the file; nullopt with `motivo` also when it cannot be opened or read.
-std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo);
+// The same from the file; nullopt with `motivo` also when it cannot be opened or read. A fault
+// of the machine (the account may not read it, a disk that failed) is told by the one judge of
+// the machine's faults, and `oQueFazer` then says what to do ("Dê ao usuário … permissão de
+// leitura em …"); it stays empty for a file that is there and no text.
+std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo,
+                              QString* oQueFazer = nullptr);
 
 }  // namespace texto_entrada

@@ -122,9 +122,10 @@ int NumeroColuna(QStringView letras) {
 }
 
 PlanilhaCsv PlanilhaCsv::abre(const QString& caminho) {
-  QString motivo;
-  std::optional<texto_entrada::Lido> lido = texto_entrada::DeArquivo(caminho, &motivo);
-  if (!lido) throw ErroPlanilha(naoLido(caminho, motivo));
+  QString motivo, fazer;
+  std::optional<texto_entrada::Lido> lido = texto_entrada::DeArquivo(caminho, &motivo, &fazer);
+  // A fault of the machine says what to do.
+  if (!lido) throw ErroPlanilha((naoLido(caminho, motivo) + u' ' + fazer).trimmed());
   return deLido(std::move(*lido));
 }
 

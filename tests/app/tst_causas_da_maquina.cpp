@@ -59,6 +59,11 @@ class TstCausasDaMaquina : public QObject {
         << int(C::SistemaDeArquivosIncapaz)
         << QStringLiteral("do disco de %1 não pode guardar o banco de dados")
                .arg(QDir::toNativeSeparators(QFileInfo(banco).absolutePath()));
+    // A FAT disk of the kernel refuses the mode instead.
+    QTest::newRow("sistema de arquivos que recusa o modo")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoCriar}
+        << QStringList{QStringLiteral("chmod"), banco} << EPERM << false
+        << int(C::SistemaDeArquivosIncapaz) << QStringLiteral("não pode guardar o banco de dados");
     QTest::newRow("disco cheio no Windows")
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
         << QStringList{QStringLiteral("write"), banco} << 112 << true << int(C::SemEspaco)

@@ -230,10 +230,8 @@ ArquivoInteiro::ArquivoInteiro(const QString& caminho, const QString& temporario
   }
   criado_ = true;
   // The file it replaces keeps its permissions (other accounts of an installation read it); a
-  // file system without them (FAT) keeps none, and says so here.
-  if (QFileInfo::exists(destino_) && !arquivo_.setPermissions(QFileInfo(destino_).permissions()))
-    qCDebug(lcNucleo).noquote() << "Permissões não copiadas para" << nativo(temporario_) << ":"
-                                << arquivo_.errorString();
+  // file system without them (FAT) keeps none and refuses this, which leaves the file whole.
+  if (QFileInfo::exists(destino_)) arquivo_.setPermissions(QFileInfo(destino_).permissions());
 }
 
 ArquivoInteiro::~ArquivoInteiro() {

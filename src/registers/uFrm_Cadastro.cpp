@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -19,7 +20,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 
+#include "app/dados/CausaDaMaquina.h"
 #include "app/dados/ErroBanco.h"
 #include "app/janelas/uCabeNaTela.h"
 #include "app/nucleo/Mensagens.h"
@@ -650,7 +653,19 @@ bool TFrm_Cadastro::CarregaImagem(const QString& nome, const QString& arquivo) {
     }
     QFile f(arquivo);
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+      // A file the account may not read is told so, by the judge of the machine's faults.
+      if (const std::optional<bd::FalhaDaMaquina> m = bd::FalhaDoArquivo(errno, arquivo, false)) {
+        qCWarning(lcCadastros).noquote() << "Imagem não lida:" << arquivo << f.errorString();
+        Atencao(
+            QStringLiteral("Atenção, o arquivo %1 não pôde ser lido: %2. %3")
+                .arg(QDir::toNativeSeparators(arquivo), bd::TextoNoArquivo(*m), bd::OQueFazer(*m)));
+        return false;
+      }
+    } else {
+      bytes = f.readAll();
+    }
     // The file is kept byte for byte, but only when it is a picture the program can show.
     if (bytes.isEmpty() || QImage::fromData(bytes).isNull()) {
       qCWarning(lcCadastros).noquote()

@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -45,9 +48,22 @@ class TstCausasDaMaquina : public QObject {
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
         << QStringList{QStringLiteral("write"), banco} << ENOSPC << false << int(C::SemEspaco)
         << QStringLiteral("não há espaço livre no disco que guarda o arquivo ") + banco;
-    QTest::newRow("cota esgotada") << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
-                                   << QStringList{QStringLiteral("write"), banco} << EDQUOT << false
-                                   << int(C::SemEspaco) << QStringLiteral("não há espaço livre");
+    QTest::newRow("cota esgotada")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
+        << QStringList{QStringLiteral("write"), banco} << EDQUOT << false << int(C::CotaEsgotada)
+        << QStringLiteral("acabou a cota de disco do usuário");
+    // A FAT disk through FUSE has no chmod: the engine cannot make the database there.
+    QTest::newRow("sistema de arquivos sem chmod")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoCriar}
+        << QStringList{QStringLiteral("chmod"), banco} << ENOSYS << false
+        << int(C::SistemaDeArquivosIncapaz)
+        << QStringLiteral("do disco de %1 não pode guardar o banco de dados")
+               .arg(QDir::toNativeSeparators(QFileInfo(banco).absolutePath()));
+    // A FAT disk of the kernel refuses the mode instead.
+    QTest::newRow("sistema de arquivos que recusa o modo")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoCriar}
+        << QStringList{QStringLiteral("chmod"), banco} << EPERM << false
+        << int(C::SistemaDeArquivosIncapaz) << QStringLiteral("não pode guardar o banco de dados");
     QTest::newRow("disco cheio no Windows")
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
         << QStringList{QStringLiteral("write"), banco} << 112 << true << int(C::SemEspaco)
@@ -155,6 +171,111 @@ class TstCausasDaMaquina : public QObject {
         !m.contains(QStringLiteral("recusou")) && !m.contains(QStringLiteral("texto do motor")),
         qPrintable(m));
     QVERIFY2(TextoParaOUsuario(e).contains(dito), qPrintable(TextoParaOUsuario(e)));
+  }
+
+  // The system's error number met at a file of the system's own (written or read), at the
+  // database, or a lock's error, to the cause the clerk is told and what to do: one judge for
+  // them all.
+  void causaDoArquivoEDaTrava_data() {
+    QTest::addColumn<QString>("onde");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("trava");
+    QTest::addColumn<int>("causa");
+    QTest::addColumn<QString>("dito");
+    QTest::addColumn<QString>("fazer");
+    const int nenhuma = QLockFile::NoError;
+    const QString semOperacao = QStringLiteral(
+        "o sistema de arquivos ({tipo}) do disco de {pasta} não faz uma operação de que o "
+        "sistema precisa");
+    const QString semPermissao = QStringLiteral(
+        "o usuário do computador que usa o sistema não tem permissão de gravação na pasta "
+        "{pasta}");
+    const QString darPermissao = QStringLiteral(
+        "Dê ao usuário do computador que usa o sistema permissão de gravação na pasta {pasta}.");
+    const QString somenteLeitura = QStringLiteral("o disco de {pasta} só permite leitura");
+    const QString outroDisco = QStringLiteral("Use um disco que permita gravação");
+    QTest::newRow("EACCES ao gravar")
+        << "gravação" << EACCES << nenhuma << int(C::SemPermissao) << semPermissao << darPermissao;
+    QTest::newRow("EACCES ao ler")
+        << "leitura" << EACCES << nenhuma << int(C::SemPermissao)
+        << QStringLiteral(
+               "o usuário do computador que usa o sistema não tem permissão de leitura em "
+               "{arquivo}")
+        << QStringLiteral(
+               "Dê ao usuário do computador que usa o sistema permissão de leitura em {arquivo}.");
+    QTest::newRow("EROFS") << "gravação" << EROFS << nenhuma << int(C::SomenteLeitura)
+                           << somenteLeitura << outroDisco;
+    QTest::newRow("ENOSPC") << "gravação" << ENOSPC << nenhuma << int(C::SemEspaco)
+                            << QStringLiteral(
+                                   "não há espaço livre no disco que guarda o arquivo "
+                                   "{arquivo}")
+                            << QStringLiteral("Libere espaço nesse disco.");
+    QTest::newRow("EDQUOT") << "gravação" << EDQUOT << nenhuma << int(C::CotaEsgotada)
+                            << QStringLiteral(
+                                   "acabou a cota de disco do usuário do computador que usa o "
+                                   "sistema no disco que guarda o arquivo {arquivo}")
+                            << QStringLiteral("Libere espaço na cota desse usuário nesse disco");
+    QTest::newRow("ENOSYS") << "gravação" << ENOSYS << nenhuma << int(C::SistemaDeArquivosIncapaz)
+                            << semOperacao
+                            << QStringLiteral(
+                                   "Grave-o numa pasta de um disco formatado em ext4 (no Linux) "
+                                   "ou NTFS (no Windows)");
+    QTest::newRow("EOPNOTSUPP") << "gravação" << EOPNOTSUPP << nenhuma
+                                << int(C::SistemaDeArquivosIncapaz) << semOperacao
+                                << QStringLiteral("Grave-o numa pasta de um disco formatado em");
+    QTest::newRow("ENOSYS no banco de dados")
+        << "banco" << ENOSYS << nenhuma << int(C::SistemaDeArquivosIncapaz)
+        << QStringLiteral(
+               "o sistema de arquivos ({tipo}) do disco de {pasta} não pode guardar o banco de "
+               "dados")
+        << QStringLiteral(
+               "Ponha o banco de dados numa pasta de um disco formatado em ext4 (no Linux) ou "
+               "NTFS (no Windows)");
+    QTest::newRow("trava sem permissão (EACCES)")
+        << "trava" << EACCES << int(QLockFile::PermissionError) << int(C::SemPermissao)
+        << semPermissao << darPermissao;
+    QTest::newRow("trava num disco só de leitura (EROFS)")
+        << "trava" << EROFS << int(QLockFile::PermissionError) << int(C::SomenteLeitura)
+        << somenteLeitura << outroDisco;
+    QTest::newRow("trava num disco cheio")
+        << "trava" << ENOSPC << int(QLockFile::UnknownError) << int(C::SemEspaco)
+        << QStringLiteral("não há espaço livre") << QStringLiteral("Libere espaço nesse disco.");
+    // Another holds the lock: no fault of the machine (the caller names the one that holds it).
+    QTest::newRow("trava de outro")
+        << "trava" << 0 << int(QLockFile::LockFailedError) << kNenhuma << QString() << QString();
+    QTest::newRow("número sem causa")
+        << "gravação" << EIO << nenhuma << kNenhuma << QString() << QString();
+  }
+  void causaDoArquivoEDaTrava() {
+    QFETCH(QString, onde);
+    QFETCH(int, numero);
+    QFETCH(int, trava);
+    QFETCH(int, causa);
+    QFETCH(QString, dito);
+    QFETCH(QString, fazer);
+    QTemporaryDir tmp;
+    const QString arquivo = QDir(tmp.path()).filePath(QStringLiteral("clientes.ini"));
+    std::optional<bd::FalhaDaMaquina> f;
+    if (onde == QLatin1String("trava"))
+      f = bd::FalhaDaTrava(QLockFile::LockError(trava), numero, arquivo);
+    else if (onde == QLatin1String("banco"))
+      f = bd::FalhaDoSistema(numero, arquivo, true);
+    else
+      f = bd::FalhaDoArquivo(numero, arquivo, onde == QStringLiteral("gravação"));
+    QCOMPARE(f ? int(f->causa) : kNenhuma, causa);
+    if (!f) {
+      if (numero != 0)
+        QCOMPARE(bd::TextoSemCausa(numero),
+                 QStringLiteral("o sistema operacional respondeu com o erro %1").arg(numero));
+      return;
+    }
+    for (QString* t : {&dito, &fazer})
+      t->replace(QStringLiteral("{arquivo}"), QDir::toNativeSeparators(arquivo))
+          .replace(QStringLiteral("{pasta}"), QDir::toNativeSeparators(tmp.path()))
+          .replace(QStringLiteral("{tipo}"),
+                   QString::fromUtf8(QStorageInfo(tmp.path()).fileSystemType()));
+    QVERIFY2(bd::TextoDaFalha(*f).contains(dito), qPrintable(bd::TextoDaFalha(*f)));
+    QVERIFY2(bd::OQueFazer(*f).contains(fazer), qPrintable(bd::OQueFazer(*f)));
   }
 
   // The system's number read from the engine's real status: a database that is not there.

@@ -11,6 +11,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
+#include "support/SemSuperusuario.h"
 #include "support/SessaoTeste.h"
 
 // Start-up settings: clientes.ini read by the Windows rules, the installation profile,
@@ -166,6 +167,30 @@ class TstConfiguracao : public QObject {
     // The start-up message carries it with the settings out of range.
     QVERIFY(TextoAvisosConfiguracao(Global.AvisosConfiguracao).contains(aviso));
     // Read as if missing: the program goes on with the defaults it names.
+    QCOMPARE(Global.ModoRede, false);
+  }
+
+  // A settings file the account may not read is told by its cause in Portuguese, with what to
+  // do: give the account permission to read it, never the advice for a file that is no text nor
+  // the system's English text.
+  void arquivoSemPermissaoDeLeitura() {
+    escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=0\nrede=1\n"));
+    const QString caminho = QDir(dir.path()).filePath(QStringLiteral("clientes.ini"));
+    QVERIFY(QFile::setPermissions(caminho, QFile::Permissions()));
+    {
+      SemSuperusuario conta;
+      IniciaGlobaisEm(dir.path());
+    }
+    QVERIFY(QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(Global.AvisosConfiguracao.size(), 1);
+    const QString nativo = QDir::toNativeSeparators(caminho);
+    QCOMPARE(Global.AvisosConfiguracao[0],
+             QStringLiteral("O arquivo %1 não pôde ser lido: o usuário do computador que usa o "
+                            "sistema não tem permissão de leitura nele. O sistema segue como se "
+                            "ele não existisse: código de instalação 0, modo local (o banco de "
+                            "dados desta pasta), senhas e opções padrão. Dê ao usuário do "
+                            "computador que usa o sistema permissão de leitura em %1.")
+                 .arg(nativo));
     QCOMPARE(Global.ModoRede, false);
   }
 

@@ -1,16 +1,20 @@
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 
 #include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/uIniWindows.h"
+#include "support/SemSuperusuario.h"
 
+using gravacao::ArquivoInteiro;
 using gravacao::ErroGravacao;
+using gravacao::Etapa;
+
+Q_DECLARE_METATYPE(gravacao::Etapa)
 
 namespace {
 
@@ -22,6 +26,29 @@ QByteArray conteudo(const QString& caminho) {
   QFile f(caminho);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");
 }
+
+void escreve(const QString& caminho, const QByteArray& bytes) {
+  QFile f(caminho);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The file system of the disk that holds `caminho`, as the clerk is told it.
+QString tipoDoDisco(const QString& caminho) {
+  return QString::fromUtf8(QStorageInfo(caminho).fileSystemType());
+}
+
+// An injected failure of one step of the one way, for as long as it lives.
+class Injecao {
+ public:
+  Injecao(Etapa etapa, int erro)
+      : anterior_(gravacao::InjetaNaGravacao(
+            [=](Etapa e, const QString&) { return e == etapa ? erro : 0; })) {}
+  ~Injecao() { gravacao::InjetaNaGravacao(anterior_); }
+
+ private:
+  gravacao::InjecaoNaGravacao anterior_;
+};
 
 }  // namespace
 
@@ -59,9 +86,8 @@ class TstGravacaoArquivo : public QObject {
   void causaNomeada() {
     QFETCH(QString, arquivo);
     QFETCH(QString, causa);
-    QSaveFile f(arquivo);
     try {
-      gravacao::Abre(f, arquivo);
+      ArquivoInteiro f(arquivo);
       QFAIL("o arquivo foi aberto");
     } catch (const ErroGravacao& e) {
       QCOMPARE(
@@ -78,7 +104,18 @@ class TstGravacaoArquivo : public QObject {
     QVERIFY(dir.isValid());
     const QString pasta = nativo(dir.path());
     QTest::newRow("disco cheio") << ENOSPC << QStringLiteral("não há espaço livre no disco");
-    QTest::newRow("cota esgotada") << EDQUOT << QStringLiteral("não há espaço livre no disco");
+    QTest::newRow("cota esgotada")
+        << EDQUOT
+        << QStringLiteral("acabou a cota de disco do usuário do computador que usa o sistema");
+    const QString semOperacao =
+        QStringLiteral(
+            "o sistema de arquivos (%1) do disco de %2 não faz uma operação de que o "
+            "sistema precisa")
+            .arg(tipoDoDisco(dir.path()), pasta);
+    QTest::newRow("operação inexistente no sistema de arquivos") << ENOSYS << semOperacao;
+    QTest::newRow("operação não suportada") << EOPNOTSUPP << semOperacao;
+    QTest::newRow("número sem causa")
+        << EIO << QStringLiteral("o sistema operacional respondeu com o erro 5");
     QTest::newRow("arquivo maior que o disco admite")
         << EFBIG << QStringLiteral("o arquivo passa do tamanho que o disco admite");
     QTest::newRow("sem permissão")
@@ -156,65 +193,132 @@ class TstGravacaoArquivo : public QObject {
     }
   }
 
-  // /dev/full answers every write with "no space left on device", as a full disk does.
-  void discoCheio() {
-    if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("sem /dev/full neste sistema");
-    QFile f(QStringLiteral("/dev/full"));
-    const QString nome = QStringLiteral("Exportar_SIOPE/siope.csv");
-    gravacao::Abre(f, nome);
-    try {
-      // A short write is held in the device's buffer: the failure shows when it is flushed.
-      gravacao::Grava(f, QByteArray("CPF;NOME\r\n"), nome);
-      gravacao::Descarrega(f, nome);
-      QFAIL("a gravação num disco cheio foi aceita");
-    } catch (const ErroGravacao& e) {
-      QCOMPARE(e.texto(),
-               QStringLiteral("Não foi possível gravar o arquivo %1: não há espaço livre no disco.")
-                   .arg(nativo(nome)));
-      QVERIFY(!e.detalhes().isEmpty());
-    }
-  }
-
-  // A folder the user cannot write to (root may write anywhere, so the case needs another user).
+  // A folder the account cannot write to (the superuser's power over permissions lowered).
   void pastaSemPermissao() {
-    if (geteuid() == 0) QSKIP("o superusuário grava em qualquer pasta");
     const QString pasta = dir.filePath(QStringLiteral("SomenteLeitura"));
     QVERIFY(QDir().mkpath(pasta));
     QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner));
     const QString arquivo = pasta + QStringLiteral("/arquivo.txt");
-    QSaveFile f(arquivo);
-    try {
-      gravacao::Abre(f, arquivo);
-      QFAIL("o arquivo foi aberto");
-    } catch (const ErroGravacao& e) {
-      QCOMPARE(e.texto(),
-               QStringLiteral("Não foi possível gravar o arquivo %1: sem permissão de gravação "
-                              "na pasta %2.")
-                   .arg(nativo(arquivo), nativo(pasta)));
+    {
+      SemSuperusuario conta;
+      try {
+        ArquivoInteiro f(arquivo);
+        QFAIL("o arquivo foi aberto");
+      } catch (const ErroGravacao& e) {
+        QCOMPARE(e.texto(),
+                 QStringLiteral("Não foi possível gravar o arquivo %1: sem permissão de gravação "
+                                "na pasta %2.")
+                     .arg(nativo(arquivo), nativo(pasta)));
+      }
     }
     QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
-  // The new file takes the place of the old in one step; a failed replacement names the file
-  // and leaves both as they were.
-  void substitui() {
+  // The new file takes the place of the old in one step, only once it is whole: until then the
+  // old one is as it was and the new one lies beside it; it keeps the old one's permissions,
+  // and a link stays a link to the file that gets the new bytes.
+  void poeNoLugar() {
     const QString final = dir.filePath(QStringLiteral("final.txt"));
-    const QString novo = dir.filePath(QStringLiteral("final.txt.gravando"));
-    for (const auto& [caminho, bytes] :
-         {std::pair{final, QByteArray("antigo")}, std::pair{novo, QByteArray("novo")}}) {
-      QFile f(caminho);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(bytes);
+    escreve(final, "antigo");
+    QVERIFY(QFile::setPermissions(final, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    {
+      ArquivoInteiro f(final);
+      f.grava("no");
+      f.grava("vo");
+      f.completa();
+      QCOMPARE(conteudo(final), QByteArray("antigo"));
+      QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("final.txt.*.gravando")}).size(), 1);
+      f.poeNoLugar();
     }
-    gravacao::Substitui(novo, final);
     QCOMPARE(conteudo(final), QByteArray("novo"));
-    QVERIFY(!QFile::exists(novo));
+    QCOMPARE(QFileInfo(final).permissions() & QFile::ReadOther, QFile::Permissions());
+    QVERIFY(QFileInfo(final).permissions() & QFile::ReadGroup);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("final.txt*")}),
+             QStringList{QStringLiteral("final.txt")});
 
+    const QString atalho = dir.filePath(QStringLiteral("atalho.txt"));
+    QVERIFY(QFile::link(final, atalho));
+    {
+      ArquivoInteiro f(atalho);
+      f.grava("pelo atalho");
+      f.conclui();
+    }
+    QVERIFY(QFileInfo(atalho).isSymLink());
+    QCOMPARE(conteudo(final), QByteArray("pelo atalho"));
+
+    // Given up before its end: the old file as it was, nothing beside it.
+    {
+      ArquivoInteiro f(final);
+      f.grava("abandonado");
+    }
+    QCOMPARE(conteudo(final), QByteArray("pelo atalho"));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("final.txt*")}),
+             QStringList{QStringLiteral("final.txt")});
+
+    // A folder of the name is never written over.
     const QString emPasta = dir.filePath(QStringLiteral("Relatorio"));
     QVERIFY(QDir().mkpath(emPasta + QStringLiteral("/dentro")));
-    QVERIFY_THROWS_EXCEPTION(ErroGravacao, gravacao::Substitui(final, emPasta));
-    QCOMPARE(conteudo(final), QByteArray("novo"));
+    QVERIFY_THROWS_EXCEPTION(ErroGravacao, ArquivoInteiro{emPasta});
+    QVERIFY(QFileInfo(emPasta + QStringLiteral("/dentro")).isDir());
   }
+
+  // A step of the one way that fails, written by its calls or by a writer on its device (as
+  // QPdfWriter writes): the clerk reads the file and the cause, the earlier file stays as it
+  // was, and nothing is left beside it. A write the disk refuses at the last block (what
+  // QSaveFile put in place as a cut file) is among them.
+  void etapaQueFalha_data() {
+    QTest::addColumn<Etapa>("etapa");
+    QTest::addColumn<int>("erro");
+    QTest::addColumn<bool>("peloDispositivo");
+    QTest::addColumn<QString>("causa");
+    const QString cheio = QStringLiteral("não há espaço livre no disco");
+    QTest::newRow("criação sem permissão")
+        << Etapa::Abertura << EACCES << false
+        << QStringLiteral("sem permissão de gravação na pasta {pasta}");
+    QTest::newRow("último bloco num disco cheio") << Etapa::Escrita << ENOSPC << false << cheio;
+    QTest::newRow("último bloco num disco cheio, pelo dispositivo")
+        << Etapa::Escrita << ENOSPC << true << cheio;
+    QTest::newRow("cota esgotada")
+        << Etapa::Escrita << EDQUOT << true
+        << QStringLiteral("acabou a cota de disco do usuário do computador que usa o sistema");
+    QTest::newRow("sincronia com o disco") << Etapa::Sincronia << ENOSPC << false << cheio;
+    QTest::newRow("disco que falha na sincronia")
+        << Etapa::Sincronia << EIO << false
+        << QStringLiteral("o sistema operacional respondeu com o erro 5");
+    QTest::newRow("troca num disco só de leitura")
+        << Etapa::Troca << EROFS << true << QStringLiteral("o disco de {pasta} só permite leitura");
+  }
+  void etapaQueFalha() {
+    QFETCH(Etapa, etapa);
+    QFETCH(int, erro);
+    QFETCH(bool, peloDispositivo);
+    QFETCH(QString, causa);
+    QTemporaryDir pasta;
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("relatório.csv"));
+    escreve(arquivo, "anterior\r\n");
+    const QByteArray bytes(100000, 'x');
+    try {
+      Injecao injecao(etapa, erro);
+      ArquivoInteiro f(arquivo);
+      if (peloDispositivo) {
+        QIODevice& d = f.dispositivo();
+        for (qsizetype i = 0; i < bytes.size(); i += 1000)
+          d.write(bytes.mid(i, 1000));
+      } else {
+        f.grava(bytes);
+      }
+      f.conclui();
+      QFAIL("o arquivo foi dado por gravado");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
+                              .arg(nativo(arquivo),
+                                   causa.replace(QStringLiteral("{pasta}"), nativo(pasta.path()))));
+    }
+    QCOMPARE(conteudo(arquivo), QByteArray("anterior\r\n"));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("relatório.csv")});
+  }
+
   // A rename's error number to the cause, naming both files: the judge's causes, and the
   // rename's own (a file in the way, two disks).
   void renomeNaoFeito_data() {

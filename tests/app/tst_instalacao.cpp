@@ -19,13 +19,16 @@
 #include "support/GravadorMensagens.h"
 #include "support/ProcessoTeste.h"
 #include "support/ProgramaEmExecucao.h"
+#include "support/SemSuperusuario.h"
 #include "support/SessaoTeste.h"
 
 #include <signal.h>
+#include <sys/mount.h>
 
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QStringEncoder>
 #include <QThread>
 #include <cerrno>
@@ -1064,6 +1067,16 @@ class TstInstalacao : public QObject {
         << QStringLiteral(
                "Não há espaço livre no disco que guarda o arquivo {banco}. Libere espaço "
                "nesse disco. Depois, execute o comando de novo.");
+    // A FAT disk through FUSE: the engine's chmod of the new file is not there.
+    QTest::newRow("sistema de arquivos sem chmod")
+        << bd::StatusDoMotor{{B::kFalhaDeES, B::kFalhaAoCriar},
+                             {QStringLiteral("chmod"), QStringLiteral("{arquivo}")},
+                             ENOSYS}
+        << QStringLiteral(
+               "O sistema de arquivos ({tipo}) do disco de {pasta} não pode guardar o banco de "
+               "dados: falta a ele uma operação de que o banco de dados precisa. Ponha o banco "
+               "de dados numa pasta de um disco formatado em ext4 (no Linux) ou NTFS (no "
+               "Windows)");
     QTest::newRow("pasta de bloqueio")
         << bd::StatusDoMotor{{B::kChamadaDoSistema, 335544382},
                              {QStringLiteral("access"), QStringLiteral("bloqueio-firebird/")},
@@ -1102,7 +1115,9 @@ class TstInstalacao : public QObject {
     bd::InjetaNaPorta(anterior);
     QVERIFY(!emCriacao.isEmpty());
     dito.replace(QStringLiteral("{pasta}"), QDir::toNativeSeparators(pasta))
-        .replace(QStringLiteral("{banco}"), QDir::toNativeSeparators(banco));
+        .replace(QStringLiteral("{banco}"), QDir::toNativeSeparators(banco))
+        .replace(QStringLiteral("{tipo}"),
+                 QString::fromUtf8(QStorageInfo(tmp.path()).fileSystemType()));
     QVERIFY2(texto.contains(dito), qPrintable(texto));
     for (const char* nunca : {"cortado", "danificado", "crie-a", "I/O error"})
       QVERIFY2(!texto.contains(QString::fromUtf8(nunca)), qPrintable(texto));
@@ -1133,6 +1148,95 @@ class TstInstalacao : public QObject {
              qPrintable(texto));
     QVERIFY2(!texto.contains(QStringLiteral("cortado")), qPrintable(texto));
     QVERIFY(ficouVazia);
+  }
+
+  // "criar" in a folder the account may not write, or on a read-only disk: its creation lock
+  // cannot be made, and the operator reads the folder and what it lacks, never that another
+  // creation runs there; nothing is made. The read-only disk is a read-only view of the
+  // folder where the test may mount one (the superuser); the table of the machine's causes
+  // holds the lock's read-only disk for every account.
+  void criarSemGravarNaPasta_data() {
+    QTest::addColumn<bool>("somenteLeitura");
+    QTest::addColumn<QString>("dito");
+    QTest::newRow("pasta sem permissão de gravação")
+        << false
+        << QStringLiteral(
+               "O banco de dados não foi criado; nada foi alterado na pasta.\nO usuário do "
+               "computador que usa o sistema não tem permissão de gravação na pasta {pasta}. "
+               "Dê ao usuário do computador que usa o sistema permissão de gravação na pasta "
+               "{pasta}. Depois, execute o comando de novo.");
+    QTest::newRow("disco só de leitura")
+        << true
+        << QStringLiteral(
+               "O banco de dados não foi criado; nada foi alterado na pasta.\nO disco de {pasta} "
+               "só permite leitura. Use um disco que permita gravação (confira se ele não está "
+               "protegido contra gravação). Depois, execute o comando de novo.");
+  }
+  void criarSemGravarNaPasta() {
+    QFETCH(bool, somenteLeitura);
+    QFETCH(QString, dito);
+    QTemporaryDir tmp;
+    const QString origem = QDir(tmp.path()).filePath(QStringLiteral("origem"));
+    QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
+    QVERIFY(QDir().mkpath(origem));
+    QVERIFY(QDir().mkpath(pasta));
+    bool montada = false;
+    if (somenteLeitura) {
+      const QByteArray de = QFile::encodeName(origem), para = QFile::encodeName(pasta);
+      montada = ::mount(de.constData(), para.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+                ::mount(nullptr, para.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                        nullptr) == 0;
+      if (!montada) {
+        ::umount2(para.constData(), MNT_DETACH);
+        QSKIP("no read-only view of a folder can be mounted here");
+      }
+    } else {
+      QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QString texto;
+    {
+      SemSuperusuario conta;
+      try {
+        instalacao::CriaInstalacao(pasta, QStringLiteral("A"), opcoesDeTeste());
+      } catch (const ErroInstalacao& e) {
+        texto = e.texto();
+      }
+    }
+    const QStringList ficou = QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (montada) ::umount2(QFile::encodeName(pasta).constData(), MNT_DETACH);
+    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(texto, dito.replace(QStringLiteral("{pasta}"), QDir::toNativeSeparators(pasta)));
+    QCOMPARE(ficou, QStringList());
+  }
+
+  // A clientes.ini the account may not read is told by its cause, with what to do; nothing is
+  // written over it.
+  void configuracaoSemPermissaoDeLeitura() {
+    QTemporaryDir tmp;
+    const QString clientes = QDir(tmp.path()).filePath(QStringLiteral("clientes.ini"));
+    QFile banco(QDir(tmp.path()).filePath(QStringLiteral("SOLVANE.FDB")));
+    QVERIFY(banco.open(QIODevice::WriteOnly));
+    QFile f(clientes);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[dados_cliente]\r\ncodigo=7\r\n");
+    f.close();
+    QVERIFY(QFile::setPermissions(clientes, QFile::Permissions()));
+    QString texto;
+    {
+      SemSuperusuario conta;
+      try {
+        instalacao::DefineSenhaManutencao(tmp.path(), QStringLiteral("NOVA"));
+      } catch (const ErroInstalacao& e) {
+        texto = e.texto();
+      }
+    }
+    QVERIFY(QFile::setPermissions(clientes, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(texto, QStringLiteral("O arquivo %1 não pôde ser lido: o usuário do computador que "
+                                   "usa o sistema não tem permissão de leitura nele. Dê ao "
+                                   "usuário do computador que usa o sistema permissão de leitura "
+                                   "em %1. Nada foi alterado.")
+                        .arg(QDir::toNativeSeparators(clientes)));
+    QCOMPARE(conteudo(clientes), QByteArray("[dados_cliente]\r\ncodigo=7\r\n"));
   }
 
   // A second creation in a folder where one runs is refused, naming the running one; the first

@@ -6,6 +6,7 @@
 #include "app/dados/Leituras.h"
 #include "app/dados/uWin1252.h"
 #include "app/planilha/PlanilhaCsv.h"
+#include "support/SemSuperusuario.h"
 
 using planilha::PlanilhaCsv;
 
@@ -166,6 +167,28 @@ class TstPlanilhaCsv : public QObject {
       QCOMPARE(e.texto(), QStringLiteral("O arquivo %1 não pôde ser lido: ele não é um arquivo "
                                          "de texto.")
                               .arg(caminho));
+    }
+  }
+
+  // A sheet the account may not read: the cause in Portuguese and what to do.
+  void semPermissaoDeLeitura() {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("codigos.csv"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("101;ESCOLA\r\n");
+    f.close();
+    QVERIFY(QFile::setPermissions(caminho, QFile::Permissions()));
+    SemSuperusuario conta;
+    try {
+      PlanilhaCsv::abre(caminho);
+      QFAIL("lida sem permissão");
+    } catch (const planilha::ErroPlanilha& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("O arquivo %1 não pôde ser lido: o usuário do computador que usa "
+                              "o sistema não tem permissão de leitura nele. Dê ao usuário do "
+                              "computador que usa o sistema permissão de leitura em %1.")
+                   .arg(caminho));
     }
   }
 

@@ -1,6 +1,5 @@
 #include "app/admin/Instalacao.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -122,16 +121,23 @@ TPerfilCliente perfilNovo(const OpcoesInstalacao& o, const QString& cnpj) {
   return p;
 }
 
+// A settings file that cannot be read, and what to do: the judge's advice for a fault of the
+// machine (a file the account may not read), else correct it; nothing was changed.
+QString naoLido(const QString& arquivo, const QString& motivo, const QString& oQueFazer) {
+  return QStringLiteral("O arquivo %1 não pôde ser lido: %2. %3 Nada foi alterado.")
+      .arg(QDir::toNativeSeparators(arquivo), motivo,
+           oQueFazer.isEmpty()
+               ? QStringLiteral("Corrija-o (ou apague-o para que um novo seja gravado).")
+               : oQueFazer);
+}
+
 // A settings file of the folder as Windows reads it; one that is there and cannot be read is
 // refused, never taken for empty and written over.
 IniWindows leConfiguracao(const QString& arquivo) {
   IniWindows ini;
-  QString motivo;
-  if (ini.ler(arquivo, &motivo) == IniWindows::Leitura::Ilegivel)
-    throw ErroInstalacao(QStringLiteral("O arquivo %1 não pôde ser lido: %2. Corrija-o (ou "
-                                        "apague-o para que um novo seja gravado); nada foi "
-                                        "alterado.")
-                             .arg(arquivo, motivo));
+  QString motivo, fazer;
+  if (ini.ler(arquivo, &motivo, &fazer) == IniWindows::Leitura::Ilegivel)
+    throw ErroInstalacao(naoLido(arquivo, motivo, fazer));
   return ini;
 }
 
@@ -255,11 +261,9 @@ namespace {
 void gravaSenhaManutencao(const QString& pasta, const QString& senha) {
   const QString arquivo = ArquivoClientes(pasta);
   IniWindows::Codificacao codificacao = IniWindows::Codificacao::Windows1252;
-  QString motivo;
-  const std::optional<QString> lido = IniWindows::LeTexto(arquivo, &codificacao, &motivo);
-  if (!lido)
-    throw ErroInstalacao(QStringLiteral("O arquivo %1 não pôde ser lido: %2; nada foi alterado.")
-                             .arg(arquivo, motivo));
+  QString motivo, fazer;
+  const std::optional<QString> lido = IniWindows::LeTexto(arquivo, &codificacao, &motivo, &fazer);
+  if (!lido) throw ErroInstalacao(naoLido(arquivo, motivo, fazer));
   // Kept as typed: the windows that ask for it do not turn letters into capitals.
   const QString texto = comChave(*lido, QString::fromLatin1(kSecaoInstalacao),
                                  QString::fromLatin1(kChaveSenhaManutencao), GeraHashSenha(senha));
@@ -399,11 +403,23 @@ OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& op
   return r;
 }
 
+QString TextoTravaNaoCriada(QLockFile::LockError erro, int numero, const QString& pasta) {
+  const QString trava = ArquivoTravaCriacao(pasta);
+  if (const std::optional<bd::FalhaDaMaquina> f = bd::FalhaDaTrava(erro, numero, trava))
+    return QStringLiteral("O banco de dados não foi criado; nada foi alterado na pasta.\n") +
+           TextoFalhaDaMaquina(*f, arquivoBanco(pasta));
+  return QStringLiteral(
+             "O banco de dados não foi criado; nada foi alterado na pasta.\nNão foi possível "
+             "criar o arquivo %1, que impede duas criações ao mesmo tempo na pasta: %2. Depois "
+             "de resolver, execute o comando de novo.")
+      .arg(QDir::toNativeSeparators(trava), bd::TextoSemCausa(numero));
+}
+
 QString TextoFalhaDaMaquina(bd::FalhaDaMaquina f, const QString& arquivo) {
   // The disk is the database's, whatever name it was being made under; a permission is of
   // the file the engine named, or of its folder when the file is not there yet.
   if (f.causa == bd::CausaDaMaquina::SemEspaco || f.local.isEmpty()) f.local = arquivo;
-  if (f.causa == bd::CausaDaMaquina::SemPermissao && !QFileInfo::exists(f.local))
+  if (f.banco && f.causa == bd::CausaDaMaquina::SemPermissao && !QFileInfo::exists(f.local))
     f.local = QFileInfo(f.local).absolutePath();
   QString t = bd::TextoDaFalha(f);
   if (!t.isEmpty()) t[0] = t[0].toUpper();
@@ -495,14 +511,6 @@ QString TextoCriacaoEmAndamento(const QLockFile& trava, const QString& pasta) {
       .arg(QDir::toNativeSeparators(pasta), quem);
 }
 
-// Writes what the system has of the file to the disk.
-void sincroniza(const QString& caminho) {
-  const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 void confere(const OpcoesInstalacao& o) {
   if (o.confereInterrupcao) o.confereInterrupcao();
 }
@@ -527,9 +535,15 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
   // being made, for one left by a creation cut short.
   QLockFile trava(ArquivoTravaCriacao(pasta));
   trava.setStaleLockTime(0);
+  errno = 0;
   if (!trava.tryLock(0)) {
+    const int erro = errno;
     if (pastaNova) QDir().rmdir(pasta);
-    throw ErroInstalacao(TextoCriacaoEmAndamento(trava, pasta));
+    // Only a lock another holds is a rival: a folder closed to the account, or a read-only
+    // disk, makes none.
+    if (trava.error() == QLockFile::LockFailedError)
+      throw ErroInstalacao(TextoCriacaoEmAndamento(trava, pasta));
+    throw ErroInstalacao(TextoTravaNaoCriada(trava.error(), erro, pasta));
   }
   // Checked again under the lock: a creation that ended meanwhile made its database.
   ConfereCriacao(pasta, dadas);
@@ -554,8 +568,15 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
     confere(opcoes);
     CriaPrimeiroUsuario(conexao, opcoes.nomeUsuario, senha, CpfFormatado(opcoes.cpf));
     conexao.fechar();
-    sincroniza(emCriacao);
+    // What the engine wrote is on the disk before the database takes its name.
+    gravacao::Sincroniza(emCriacao);
     confere(opcoes);
+  } catch (const gravacao::ErroGravacao& e) {
+    RegistraFalha(lcAdmin, QStringLiteral("Criação do banco de dados %1").arg(arquivo), e);
+    desfaz();
+    throw ErroInstalacao(QStringLiteral("O banco de dados não foi criado; nada foi alterado "
+                                        "na pasta.\n") +
+                         e.texto());
   } catch (const bd::ErroBanco& e) {
     RegistraFalha(lcAdmin, QStringLiteral("Criação do banco de dados %1").arg(arquivo), e);
     conexao.fechar();
@@ -588,7 +609,7 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
     // refuses a file of the name: nothing is written over. Under the folder's lock no other
     // creation puts one there meanwhile, so looking for it first is safe.
     poeNoLugar(emCriacao, arquivo, QStringLiteral("O banco de dados novo foi descartado."));
-    sincroniza(pasta);
+    gravacao::SincronizaPasta(pasta);
   } catch (...) {
     QFile::remove(emCriacao);
     throw;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -120,6 +121,10 @@ QString TextoFalhaDaMaquina(bd::FalhaDaMaquina falha, const QString& arquivo);
 // The lock a creation holds on `pasta` while it runs: a second creation there is refused,
 // naming the running one.
 QString ArquivoTravaCriacao(const QString& pasta);
+// What the operator is told when that lock could not be made for another reason than a
+// creation holding it (`erro` and errno `numero` just after tryLock): the folder and the
+// permission it lacks, or its read-only disk, with what to do.
+QString TextoTravaNaoCriada(QLockFile::LockError erro, int numero, const QString& pasta);
 
 // Refuses (ErroInstalacao) a password that is empty or only blanks.
 void ConfereSenha(const QString& senha);

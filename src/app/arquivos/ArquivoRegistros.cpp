@@ -7,25 +7,11 @@
 
 namespace arquivos {
 
-namespace {
-
-// The temporary file beside `caminho` that is renamed into place once complete.
-void abreTemporario(QSaveFile& arquivo, const QString& caminho) {
-  // Never write straight into the target, even where a temporary file cannot be made.
-  arquivo.setDirectWriteFallback(false);
-  gravacao::Abre(arquivo, caminho);
-}
-
-}  // namespace
-
 ArquivoRegistros::ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha)
     : caminho_(caminho),
       nome_(QFileInfo(caminho).fileName()),
-      arquivo_(caminho),
-      linhas_([this](const QByteArray& bytes) { gravacao::Grava(arquivo_, bytes, caminho_); },
-              std::move(fimDeLinha)) {
-  abreTemporario(arquivo_, caminho);
-}
+      arquivo_(std::make_unique<gravacao::ArquivoInteiro>(caminho)),
+      linhas_([this](const QByteArray& bytes) { arquivo_->grava(bytes); }, std::move(fimDeLinha)) {}
 
 ArquivoRegistros::ArquivoRegistros(Ensaio ensaio)
     : nome_(std::move(ensaio.nome)),
@@ -34,12 +20,10 @@ ArquivoRegistros::ArquivoRegistros(Ensaio ensaio)
             if (guardados) *guardados += bytes;
           },
           std::move(ensaio.fimDeLinha)),
-      ensaio_(true),
       linhasDoEnsaio_(ensaio.linhas) {}
 
-ArquivoRegistros::~ArquivoRegistros() {
-  if (!concluido_ && !ensaio_) arquivo_.cancelWriting();
-}
+// An unfinished file's temporary file goes with its writer.
+ArquivoRegistros::~ArquivoRegistros() = default;
 
 QString ArquivoRegistros::nome() const {
   return nome_;
@@ -81,8 +65,7 @@ void ArquivoRegistros::escreverLinha(QStringView linha) {
 void ArquivoRegistros::concluir() {
   if (problemas_.temRecusa()) throw ErroArquivo(problemas_.recusa(nome_));
   linhas_.descarrega();
-  if (!ensaio_) gravacao::Confirma(arquivo_);
-  concluido_ = true;
+  if (arquivo_) arquivo_->conclui();
 }
 
 ResultadoArquivo gravaArquivo(const QString& caminho,
@@ -139,10 +122,9 @@ ResultadoArquivo gravaArquivo(const QString& caminho, const ArquivoEnsaiado& ens
     return r;
   }
   try {
-    QSaveFile arquivo(caminho);
-    abreTemporario(arquivo, caminho);
-    gravacao::Grava(arquivo, ensaiado.bytes, caminho);
-    gravacao::Confirma(arquivo);
+    gravacao::ArquivoInteiro arquivo(caminho);
+    arquivo.grava(ensaiado.bytes);
+    arquivo.conclui();
     r.gravado = true;
     r.linhas = ensaiado.linhas;
     r.problemas = ensaiado.problemas;

@@ -1,24 +1,26 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/arquivos/LinhasWin1252.h"
 #include "app/arquivos/Problemas.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/arquivos/RegistroLista.h"
+#include "app/nucleo/GravacaoArquivo.h"
 
 namespace arquivos {
 
 // A text file of records, its lines written by LinhasWin1252 (Windows-1252, each line ending
-// in CR LF unless the file says otherwise). It is written to a temporary file beside the target and
-// renamed into place only by concluir(): a refused record, a failed write or an object destroyed
-// before concluir() leaves any earlier file at that path as it was.
+// in CR LF unless the file says otherwise). It is written by the one way of putting a file in
+// place (gravacao::ArquivoInteiro) and renamed into place only by concluir(), once all of it is
+// on the disk: a refused record, a failed write or an object destroyed before concluir() leaves
+// any earlier file at that path as it was.
 //
 // What its records found wrong is gathered in one list: a refused record is not written and
 // the rest go on being looked at, so that concluir() refuses the file naming every record at
@@ -69,12 +71,10 @@ class ArquivoRegistros {
  private:
   QString caminho_;
   QString nome_;
-  QSaveFile arquivo_;
+  std::unique_ptr<gravacao::ArquivoInteiro> arquivo_;  // none in a rehearsal
   LinhasWin1252 linhas_;
   ListaProblemas problemas_;
-  bool ensaio_ = false;
   QStringList* linhasDoEnsaio_ = nullptr;
-  bool concluido_ = false;
 };
 
 // What a whole generation gives its caller: written, or the reason it was not.

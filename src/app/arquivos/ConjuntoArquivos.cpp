@@ -31,12 +31,8 @@ ConjuntoArquivos::ConjuntoArquivos(QString pasta) : pasta_(std::move(pasta)) {
   removeRestos(pasta_);
 }
 
-ConjuntoArquivos::~ConjuntoArquivos() {
-  if (confirmado_) return;
-  if (atual_) atual_->close();
-  for (const QString& nome : nomes_)
-    QFile::remove(temporario(caminho(nome)));
-}
+// The temporary files of a set not confirmed go with their writers.
+ConjuntoArquivos::~ConjuntoArquivos() = default;
 
 QString ConjuntoArquivos::temporario(const QString& caminhoFinal) {
   return caminhoFinal + kSufixo;
@@ -46,13 +42,12 @@ QString ConjuntoArquivos::caminho(const QString& nome) const {
   return pasta_ + QLatin1Char('/') + nome;
 }
 
-QFile& ConjuntoArquivos::novo(const QString& nome) {
+void ConjuntoArquivos::novo(const QString& nome) {
   fechaAtual();
-  atual_ = std::make_unique<QFile>(temporario(caminho(nome)));
+  arquivos_.push_back(
+      std::make_unique<gravacao::ArquivoInteiro>(caminho(nome), temporario(caminho(nome))));
   nomes_.append(nome);
-  gravacao::Abre(*atual_, caminho(nome));
   linhas_.emplace([this](const QByteArray& bytes) { gravaBytes(bytes); });
-  return *atual_;
 }
 
 void ConjuntoArquivos::linha(QStringView texto) {
@@ -79,23 +74,20 @@ void ConjuntoArquivos::grava(const QByteArray& bytes) {
 }
 
 void ConjuntoArquivos::gravaBytes(const QByteArray& bytes) {
-  gravacao::Grava(*atual_, bytes, caminho(nomes_.last()));
+  arquivos_.back()->grava(bytes);
 }
 
 void ConjuntoArquivos::fechaAtual() {
-  if (!atual_) return;
+  if (!linhas_) return;
   linhas_->descarrega();
   linhas_.reset();
-  gravacao::Descarrega(*atual_, caminho(nomes_.last()));
-  atual_->close();
-  atual_.reset();
+  arquivos_.back()->completa();
 }
 
 void ConjuntoArquivos::confirma() {
   if (problemas_.temRecusa())
     throw arquivos::ErroArquivo(problemas_.recusa(nomes_.size() == 1 ? nomes_.first() : QString()));
   fechaAtual();
-  for (const QString& nome : nomes_)
-    gravacao::Substitui(temporario(caminho(nome)), caminho(nome));
-  confirmado_ = true;
+  for (const auto& arquivo : arquivos_)
+    arquivo->poeNoLugar();
 }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/arquivos/LinhasWin1252.h"
 #include "app/arquivos/Problemas.h"
 #include "app/arquivos/RegistroLista.h"
+#include "app/nucleo/GravacaoArquivo.h"
 
 // A set of generated files written whole: each file is written under a temporary name beside
-// its final one ("<nome>.gravando"), and only once every file of the set is complete are they
-// all put in place, each by one rename that replaces the earlier file. A failure (disk full, a
+// its final one ("<nome>.gravando") by the one way of putting a file in place
+// (gravacao::ArquivoInteiro), and only once every file of the set is complete on the disk are
+// they all put in place, each by one rename that replaces the earlier file. A failure (disk full, a
 // database error in the middle of the set) removes the temporary files and leaves the files of
 // an earlier run as they were, never half a set.
 //
@@ -27,9 +29,9 @@ class ConjuntoArquivos {
   ConjuntoArquivos(const ConjuntoArquivos&) = delete;
   ConjuntoArquivos& operator=(const ConjuntoArquivos&) = delete;
 
-  // Opens the next file of the set (the previous one is closed). Throws ErroFolha when it
-  // cannot be created.
-  QFile& novo(const QString& nome);
+  // Opens the next file of the set (the previous one is completed on the disk). Throws
+  // ErroFolha when it cannot be created.
+  void novo(const QString& nome);
   // A line of text in the open file, as arquivos::LinhasWin1252 writes it (Windows-1252, CR LF;
   // a character the code page lacks refuses the set). Throws ErroFolha.
   void linha(QStringView texto);
@@ -64,8 +66,7 @@ class ConjuntoArquivos {
 
   QString pasta_;
   QStringList nomes_;
-  std::unique_ptr<QFile> atual_;
+  std::vector<std::unique_ptr<gravacao::ArquivoInteiro>> arquivos_;
   std::optional<arquivos::LinhasWin1252> linhas_;
   arquivos::ListaProblemas problemas_;
-  bool confirmado_ = false;
 };

@@ -1,6 +1,8 @@
 #include "app/dados/CausaDaMaquina.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <cerrno>
 
 namespace bd {
@@ -10,7 +12,7 @@ namespace {
 // Windows' own error codes the engine gives there instead of errno.
 constexpr int kWinArquivoInexistente = 2, kWinCaminhoInexistente = 3, kWinAcessoNegado = 5,
               kWinSemMemoria = 8, kWinSemMemoriaParaOperacao = 14, kWinProtegidoContraGravacao = 19,
-              kWinDiscoCheio = 39, kWinDiscoSemEspaco = 112;
+              kWinDiscoCheio = 39, kWinNaoSuportado = 50, kWinDiscoSemEspaco = 112;
 
 std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
   if (windows) {
@@ -28,14 +30,17 @@ std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
       case kWinSemMemoria:
       case kWinSemMemoriaParaOperacao:
         return CausaDaMaquina::SemMemoria;
+      case kWinNaoSuportado:
+        return CausaDaMaquina::SistemaDeArquivosIncapaz;
       default:
         return std::nullopt;
     }
   }
   switch (n) {
     case ENOSPC:
-    case EDQUOT:
       return CausaDaMaquina::SemEspaco;
+    case EDQUOT:
+      return CausaDaMaquina::CotaEsgotada;
     case EFBIG:
       return CausaDaMaquina::ArquivoGrandeDemais;
     case EROFS:
@@ -48,6 +53,11 @@ std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
       return CausaDaMaquina::ArquivoInexistente;
     case ENOMEM:
       return CausaDaMaquina::SemMemoria;
+    // A file system without an operation the work needs (a FAT disk through FUSE has no
+    // chmod); EOPNOTSUPP is ENOTSUP on Linux.
+    case ENOSYS:
+    case EOPNOTSUPP:
+      return CausaDaMaquina::SistemaDeArquivosIncapaz;
     default:
       return std::nullopt;
   }
@@ -57,13 +67,74 @@ QString nativo(const QString& local) {
   return QDir::toNativeSeparators(local);
 }
 
+// The nearest folder or file of `local` that exists (a file being made is not there yet).
+QString existente(const QString& local) {
+  QFileInfo info(local);
+  while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
+    info = QFileInfo(info.absolutePath());
+  return info.absoluteFilePath();
+}
+
+// The file system of the disk that holds `local`, as the system names it ("vfat", "exfat",
+// "fuse.fusefat"); empty when unknown.
+QString tipoDoDisco(const QString& local) {
+  const QStorageInfo disco(existente(local));
+  return disco.isValid() ? QString::fromUtf8(disco.fileSystemType()) : QString();
+}
+
+QString pastaDe(const QString& arquivo) {
+  return nativo(QFileInfo(arquivo).absolutePath());
+}
+
+// A folder of another disk to suggest for the database: the account's own, when it is not on
+// the disk that failed.
+QString pastaSugerida(const QString& local) {
+  const QString pessoal = QDir::homePath();
+  if (local.isEmpty() ||
+      QStorageInfo(existente(local)).rootPath() == QStorageInfo(pessoal).rootPath())
+    return {};
+  return QStringLiteral(", como a pasta pessoal do usuário (%1)").arg(nativo(pessoal));
+}
+
 }  // namespace
 
 std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, bool gravacao,
                                              bool windows) {
   const std::optional<CausaDaMaquina> c = causaDoNumero(numero, windows);
   if (!c) return std::nullopt;
-  return FalhaDaMaquina{*c, local, gravacao};
+  FalhaDaMaquina f{*c, local, gravacao};
+  if (*c == CausaDaMaquina::SistemaDeArquivosIncapaz) f.sistemaDeArquivos = tipoDoDisco(local);
+  return f;
+}
+
+std::optional<FalhaDaMaquina> FalhaDoArquivo(int numero, const QString& arquivo, bool gravacao) {
+  std::optional<FalhaDaMaquina> f = FalhaDoSistema(numero, arquivo, gravacao);
+  if (f) f->banco = false;
+  return f;
+}
+
+std::optional<FalhaDaMaquina> FalhaDaTrava(QLockFile::LockError erro, int numero,
+                                           const QString& arquivo) {
+  switch (erro) {
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+      return std::nullopt;
+    case QLockFile::PermissionError: {
+      // Qt says so for a folder closed to the account and for a read-only disk alike: the
+      // number, or else the disk itself, tells which.
+      const bool somenteLeitura =
+          numero == EROFS ||
+          (numero != EACCES && numero != EPERM && QStorageInfo(existente(arquivo)).isReadOnly());
+      FalhaDaMaquina f{
+          somenteLeitura ? CausaDaMaquina::SomenteLeitura : CausaDaMaquina::SemPermissao, arquivo,
+          true};
+      f.banco = false;
+      return f;
+    }
+    case QLockFile::UnknownError:
+      return FalhaDoArquivo(numero, arquivo, true);
+  }
+  return std::nullopt;
 }
 
 QString TextoDaFalha(const FalhaDaMaquina& f) {
@@ -83,8 +154,16 @@ QString TextoDaFalha(const FalhaDaMaquina& f) {
     case CausaDaMaquina::SomenteLeitura:
       return onde.isEmpty()
                  ? QStringLiteral("o disco que guarda o banco de dados só permite leitura")
-                 : QStringLiteral("o disco de %1 só permite leitura").arg(onde);
+                 : QStringLiteral("o disco de %1 só permite leitura")
+                       .arg(f.banco ? onde : pastaDe(f.local));
     case CausaDaMaquina::SemPermissao: {
+      // A file of the system's own is written beside its place and renamed: the folder is
+      // what must take writing.
+      if (!f.banco && f.gravacao)
+        return QStringLiteral(
+                   "o usuário do computador que usa o sistema não tem permissão de gravação na "
+                   "pasta %1")
+            .arg(pastaDe(f.local));
       const QString oQue = f.gravacao ? QStringLiteral("gravação") : QStringLiteral("leitura");
       return onde.isEmpty() ? QStringLiteral(
                                   "o usuário do computador que usa o sistema não tem permissão "
@@ -112,8 +191,61 @@ QString TextoDaFalha(const FalhaDaMaquina& f) {
       return QStringLiteral("outra criação de instalação está em andamento em %1").arg(onde);
     case CausaDaMaquina::SemMemoria:
       return QStringLiteral("a memória do computador acabou");
+    case CausaDaMaquina::CotaEsgotada:
+      return onde.isEmpty() ? QStringLiteral(
+                                  "acabou a cota de disco do usuário do computador que usa o "
+                                  "sistema no disco que guarda o banco de dados")
+                            : QStringLiteral(
+                                  "acabou a cota de disco do usuário do computador que usa o "
+                                  "sistema no disco que guarda o arquivo %1")
+                                  .arg(onde);
+    case CausaDaMaquina::SistemaDeArquivosIncapaz: {
+      const QString tipo = f.sistemaDeArquivos.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" (%1)").arg(f.sistemaDeArquivos);
+      if (f.banco)
+        return onde.isEmpty()
+                   ? QStringLiteral(
+                         "o sistema de arquivos%1 do disco não pode guardar o banco de dados: "
+                         "falta a ele uma operação de que o banco de dados precisa")
+                         .arg(tipo)
+                   : QStringLiteral(
+                         "o sistema de arquivos%1 do disco de %2 não pode guardar o banco de "
+                         "dados: falta a ele uma operação de que o banco de dados precisa")
+                         .arg(tipo, pastaDe(f.local));
+      return QStringLiteral(
+                 "o sistema de arquivos%1 do disco de %2 não faz uma operação de que o sistema "
+                 "precisa")
+          .arg(tipo, pastaDe(f.local));
+    }
   }
   return {};
+}
+
+QString TextoNoArquivo(const FalhaDaMaquina& f) {
+  switch (f.causa) {
+    case CausaDaMaquina::SemEspaco:
+      return QStringLiteral("não há espaço livre no disco");
+    case CausaDaMaquina::CotaEsgotada:
+      return QStringLiteral("acabou a cota de disco do usuário do computador que usa o sistema");
+    case CausaDaMaquina::ArquivoGrandeDemais:
+      return QStringLiteral("o arquivo passa do tamanho que o disco admite");
+    case CausaDaMaquina::SemPermissao:
+      return f.gravacao
+                 ? QStringLiteral("sem permissão de gravação na pasta %1").arg(pastaDe(f.local))
+                 : QStringLiteral(
+                       "o usuário do computador que usa o sistema não tem permissão de "
+                       "leitura nele");
+    case CausaDaMaquina::ArquivoInexistente:
+      return QStringLiteral("ele não existe");
+    default:
+      return TextoDaFalha(f);
+  }
+}
+
+QString TextoSemCausa(int numero) {
+  return numero == 0 ? QStringLiteral("causa desconhecida")
+                     : QStringLiteral("o sistema operacional respondeu com o erro %1").arg(numero);
 }
 
 QString OQueFazer(const FalhaDaMaquina& f) {
@@ -129,10 +261,20 @@ QString OQueFazer(const FalhaDaMaquina& f) {
           "Use um disco que permita gravação (confira se ele não está protegido contra "
           "gravação).");
     case CausaDaMaquina::SemPermissao:
+      if (!f.banco)
+        return f.gravacao ? QStringLiteral(
+                                "Dê ao usuário do computador que usa o sistema permissão de "
+                                "gravação na pasta %1.")
+                                .arg(pastaDe(f.local))
+                          : QStringLiteral(
+                                "Dê ao usuário do computador que usa o sistema permissão de "
+                                "leitura em %1.")
+                                .arg(nativo(f.local));
       return QStringLiteral(
           "Dê ao usuário do computador que usa o sistema permissão de leitura e gravação no "
           "arquivo do banco de dados e na sua pasta.");
     case CausaDaMaquina::ArquivoInexistente:
+      if (!f.banco) return QStringLiteral("Confira o caminho do arquivo e se o disco está ligado.");
       return QStringLiteral("Confira o caminho do banco de dados e se o disco está ligado.");
     case CausaDaMaquina::PastaDeBloqueio:
       return QStringLiteral(
@@ -146,6 +288,18 @@ QString OQueFazer(const FalhaDaMaquina& f) {
       return QStringLiteral("Espere que ela termine.");
     case CausaDaMaquina::SemMemoria:
       return QStringLiteral("Feche outros programas.");
+    case CausaDaMaquina::CotaEsgotada:
+      return QStringLiteral(
+          "Libere espaço na cota desse usuário nesse disco, ou peça ao administrador do "
+          "computador que a aumente.");
+    case CausaDaMaquina::SistemaDeArquivosIncapaz:
+      return (f.banco ? QStringLiteral(
+                            "Ponha o banco de dados numa pasta de um disco formatado em ext4 (no "
+                            "Linux) ou NTFS (no Windows)%1.")
+                      : QStringLiteral(
+                            "Grave-o numa pasta de um disco formatado em ext4 (no Linux) ou NTFS "
+                            "(no Windows)%1."))
+          .arg(pastaSugerida(f.local));
   }
   return {};
 }

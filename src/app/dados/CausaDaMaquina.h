@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <optional>
 
@@ -8,15 +9,17 @@ namespace bd {
 // What of the machine stopped a work, rather than the database's answer: each is met again by
 // every later row of the work until someone deals with it, so a work stops at the first.
 enum class CausaDaMaquina {
-  SemEspaco,              // no space left on the disk
-  ArquivoGrandeDemais,    // the file passed the largest size its disk's file system takes
-  SomenteLeitura,         // the disk (its file system) takes no writing at all
-  SemPermissao,           // the account may not read or write a file or folder
-  ArquivoInexistente,     // no such file or folder
-  PastaDeBloqueio,        // the database engine's lock folder cannot be used
-  ServidorSemResposta,    // the server did not answer, or could not be reached
-  InstaladorConcorrente,  // another installation runs in the same folder
-  SemMemoria,             // the computer's memory ran out
+  SemEspaco,                 // no space left on the disk
+  ArquivoGrandeDemais,       // the file passed the largest size its disk's file system takes
+  SomenteLeitura,            // the disk (its file system) takes no writing at all
+  SemPermissao,              // the account may not read or write a file or folder
+  ArquivoInexistente,        // no such file or folder
+  PastaDeBloqueio,           // the database engine's lock folder cannot be used
+  ServidorSemResposta,       // the server did not answer, or could not be reached
+  InstaladorConcorrente,     // another installation runs in the same folder
+  SemMemoria,                // the computer's memory ran out
+  CotaEsgotada,              // the account's disk quota ran out (the disk may have room)
+  SistemaDeArquivosIncapaz,  // the disk's file system lacks an operation (FAT: no chmod)
 };
 
 struct FalhaDaMaquina {
@@ -25,6 +28,11 @@ struct FalhaDaMaquina {
   QString local;
   // For a permission: whether writing (rather than reading) was refused.
   bool gravacao = true;
+  // Met at the database's files, whose advice speaks of them; false for the system's other
+  // files (settings, generated files), whose advice names the file.
+  bool banco = true;
+  // For a file system that lacks an operation: its type as the system names it ("vfat").
+  QString sistemaDeArquivos = {};
 };
 
 // The cause of the system's error number (errno, or a Windows error code when `windows`) of a
@@ -32,9 +40,24 @@ struct FalhaDaMaquina {
 std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, bool gravacao,
                                              bool windows = false);
 
+// The same for a file of the system's own, not the database's: a settings file, a generated
+// file (`arquivo`, or for a write the file to be written in its folder).
+std::optional<FalhaDaMaquina> FalhaDoArquivo(int numero, const QString& arquivo, bool gravacao);
+// Why the lock file `arquivo` could not be made: its error and errno just after tryLock
+// (QLockFile says PermissionError for a closed folder and a read-only disk alike). None when
+// another holds it (no fault of the machine) or nothing names a cause.
+std::optional<FalhaDaMaquina> FalhaDaTrava(QLockFile::LockError erro, int numero,
+                                           const QString& arquivo);
+
 // The fault as a clause for the clerk: "não há espaço livre no disco que guarda o arquivo
 // …/SOLVANE.FDB".
 QString TextoDaFalha(const FalhaDaMaquina& falha);
+// The fault of a system's file (FalhaDoArquivo) as a clause after a message that already names
+// the file: "não há espaço livre no disco", "sem permissão de gravação na pasta …".
+QString TextoNoArquivo(const FalhaDaMaquina& falha);
+// A system's error number that names none of the causes above, for the clerk: "o sistema
+// operacional respondeu com o erro 5"; the system's own text is the log's.
+QString TextoSemCausa(int numero);
 // What to do before the work is done again, as a sentence: "Libere espaço nesse disco."
 QString OQueFazer(const FalhaDaMaquina& falha);
 

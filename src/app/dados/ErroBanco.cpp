@@ -1,6 +1,7 @@
 #include "app/dados/ErroBanco.h"
 
 #include <QStringList>
+#include <cerrno>
 
 namespace bd {
 
@@ -34,6 +35,11 @@ std::optional<FalhaDaMaquina> ErroBanco::causaDaMaquina() const {
         operacao == QLatin1String("read") ||
         (operacao.contains(QLatin1String("open")) && !operacao.contains(QLatin1String("O_CREAT")) &&
          !operacao.contains(QLatin1String("(create)")));
+    // The engine gives the file it has just made, its own, the database's mode: a refusal is
+    // the file system's, which keeps no such mode (a FAT disk), not a permission.
+    if (!erroDoWindows_ && *erroDoSistema_ == EPERM &&
+        (operacao == QLatin1String("chmod") || operacao == QLatin1String("fchmod")))
+      return FalhaDoSistema(EOPNOTSUPP, argumentos_.value(1), true);
     return FalhaDoSistema(*erroDoSistema_, argumentos_.value(1), !leitura, erroDoWindows_);
   }
   return std::nullopt;

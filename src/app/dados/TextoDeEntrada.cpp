@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <cerrno>
 
+#include "app/dados/CausaDaMaquina.h"
+#include "app/dados/LogDados.h"
 #include "app/dados/uWin1252.h"
 
 namespace texto_entrada {
@@ -70,20 +73,41 @@ std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo, Invalidos 
   return Lido{bytes, Codificacao::Windows1252};
 }
 
-std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo, Invalidos invalidos) {
+namespace {
+
+// A file that could not be opened or read: the machine's cause by its judge, what to do, and
+// the system's own text to the log; a number it names no cause for, by its number.
+std::optional<Lido> falhaDaMaquina(const QString& arquivo, int erro, const QFile& f,
+                                   QString* motivo, QString* oQueFazer) {
+  qCWarning(lcDados).noquote() << "Arquivo" << arquivo << "não lido:"
+                               << (erro != 0 ? qt_error_string(erro) : f.errorString());
+  const std::optional<bd::FalhaDaMaquina> m = bd::FalhaDoArquivo(erro, arquivo, false);
+  if (!m)
+    return falha(motivo, QStringLiteral("ele não pôde ser lido: %1").arg(bd::TextoSemCausa(erro)));
+  if (oQueFazer) *oQueFazer = bd::OQueFazer(*m);
+  return falha(motivo, bd::TextoNoArquivo(*m));
+}
+
+}  // namespace
+
+std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo, QString* oQueFazer,
+                              Invalidos invalidos) {
+  if (oQueFazer) oQueFazer->clear();
   QFile f(arquivo);
-  if (!f.open(QIODevice::ReadOnly))
-    return falha(motivo, QStringLiteral("ele não pôde ser aberto (%1)").arg(f.errorString()));
+  errno = 0;
+  if (!f.open(QIODevice::ReadOnly)) return falhaDaMaquina(arquivo, errno, f, motivo, oQueFazer);
   // Read at its size: readAll() grows its buffer in steps, up to twice the file.
   QByteArray bytes(f.size(), Qt::Uninitialized);
+  errno = 0;
   const qint64 lidos = f.read(bytes.data(), bytes.size());
   if (lidos < 0 || f.error() != QFileDevice::NoError)
-    return falha(motivo, QStringLiteral("ele não pôde ser lido (%1)").arg(f.errorString()));
+    return falhaDaMaquina(arquivo, errno, f, motivo, oQueFazer);
   bytes.truncate(lidos);
   // What a device without a size (a pipe) holds, or what a file gained meanwhile.
+  errno = 0;
   bytes += f.readAll();
   if (f.error() != QFileDevice::NoError)
-    return falha(motivo, QStringLiteral("ele não pôde ser lido (%1)").arg(f.errorString()));
+    return falhaDaMaquina(arquivo, errno, f, motivo, oQueFazer);
   return DeBytes(bytes, motivo, invalidos);
 }
 

@@ -30,8 +30,11 @@ enum class Invalidos { Recusa, Marca };
 // texto") when they are no text.
 std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo,
                             Invalidos invalidos = Invalidos::Recusa);
-// The same from the file; nullopt with `motivo` also when it cannot be opened or read.
-std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo,
+// The same from the file; nullopt with `motivo` also when it cannot be opened or read. A fault
+// of the machine (the account may not read it, a disk that failed) is told by the one judge of
+// the machine's faults, and `oQueFazer` then says what to do ("Dê ao usuário … permissão de
+// leitura em …"); it stays empty for a file that is there and no text.
+std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo, QString* oQueFazer = nullptr,
                               Invalidos invalidos = Invalidos::Recusa);
 
 }  // namespace texto_entrada

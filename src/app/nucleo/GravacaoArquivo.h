@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileDevice>
+#include <QIODevice>
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "app/dados/ErroFolha.h"
 
-class QSaveFile;
-
-// What every file writer does when a file cannot be written: say which file and why, in the
-// clerk's words. Qt's own text for a full disk or a read-only folder is often "Unknown error"
-// (a short write leaves no error behind), so these calls read the system's error number right
-// after the call that failed and, when it says nothing, look at the folder itself.
+// The one way a file of the system is put in place, and what every file writer says when a
+// file cannot be written: which file and why, in the clerk's words. Qt's own text for a full
+// disk or a read-only folder is often "Unknown error" (a short write leaves no error behind), so
+// these calls read the system's error number right after the call that failed, judge it by the
+// one judge of the machine's faults (app/dados/CausaDaMaquina.h) and, when it says nothing, look
+// at the folder itself. The test tst_porta_arquivo fails on any other writer of a file.
 namespace gravacao {
 
 // A file that could not be written. The text names the file and the cause; the system's own
@@ -35,24 +40,83 @@ QString MensagemNaoGravou(const QString& arquivo, int erroSistema,
 // folder on the way that refused, or a file standing in a folder's place.
 QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema);
 
-// Each throws ErroGravacao naming `arquivo`, the name the clerk knows (a temporary file is
-// reported under the name it was to take).
-void Abre(QFileDevice& f, const QString& arquivo);  // for writing, emptied
-void Grava(QFileDevice& f, const QByteArray& bytes, const QString& arquivo);
-void Descarrega(QFileDevice& f, const QString& arquivo);  // flush
-void Confirma(QSaveFile& f);
-// Puts `de` in the place of `para` in one step: `para`, when it exists, is replaced, never
-// removed first, so that a crash leaves one of the two whole.
-void Substitui(const QString& de, const QString& para);
+// A file written whole or not at all. It is written beside its place under a temporary name
+// ("<nome>.<sorteio>.gravando"), every write checked; completa() then writes out what is held,
+// syncs it to the disk and closes it, each step checked, and only poeNoLugar() renames it over
+// the file of that name, in one step that replaces it. Until then the earlier file stays as it
+// was; a failure anywhere throws ErroGravacao naming the file (the name the clerk knows) and
+// the cause, and the temporary file is removed when the object goes. So a file is told
+// written only when all of it is on the disk. (QSaveFile is not used: with Qt 6.4 its commit()
+// says true when the last buffer did not reach a full disk, and puts the cut file in place.)
+class ArquivoInteiro {
+ public:
+  // Creates the temporary file; throws ErroGravacao when it cannot. A link at `caminho` stays
+  // a link: the file it points at is the one replaced. `temporario` is a name of the caller's
+  // that must not exist (a set of files removes what a killed run left under its names);
+  // empty, one of its own.
+  explicit ArquivoInteiro(const QString& caminho, const QString& temporario = {});
+  ~ArquivoInteiro();
+  ArquivoInteiro(const ArquivoInteiro&) = delete;
+  ArquivoInteiro& operator=(const ArquivoInteiro&) = delete;
+
+  // Throws ErroGravacao when the bytes (or earlier ones held) could not be written.
+  void grava(QByteArrayView bytes);
+  // The file as a device, for a writer that writes by itself (QPdfWriter): a failed write
+  // answers -1 and is kept, and completa() throws it.
+  QIODevice& dispositivo();
+  // The whole file on the disk, closed; throws ErroGravacao for a write, the sync or the close
+  // that failed.
+  void completa();
+  // Renames the completed file over its place (completing it first), then syncs the folder.
+  void poeNoLugar();
+  void conclui() { poeNoLugar(); }
+
+  const QString& caminho() const { return caminho_; }
+
+ private:
+  class Saida;
+  void acumula(const char* dados, qint64 n);
+  void despeja();
+  [[noreturn]] void falha() const;
+
+  QString caminho_;     // as the clerk knows it
+  QString destino_;     // the file replaced (a link's target)
+  QString temporario_;  // where it is written until it is put in place
+  QFile arquivo_;
+  QByteArray pendente_;
+  std::unique_ptr<Saida> saida_;
+  bool criado_ = false, completo_ = false, colocado_ = false;
+  // The first failure, kept until it is told.
+  bool falhou_ = false;
+  int erro_ = 0;
+  QFileDevice::FileError erroQt_ = QFileDevice::NoError;
+  QString textoQt_;
+};
+
 // Makes `pasta` and the folders above it that are missing; one that exists is kept.
 void CriaPasta(const QString& pasta);
 
 // "Não foi possível pôr o arquivo <origem> em <destino>: <causa>." `erroSistema` is errno just
 // after the rename that failed (EEXIST when `destino` was found in the way).
 QString MensagemNaoRenomeou(const QString& origem, const QString& destino, int erroSistema);
-// Gives `origem` the name `destino`, refusing a `destino` that exists: nothing is written over.
-// The check comes before the rename, so the caller must hold what keeps anyone else from making
-// `destino` meanwhile (the installation holds its folder's creation lock).
+// Gives `origem`, a file another writer made whole (the database engine), the name `destino`,
+// refusing a `destino` that exists: nothing is written over. The check comes before the rename,
+// so the caller must hold what keeps anyone else from making `destino` meanwhile (the
+// installation holds its folder's creation lock).
 void Renomeia(const QString& origem, const QString& destino);
+// Writes what the system holds of a file another writer made (the database engine's) to the
+// disk; throws ErroGravacao naming it when that fails.
+void Sincroniza(const QString& arquivo);
+// Writes a folder's entries (the renames just made in it) to the disk. A failure is logged
+// only: the files are whole and in place, and some file systems sync no folder.
+void SincronizaPasta(const QString& pasta);
+
+// For the tests of the faults a test cannot make on demand (a disk that fills at the last
+// write, for an account that may mount no small disk): asked at each step with the name the
+// clerk knows, an error number it returns (not 0) is what that step meets instead of doing it.
+// Returns the one it replaces; an empty one (the default) injects nothing.
+enum class Etapa { Abertura, Escrita, Sincronia, Troca };
+using InjecaoNaGravacao = std::function<int(Etapa etapa, const QString& arquivo)>;
+InjecaoNaGravacao InjetaNaGravacao(InjecaoNaGravacao injecao);
 
 }  // namespace gravacao

@@ -50,14 +50,19 @@ QString doPerfil(TGlobais& g, const QString& arquivo, const ChavePerfilIdentific
 
 // A settings file that is there but cannot be read, told at start-up with the settings out
 // of their range: the program goes on as without it, and says what that means.
+// `oQueFazer`: the judge's advice for a fault of the machine (a file the account may not read);
+// empty for a file that is no text, which is saved as text again.
 void avisaIlegivel(TGlobais& g, const QString& arquivo, const QString& motivo,
-                   const QString& semEle) {
-  const QString aviso =
-      QStringLiteral(
-          "O arquivo %1 não pôde ser lido: %2. O sistema segue como se ele não existisse: %3. "
-          "Abra-o no Bloco de Notas e salve-o como texto (codificação ANSI ou Unicode), ou "
-          "escreva-o de novo.")
-          .arg(QDir::toNativeSeparators(arquivo), motivo, semEle);
+                   const QString& oQueFazer, const QString& semEle) {
+  const QString fazer = !oQueFazer.isEmpty()
+                            ? oQueFazer
+                            : QStringLiteral(
+                                  "Abra-o no Bloco de Notas e salve-o como texto (codificação "
+                                  "ANSI ou Unicode), ou escreva-o de novo.");
+  const QString aviso = QStringLiteral(
+                            "O arquivo %1 não pôde ser lido: %2. O sistema segue como se ele não "
+                            "existisse: %3. %4")
+                            .arg(QDir::toNativeSeparators(arquivo), motivo, semEle, fazer);
   qCWarning(lcNucleo).noquote() << aviso;
   g.AvisosConfiguracao << aviso;
 }
@@ -95,8 +100,8 @@ void InitializeGlobals(const QString& pastaSistema) {
   // The installation file; everything takes its default when the file or a key is missing.
   IniWindows ini;
   const QString clientes = QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini"));
-  if (QString motivo; ini.ler(clientes, &motivo) == IniWindows::Leitura::Ilegivel)
-    avisaIlegivel(g, clientes, motivo,
+  if (QString motivo, fazer; ini.ler(clientes, &motivo, &fazer) == IniWindows::Leitura::Ilegivel)
+    avisaIlegivel(g, clientes, motivo, fazer,
                   QStringLiteral("código de instalação 0, modo local (o banco de dados desta "
                                  "pasta), senhas e opções padrão"));
   const LeitorConfiguracao numeros(ini, clientes, &g.AvisosConfiguracao);
@@ -153,8 +158,9 @@ void InitializeGlobals(const QString& pastaSistema) {
   // The installation profile of the code, when the profiles file has one.
   IniWindows perfis;
   const QString arquivoPerfis = QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis));
-  if (QString motivo; perfis.ler(arquivoPerfis, &motivo) == IniWindows::Leitura::Ilegivel)
-    avisaIlegivel(g, arquivoPerfis, motivo,
+  if (QString motivo, fazer;
+      perfis.ler(arquivoPerfis, &motivo, &fazer) == IniWindows::Leitura::Ilegivel)
+    avisaIlegivel(g, arquivoPerfis, motivo, fazer,
                   QStringLiteral("sem perfil da instalação, sem o nome do órgão e sem "
                                  "competências para escolher na entrada"));
   if (const auto p = LePerfilCliente(perfis, codigo, arquivoPerfis, &g.AvisosConfiguracao)) {

@@ -1,7 +1,6 @@
 #include "app/nucleo/uIniWindows.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include "app/dados/ErroFolha.h"
@@ -43,10 +42,12 @@ bool IniWindows::carregar(const QString& arquivo) {
 }
 
 std::optional<QString> IniWindows::LeTexto(const QString& arquivo, Codificacao* codificacao,
-                                           QString* motivo) {
+                                           QString* motivo, QString* oQueFazer) {
   if (codificacao) *codificacao = Codificacao::Windows1252;
+  if (oQueFazer) oQueFazer->clear();
   if (!QFile::exists(arquivo)) return QString();
-  const std::optional<texto_entrada::Lido> lido = texto_entrada::DeArquivo(arquivo, motivo);
+  const std::optional<texto_entrada::Lido> lido =
+      texto_entrada::DeArquivo(arquivo, motivo, oQueFazer);
   if (!lido) return std::nullopt;
   // Windows-1252 settings hold no control character but tabs, line ends, form feeds and the
   // end-of-file mark: a file with others is binary.
@@ -62,11 +63,12 @@ std::optional<QString> IniWindows::LeTexto(const QString& arquivo, Codificacao* 
   return lido->texto();
 }
 
-IniWindows::Leitura IniWindows::ler(const QString& arquivo, QString* motivo) {
+IniWindows::Leitura IniWindows::ler(const QString& arquivo, QString* motivo, QString* oQueFazer) {
   *this = IniWindows();
+  if (oQueFazer) oQueFazer->clear();
   if (!QFile::exists(arquivo)) return Leitura::Ausente;
   Codificacao c = Codificacao::Windows1252;
-  const std::optional<QString> texto = LeTexto(arquivo, &c, motivo);
+  const std::optional<QString> texto = LeTexto(arquivo, &c, motivo, oQueFazer);
   if (!texto) return Leitura::Ilegivel;
   *this = deTexto(*texto);
   codificacao_ = c;
@@ -261,12 +263,12 @@ void IniWindows::salvar(const QString& arquivo) const {
 }
 
 void IniWindows::Grava(const QString& arquivo, const QByteArray& bytes) {
-  // Written beside it and put in its place in one step: a failure leaves the old one whole.
-  QSaveFile f(arquivo);
+  // Written beside it and put in its place in one step once all of it is on the disk: a
+  // failure leaves the old one whole.
   try {
-    gravacao::Abre(f, arquivo);
-    gravacao::Grava(f, bytes, arquivo);
-    gravacao::Confirma(f);
+    gravacao::ArquivoInteiro f(arquivo);
+    f.grava(bytes);
+    f.conclui();
   } catch (const gravacao::ErroGravacao& e) {
     throw gravacao::ErroGravacao(e.texto() + QStringLiteral(" O arquivo ficou como estava."),
                                  e.detalhes());

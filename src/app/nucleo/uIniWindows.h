@@ -29,14 +29,15 @@ class IniWindows {
   bool carregar(const QString& arquivo);
   // The same, saying which: a file that cannot be opened, holds bytes no text has (a binary
   // file, UTF-16 without its mark), or text Windows would find no section in, is Ilegivel,
-  // with `motivo` in the clerk's words ("não é um arquivo de texto").
-  Leitura ler(const QString& arquivo, QString* motivo = nullptr);
+  // with `motivo` in the clerk's words ("não é um arquivo de texto"); for a fault of the
+  // machine (the account may not read it), `oQueFazer` says what to do (empty otherwise).
+  Leitura ler(const QString& arquivo, QString* motivo = nullptr, QString* oQueFazer = nullptr);
   static IniWindows deTexto(const QString& texto);
 
   // A settings file's text as Windows reads it, and its encoding; nullopt with `motivo` when
   // it cannot be opened or is not text (see ler()); empty for a missing file.
   static std::optional<QString> LeTexto(const QString& arquivo, Codificacao* codificacao,
-                                        QString* motivo);
+                                        QString* motivo, QString* oQueFazer = nullptr);
   // Text in `codificacao`, with its byte-order mark when it is Unicode.
   static QByteArray Codifica(const QString& texto, Codificacao codificacao);
   Codificacao codificacao() const { return codificacao_; }

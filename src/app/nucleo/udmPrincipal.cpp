@@ -169,6 +169,14 @@ QString TextoBancoNaoAberto(const std::exception& erro, const QString& local) {
                "instalação (a que tem o arquivo %2); numa instalação nova, crie-a com "
                "\"tavor-folha-admin criar\".")
         .arg(onde, QString::fromLatin1(kArquivoBanco));
+  // A file that is not there, or one being made, is no damaged database: the system refused
+  // an operation on it that its judge names no cause for, said by its number.
+  if (e->tem(B::kFalhaDeES) && e->erroDoSistema() &&
+      (e->tem(B::kFalhaAoCriar) || !QFileInfo::exists(local)))
+    return QStringLiteral(
+               "Atenção, o banco de dados %1 não pôde ser aberto nem criado: %2. O texto do "
+               "sistema está no registro do sistema (folha.nucleo).")
+        .arg(onde, bd::TextoSemCausa(*e->erroDoSistema()));
   if (temCodigo(*e,
                 {B::kFormatoInvalido, B::kFalhaAoLer, B::kBancoCorrompido, B::kVersaoDiferente}) ||
       (e->tem(B::kFalhaDeES) && !e->tem(B::kFalhaDeAcesso))) {

@@ -234,10 +234,11 @@ int NumeroColuna(QStringView letras) {
 }
 
 PlanilhaCsv PlanilhaCsv::abre(const QString& caminho) {
-  QString motivo;
+  QString motivo, fazer;
   std::optional<texto_entrada::Lido> lido =
-      texto_entrada::DeArquivo(caminho, &motivo, texto_entrada::Invalidos::Marca);
-  if (!lido) throw ErroPlanilha(naoLido(caminho, motivo));
+      texto_entrada::DeArquivo(caminho, &motivo, &fazer, texto_entrada::Invalidos::Marca);
+  // A fault of the machine says what to do.
+  if (!lido) throw ErroPlanilha((naoLido(caminho, motivo) + u' ' + fazer).trimmed());
   return deLido(std::move(*lido));
 }
 

@@ -1,12 +1,12 @@
 #include "reports/engine/Exportacao.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -138,10 +138,9 @@ QByteArray paraArquivo(const QString& texto) {
 }
 
 void grava(const QString& caminho, const QByteArray& dados) {
-  QSaveFile f(caminho);
-  gravacao::Abre(f, caminho);
-  gravacao::Grava(f, dados, caminho);
-  gravacao::Confirma(f);
+  gravacao::ArquivoInteiro f(caminho);
+  f.grava(dados);
+  f.conclui();
 }
 
 QPageLayout layoutDaPagina(const Pagina& p) {
@@ -360,6 +359,26 @@ QString ComoHtml(const Documento& documento) {
 
 namespace {
 
+// Pages `de` to `ate` as a PDF, written by the one way of putting a file in place: the writer
+// paints into the file's device, and the file is told written only when all of it is on the
+// disk.
+void exportaPdf(const Documento& documento, const QString& caminho, int de, int ate) {
+  gravacao::ArquivoInteiro arquivo(caminho);
+  {
+    QPdfWriter pdf(&arquivo.dispositivo());
+    pdf.setTitle(documento.titulo);
+    pdf.setCreator(QStringLiteral("Tavor Folha de Pagamento"));
+    if (de <= ate) pdf.setPageLayout(layoutDaPagina(documento.paginas[size_t(de - 1)]));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+      throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1")
+                              .arg(QDir::toNativeSeparators(caminho)));
+    pintaDocumento(pdf, painter, documento, de, ate, pdf.resolution() / 25.4);
+    painter.end();
+  }
+  arquivo.conclui();
+}
+
 void exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
   switch (formato) {
     case FormatoExportacao::Texto:
@@ -372,35 +391,30 @@ void exporta(const Documento& documento, const QString& caminho, FormatoExportac
       grava(caminho, paraArquivo(ComoHtml(documento)));
       return;
     case FormatoExportacao::Pdf:
-      break;
+      exportaPdf(documento, caminho, 1, documento.quantidadePaginas());
+      return;
   }
-  QSaveFile arquivo(caminho);
-  gravacao::Abre(arquivo, caminho);
-  {
-    QPdfWriter pdf(&arquivo);
-    pdf.setTitle(documento.titulo);
-    pdf.setCreator(QStringLiteral("Tavor Folha de Pagamento"));
-    if (!documento.paginas.empty()) pdf.setPageLayout(layoutDaPagina(documento.paginas.front()));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-      throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
-    pintaDocumento(pdf, painter, documento, 1, documento.quantidadePaginas(),
-                   pdf.resolution() / 25.4);
-    painter.end();
+}
+
+}  // namespace
+
+namespace {
+
+// The report layer answers with its own error; the system's text is logged here.
+template <class Gravacao>
+void comoErroRelatorio(Gravacao&& gravacao) {
+  try {
+    gravacao();
+  } catch (const gravacao::ErroGravacao& e) {
+    qCWarning(lcMotorRelatorios).noquote() << e.texto() << e.detalhes();
+    throw ErroRelatorio(e.texto());
   }
-  gravacao::Confirma(arquivo);
 }
 
 }  // namespace
 
 void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
-  try {
-    exporta(documento, caminho, formato);
-  } catch (const gravacao::ErroGravacao& e) {
-    // The report layer answers with its own error; the system's text is logged here.
-    qCWarning(lcMotorRelatorios).noquote() << e.texto() << e.detalhes();
-    throw ErroRelatorio(e.texto());
-  }
+  comoErroRelatorio([&] { exporta(documento, caminho, formato); });
 }
 
 void Imprime(const Documento& documento, QPrinter& impressora, int de, int ate) {
@@ -409,6 +423,12 @@ void Imprime(const Documento& documento, QPrinter& impressora, int de, int ate) 
   if (ate < 1 || ate > n) ate = n;
   de = std::clamp(de, 1, n);
   if (de > ate) return;
+  // A printer that prints to a file (the print dialog's "Print to File (PDF)") would write it
+  // by itself, unchecked: the file is written as every PDF is.
+  if (!impressora.outputFileName().isEmpty()) {
+    comoErroRelatorio([&] { exportaPdf(documento, impressora.outputFileName(), de, ate); });
+    return;
+  }
   impressora.setFullPage(true);
   impressora.setDocName(documento.titulo);
   impressora.setPageLayout(layoutDaPagina(documento.paginas[size_t(de - 1)]));

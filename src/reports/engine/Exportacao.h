@@ -36,7 +36,9 @@ QString ComoHtml(const Documento& documento);
 // file and the cause.
 void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato);
 
-// Prints pages `de` to `ate` (1-based, inclusive; ate < 1: to the end) on a printer.
+// Prints pages `de` to `ate` (1-based, inclusive; ate < 1: to the end) on a printer; a printer
+// that prints to a file gets the PDF written whole, as Exporta writes it (ErroRelatorio naming
+// the file and the cause when it cannot).
 void Imprime(const Documento& documento, QPrinter& impressora, int de = 1, int ate = 0);
 
 }  // namespace rel

@@ -308,8 +308,14 @@ void JanelaPrevia::imprime() {
     default:
       break;
   }
-  ExecutaMostrandoFalha(lcMotorRelatorios, QStringLiteral("Impressão"),
-                        [&] { Imprime(documento_, impressora, de, ate); });
+  const bool emArquivo = !impressora.outputFileName().isEmpty();
+  if (ExecutaMostrandoFalha(lcMotorRelatorios, QStringLiteral("Impressão"),
+                            [&] { Imprime(documento_, impressora, de, ate); }) &&
+      emArquivo)
+    Informacao(ComLocalDoArquivo(
+        QStringLiteral("Relatório gravado (%1).")
+            .arg(FiltroDoFormato(FormatoExportacao::Pdf).section(QStringLiteral(" ("), 0, 0)),
+        impressora.outputFileName()));
 }
 
 bool JanelaPrevia::salva(const QString& caminho, FormatoExportacao formato) {

@@ -265,6 +265,9 @@ class Entradas:
         erros = []
         nome = f"{arquivo} ({tabela})"
         funcoes, textos = self.escrevem(arquivo, tabela)
+        if not funcoes:
+            erros.append(f"{nome}: no function holding its statement could be read; its inputs "
+                         "cannot be checked")
         lidas = {}
         for d in filter(None, (x.strip() for x in declaradas.split(";"))):
             m = DECLARADA.match(d)

@@ -102,13 +102,13 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
       if (base > Dinheiro()) {
         try {
           valor = bd::Percentual(base, p.percentual);
-        } catch (const bd::ForaDoAlcance& e) {
+        } catch (const bd::ForaDoAlcance&) {
           problemas.recusa(
               QStringLiteral("%1 - %2").arg(servidor.trimmed(), l[1].texto().trimmed()),
               QStringLiteral("o percentual %1 de %2 dá um valor que não cabe no "
                              "sistema")
                   .arg(TextoPercentual(p.percentual), FormataNumero(kMascaraDinheiro, base)));
-          continue;
+          base = Dinheiro();
         }
       }
     }
@@ -130,8 +130,8 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
         x.data = *data;
         x.prioridade = int(prioridade.inteiro());
         entrada::Campos campos{{QStringLiteral("IDSERVIDOR"), servidor}};
-        for (const auto& [coluna, valor] : chaveDoPeriodo.itens())
-          campos << entrada::Campo{coluna, valor};
+        for (const auto& [coluna, v] : chaveDoPeriodo.itens())
+          campos << entrada::Campo{coluna, v};
         calculo::ParaCadaColuna(x, calculo::ColunasLancamento(),
                                 [&](const QString& c, const bd::Valor& v) {
                                   campos << entrada::Campo{c, v};

@@ -73,7 +73,7 @@ ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Deci
                                    {QStringLiteral("N_VALOR"), novo},
                                    {QStringLiteral("D_DATA"), data}},
                                   classe);
-      } catch (const bd::ForaDoAlcance& e) {
+      } catch (const bd::ForaDoAlcance&) {
         problemas.recusa(
             classe, QStringLiteral("o percentual %1 leva %2 a um valor que não cabe "
                                    "no sistema")

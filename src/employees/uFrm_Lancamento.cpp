@@ -101,8 +101,13 @@ void TFrm_Lancamento::QuantidadeSaiu() {
   const auto hora = Dinheiro::deTexto(horaCalculada_->text());
   const auto quantidade = bd::DecimalDeTexto(quantidade_->text());
   if (!hora || !quantidade || *hora <= Dinheiro() || !bd::Positivo(*quantidade)) return;
-  valor_->setText(FormataNumero(QStringLiteral("###########0.00"),
-                                bd::ProporcaoDecimal(*hora, *quantidade, 1)));
+  try {
+    valor_->setText(FormataNumero(QStringLiteral("###########0.00"),
+                                  bd::ProporcaoDecimal(*hora, *quantidade, 1)));
+  } catch (const bd::ForaDoAlcance&) {
+    // A quantity no amount can hold gives no value: the one typed stays, and the entry's
+    // value is checked by its column when it is saved.
+  }
 }
 
 void TFrm_Lancamento::Lancar() {

@@ -12,6 +12,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
+#include "app/entrada/Conferencia.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/uFormatacao.h"
@@ -675,18 +676,22 @@ Fontes FontesDoServidor(bd::Conexao& con, const PeriodoDoCalculo& p, const Ficha
   fontes.creditosOutrosVinculos = [&con, p](const Ficha& x) {
     // Summed by event so that the events left out are named once, in the same set the run
     // over all employees uses.
+    // One person's bonds: the CPF compared by its digits, as every path compares it, whatever
+    // form each bond keeps it in.
+    const QString cpf = entrada::DigitosDoDocumento(x.cpf);
     Dinheiro soma;
     for (const bd::Linha& l : con.consultar(
              QStringLiteral(
-                 "SELECT F.IDEVENTO, SUM(F.N_VALOR) FROM FINANCEIRO F "
+                 "SELECT F.IDEVENTO, S.CPF, SUM(F.N_VALOR) FROM FINANCEIRO F "
                  "JOIN SERVIDORES S ON S.IDSERVIDOR = F.IDSERVIDOR "
                  "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES AND M.ANO = F.ANO "
                  "WHERE F.TIPO = 'C' AND F.IDSERVIDOR <> :ID AND F.MES = :MES AND F.ANO = :ANO "
-                 "AND S.CPF = :CPF AND TRIM(S.VINCULO_PRINCIPAL) = :ID AND M.SITUACAO = 'ATIVO' "
-                 "GROUP BY F.IDEVENTO"),
-             bd::Parametros(p.folha)(QStringLiteral("ID"), x.idServidor)(QStringLiteral("CPF"),
-                                                                         x.cpf)))
-      if (!kForaDosOutrosVinculos.contains(l[0].texto().trimmed())) soma += l[1].dinheiro();
+                 "AND TRIM(S.VINCULO_PRINCIPAL) = :ID AND M.SITUACAO = 'ATIVO' "
+                 "GROUP BY F.IDEVENTO, S.CPF"),
+             bd::Parametros(p.folha)(QStringLiteral("ID"), x.idServidor)))
+      if (entrada::DigitosDoDocumento(l[1].texto()) == cpf &&
+          !kForaDosOutrosVinculos.contains(l[0].texto().trimmed()))
+        soma += l[2].dinheiro();
     return soma;
   };
   fontes.retencaoPensao = [&con, p](const QString& servidor, int coluna) {
@@ -798,7 +803,9 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
     Dinheiro soma;
     for (int i : secundarios.value(f.idServidor)) {
       const NaFila& o = fila[i];
-      if (o.cpf != f.cpf || situacoes.value(o.idServidor) != u"ATIVO") continue;
+      if (entrada::DigitosDoDocumento(o.cpf) != entrada::DigitosDoDocumento(f.cpf) ||
+          situacoes.value(o.idServidor) != u"ATIVO")
+        continue;
       for (const Lancamento& x : guardados.value(o.idServidor))
         if (x.tipo == u"C" && !kForaDosOutrosVinculos.contains(x.evento)) soma += x.valor;
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/entrada/Conferencia.h"
 #include "app/naturezas/Colunas.h"
 
 namespace cad {
@@ -123,16 +124,21 @@ QVector<DescricaoProcura> montaCatalogo() {
                                u"Descrição", &TGlobais::CodEscolaridade, nullptr));
 
   // The other bonds of one person: every other employee when the CPF is the blank one, and
-  // never the employee being edited.
+  // never the employee being edited. The CPF by its digits, whatever form each bond keeps it
+  // in.
   DescricaoProcura principal = servidor;
   principal.classe = QStringLiteral("TFrm_ProcuraServidorPrincipal");
   principal.sql = QStringLiteral(
       "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR) AS SERVIDOR, A.CPF FROM SERVIDORES A "
-      "WHERE (CAST(:CPF AS VARCHAR(14)) = '000.000.000-00' OR A.CPF = :CPF) "
+      "WHERE (CAST(:CPF AS VARCHAR(14)) = '000.000.000-00' OR "
+      "A.CPF SIMILAR TO CAST(:DIGITOS AS VARCHAR(200))) "
       "AND A.IDSERVIDOR <> :IDSERVIDOR ORDER BY A.IDSERVIDOR");
   principal.parametros = [] {
-    return bd::Parametros{{QStringLiteral("CPF"), Global.CPFProcuraPrincipal},
-                          {QStringLiteral("IDSERVIDOR"), Global.IdServidorProcuraPrincipal}};
+    return bd::Parametros{
+        {QStringLiteral("CPF"), Global.CPFProcuraPrincipal},
+        {QStringLiteral("DIGITOS"),
+         entrada::PadraoDosDigitos(entrada::DigitosDoDocumento(Global.CPFProcuraPrincipal))},
+        {QStringLiteral("IDSERVIDOR"), Global.IdServidorProcuraPrincipal}};
   };
   c << principal;
 

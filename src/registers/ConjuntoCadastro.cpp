@@ -1,5 +1,6 @@
 #include "registers/ConjuntoCadastro.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/dados/Comando.h"
@@ -492,14 +493,6 @@ void Conjunto::verificarNaturezas() const {
             : entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro);
     if (c.recusado())
       throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, c.recusa, this);
-    // A date the declaration puts before another of the same row (birth before admission) is
-    // refused here too, where the clerk types it, not months later by a return.
-    if (dc && !dc->antesDe.isEmpty())
-      if (const int j = indice(dc->antesDe); j >= 0 && !l.valores[j].nulo())
-        if (const QString ordem =
-                entrada::ProblemaDaOrdem(*dc, l.valores[i].data(), l.valores[j].data());
-            !ordem.isEmpty())
-          throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, ordem, this);
     // A column the declaration does not know is held to the width the database gives it.
     const bd::InfoColuna& info = colunas_[i];
     if (info.tipo == bd::InfoColuna::Tipo::Texto && info.tamanho > 0 &&
@@ -511,32 +504,50 @@ void Conjunto::verificarNaturezas() const {
                              .arg(info.tamanho),
                          this);
   }
+  // What the row's columns say together, as every path asks it: a date the declaration puts
+  // before another (birth before admission), refused here too, where the clerk types it, not
+  // months later by a return; a month and its year that make no period. A period stored before
+  // is corrected in its own time, not in the way of every other change to the row.
+  const colunas::Tabela* t = colunas::ProcuraTabela(d_.tabela);
+  if (!t) return;
+  // A column this register does not carry does not change what it says with another.
+  const auto valor = [&](const QString& c) -> std::optional<bd::Valor> {
+    const int j = indice(c);
+    if (j < 0 || !colunaGravavel(j)) return std::nullopt;
+    return l.valores[j];
+  };
+  const auto mudou = [&](const QString& c) {
+    const int j = indice(c);
+    return j >= 0 && (l.situacao == Situacao::Inserida || j >= l.originais.size() ||
+                      !MesmoValorGuardado(l.valores[j], l.originais[j]));
+  };
+  for (const entrada::ProblemaDaLinha& p : entrada::ProblemasDaLinha(*t, valor)) {
+    if (!p.soOrdem && std::none_of(p.colunas.cbegin(), p.colunas.cend(), mudou)) continue;
+    throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[indice(p.coluna->nome)].nome,
+                       p.texto, this);
+  }
 }
 
 void Conjunto::verificarPessoa() const {
-  const entrada::ChaveDaPessoa& p = entrada::PessoaDoServidor();
-  const int documento = indice(p.documento), chave = indice(p.chave), nome = indice(p.nome);
-  if (d_.tabela.compare(p.tabela, Qt::CaseInsensitive) != 0 || documento < 0 || chave < 0 ||
-      nome < 0)
-    return;
+  const entrada::ChaveDaPessoa* p = entrada::PessoaDe(d_.tabela);
+  if (!p) return;
+  const int documento = indice(p->documento), chave = indice(p->chave), nome = indice(p->nome);
+  if (documento < 0 || chave < 0 || nome < 0) return;
   const Linha& l = linhas_[std::size_t(atual_)];
   const QString valor = l.valores[documento].texto();
   const QString digitos = entrada::DigitosDoDocumento(valor);
   if (digitos.isEmpty()) return;
+  // By its digits, as every path compares it: the rows not yet applied, and the stored ones
+  // in whatever form each was kept.
   QVector<entrada::Pessoa> outras;
   for (int j = 0; j < quantidade(); ++j) {
     const Linha& o = linhas_[std::size_t(j)];
     if (j != atual_ && entrada::DigitosDoDocumento(o.valores[documento].texto()) == digitos)
       outras << entrada::Pessoa{o.valores[chave].texto(), o.valores[nome].texto()};
   }
-  // The document as the register keeps it, or as its digits alone (an older row).
-  for (const bd::Linha& o : con_.consultar(
-           QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :COMO OR %4 = :DIGITOS")
-               .arg(p.chave, p.nome, p.tabela, p.documento),
-           {{QStringLiteral("COMO"), valor.trimmed()}, {QStringLiteral("DIGITOS"), digitos}}))
-    outras << entrada::Pessoa{o[0].texto(), o[1].texto()};
+  outras += entrada::QuemTemODocumento(con_, *p, valor);
   const entrada::Pessoa esta{l.valores[chave].texto(), l.valores[nome].texto()};
-  if (const QString problema = entrada::ProblemaDaPessoa(p, valor, esta, outras);
+  if (const QString problema = entrada::ProblemaDaPessoa(*p, valor, esta, outras);
       !problema.isEmpty())
     throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[documento].nome, problema,
                        this);

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 #include "app/dados/uArredondamento.h"
 #include "app/dados/uDinheiro.h"
@@ -307,6 +308,47 @@ class TstRotinas : public QObject {
     QFETCH(qint64, aliquota);
     QFETCH(qint64, centavos);
     QCOMPARE(bd::Percentual(Dinheiro::deCentavos(base), {aliquota, -2}).centavos(), centavos);
+  }
+
+  // A result the exact arithmetic cannot hold is refused, never wrapped into another number:
+  // a rounded result beyond the 64 bits of cents, a product beyond 128 bits, a power of ten
+  // beyond 10^38. Right at the edge it is still exact.
+  void foraDoAlcance_data() {
+    QTest::addColumn<qint64>("centavos");
+    QTest::addColumn<qint64>("mantissa");
+    QTest::addColumn<int>("escala");
+    QTest::addColumn<bool>("cabe");
+    // 100.000,00 x 999.999.999.999.999 % = 999.999.999.999.999.000,00: no amount holds it.
+    QTest::newRow("percentual enorme") << qint64(10000000) << qint64(999999999999999) << 0 << false;
+    QTest::newRow("percentual negativo enorme")
+        << qint64(10000000) << qint64(-999999999999999) << 0 << false;
+    // A decimal of a positive scale: 1 x 10^30 % of 1,00.
+    QTest::newRow("potência além de 128 bits") << qint64(100) << qint64(1) << 40 << false;
+    QTest::newRow("produto além de 128 bits")
+        << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() << 2 << false;
+    // 92.233.720.368.547.758,07 x 100 %: the largest amount there is.
+    QTest::newRow("no limite") << std::numeric_limits<qint64>::max() << qint64(100) << 0 << true;
+  }
+  void foraDoAlcance() {
+    QFETCH(qint64, centavos);
+    QFETCH(qint64, mantissa);
+    QFETCH(int, escala);
+    QFETCH(bool, cabe);
+    const auto calcula = [&] {
+      return bd::Percentual(Dinheiro::deCentavos(centavos), {mantissa, escala});
+    };
+    if (cabe) {
+      QCOMPARE(calcula().centavos(), centavos);
+      return;
+    }
+    QVERIFY_THROWS_EXCEPTION(bd::ForaDoAlcance, calcula());
+    try {
+      calcula();
+    } catch (const bd::ForaDoAlcance& e) {
+      QVERIFY(e.recusa());
+      QCOMPARE(e.texto(), QStringLiteral("o valor calculado é grande demais para o sistema "
+                                         "guardar"));
+    }
   }
 
   void decimalDeTexto_data() {

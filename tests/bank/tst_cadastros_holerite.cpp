@@ -116,18 +116,30 @@ class TstCadastrosHolerite : public QObject {
     QTest::addColumn<QString>("ano");
     QTest::addColumn<QString>("tipoDigitado");
     QTest::addColumn<QStringList>("gravado");
+    QTest::addColumn<QString>("recusa");  // empty: saved
     QTest::newRow("padrões") << ""
                              << ""
-                             << "" << QStringList{"001", "03", "2020"};
-    QTest::newRow("mês 5, ano 20, tipo 2") << "5"
-                                           << "20"
-                                           << "2" << QStringList{"002", "05", "0020"};
+                             << "" << QStringList{"001", "03", "2020"} << QString();
+    QTest::newRow("mês 5, ano 2021, tipo 2")
+        << "5"
+        << "2021"
+        << "2" << QStringList{"002", "05", "2021"} << QString();
+    // The batch's month and year are a payroll period: "20" made "0020" is no year of one.
+    QTest::newRow("ano 20") << "5"
+                            << "20"
+                            << "2" << QStringList{"002", "05", "0020"}
+                            << QStringLiteral(
+                                   "Atenção, campo Ano inválido: período \"05/0020\" "
+                                   "inválido: ano \"0020\" fora dos anos que o "
+                                   "sistema atende (1900 a 2099). Nenhum arquivo o "
+                                   "aceitaria; corrija-o.");
   }
   void loteNovoEPreenchimento() {
     QFETCH(QString, mes);
     QFETCH(QString, ano);
     QFETCH(QString, tipoDigitado);
     QFETCH(QStringList, gravado);
+    QFETCH(QString, recusa);
     tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
     tipo(QStringLiteral("002"), QStringLiteral("ADIANTAMENTO"));
     GravadorMensagens msgs;
@@ -141,7 +153,14 @@ class TstCadastrosHolerite : public QObject {
     if (!mes.isEmpty()) digita(e(f, "C100J"), mes);
     if (!ano.isEmpty()) digita(e(f, "C101J"), ano);
     if (!tipoDigitado.isEmpty()) digita(e(f, "C11J"), tipoDigitado);
+    QCOMPARE(e(f, "C101J")->text(), gravado[2]);
     clica(f.get(), "Botao_Salvar");
+    if (!recusa.isEmpty()) {
+      QCOMPARE(msgs.textos(), QStringList{recusa});
+      QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM LOTESHOLERITES")).inteiro(),
+               qint64(0));
+      return;
+    }
     QCOMPARE(msgs.textos(), QStringList());
     const bd::Linha l = loteGravado(QStringLiteral("000000001"));
     QCOMPARE((QStringList{l[0].texto(), l[1].texto(), l[2].texto()}), gravado);

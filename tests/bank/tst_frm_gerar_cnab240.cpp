@@ -950,6 +950,16 @@ class TstFrmGerarCnab240 : public QObject {
     Edicao(&f, "ED_NSA")->setText(QStringLiteral("4 OR 1=1"));
     Clica(&f, "BitBtn1");
     QCOMPARE(mensagens->ultimo(), kMensagemNsa);
+    // A number its column does not take is refused by the declaration, naming the field and
+    // quoting it; the stored one stays.
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("-5"));
+    Clica(&f, "BitBtn1");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, campo NSA - Número Sequencial do Arquivo \"-5\" inválido: "
+                            "número -5 negativo, e a coluna REMESSA não aceita negativo."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    QCOMPARE(con().consultar(QStringLiteral("SELECT REMESSA FROM CONVENIOS"))[0][0].texto(),
+             QStringLiteral("42"));
     Edicao(&f, "ED_NSA")->clear();
     Clica(&f, "BitBtn1");
     QCOMPARE(mensagens->ultimo(), kMensagemNsa);

@@ -7,6 +7,8 @@
 bool InsereTresCalculados(bd::Conexao& c) {
   const QString mes = QStringLiteral("03"), ano = QStringLiteral("2020");
   Insere(c, PeriodoTeste{mes, ano});
+  // The position names a plan the register has, which its month records take.
+  c.executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0002', 'PLANO DE TESTE')"));
   c.executar(
       QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES ('0001', "
                      "'CARGO DE TESTE', '0002')"));

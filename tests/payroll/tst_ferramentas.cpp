@@ -277,6 +277,136 @@ class TstFerramentas : public QObject {
     QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
   }
 
+  // A value typed into a tool is checked by its column's declaration, as a register's Salvar
+  // checks it, in the tool's window before anything is read or written: the refusal names the
+  // field and quotes the value. What a typed value gives (a reference raised by a typed
+  // percentage) and what a tool copies (a position's plan) go through the same checked writer,
+  // naming the row; nothing at all is written.
+  void digitadosRecusados_data() {
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("contagem");  // of what must stay as it was
+    const QString lancamentos =
+        QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDEVENTO = '050'");
+    const QString referencias = QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS");
+    const QString planos = QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE IDPCCS = '0001'");
+    QTest::newRow("prazo negativo")
+        << "lancar"
+        << "PrazoI"
+        << "-5"
+        << QStringLiteral(
+               "Atenção, campo Prazo Inicial \"-5\" inválido: número -5 negativo, e a "
+               "coluna I_PRAZO não aceita negativo.")
+        << lancamentos;
+    QTest::newRow("prazo final negativo")
+        << "lancar"
+        << "PrazoF"
+        << "-1"
+        << QStringLiteral(
+               "Atenção, campo Prazo Final \"-1\" inválido: número -1 negativo, e a "
+               "coluna I_PRAZOT não aceita negativo.")
+        << lancamentos;
+    QTest::newRow("valor além de NUMERIC(15,2)")
+        << "lancar"
+        << "Campo14"
+        << "9999999999999999,00"
+        << QStringLiteral(
+               "Atenção, campo Valor Informado \"9999999999999999,00\" inválido: "
+               "valor 9.999.999.999.999.999,00 não cabe na coluna N_VALOR "
+               "(NUMERIC(15,2)).")
+        << lancamentos;
+    QTest::newRow("valor negativo")
+        << "lancar"
+        << "Campo14"
+        << "-50"
+        << QStringLiteral(
+               "Atenção, campo Valor Informado \"-50\" inválido: informe um número "
+               "maior que 0.")
+        << lancamentos;
+    QTest::newRow("ano 0020")
+        << "reajuste"
+        << "L_Data"
+        << "01/01/0020"
+        << QStringLiteral(
+               "Atenção, campo Data \"01/01/0020\" inválido: data 01/01/0020 fora dos "
+               "anos que o sistema atende (1900 a 2099).")
+        << referencias;
+    QTest::newRow("percentual que a conta não guarda")
+        << "reajuste"
+        << "L_Percentual"
+        << "999999999999999"
+        << QStringLiteral(
+               "Atenção, PCCS 0001, classe 0001 - CLASSE: o percentual "
+               "999999999999999,00% leva 100.000,00 a um valor que não cabe no "
+               "sistema.\n\nNenhuma referência foi gravada.")
+        << referencias;
+    QTest::newRow("percentual além de NUMERIC(15,2)")
+        << "reajuste"
+        << "L_Percentual"
+        << "99999999999"
+        << QStringLiteral(
+               "Atenção, PCCS 0001, classe 0001 - CLASSE, coluna N_VALOR: valor "
+               "100.000.000.099.000,00 não cabe na coluna N_VALOR (NUMERIC(15,2))."
+               "\n\nNenhuma referência foi gravada.")
+        << referencias;
+    QTest::newRow("plano que não existe")
+        << "pccs"
+        << "EMes"
+        << "3"
+        << QStringLiteral(
+               "Atenção, 00000001 - UM (cargo 0001), coluna IDPCCS: \"9999\" não está "
+               "cadastrado em \"PCCS\".\n\nNenhum registro mensal foi ajustado.")
+        << planos;
+  }
+  void digitadosRecusados() {
+    QFETCH(QString, janela);
+    QFETCH(QString, campo);
+    QFETCH(QString, valor);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, contagem);
+    std::unique_ptr<QDialog> j;
+    QStringList antes;  // the questions before the refusal
+    if (janela == u"lancar") {
+      evento050();
+      servidor(QStringLiteral("00000001"), QStringLiteral("UM"), QStringLiteral("0001"));
+      auto l = janelaDeLancamento<TFrm_LancarEvento>();
+      Cola(Edicao(l.get(), "Campo14"), QStringLiteral("50"));
+      j = std::move(l);
+    } else if (janela == u"reajuste") {
+      con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+      con().executar(
+          QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES "
+                         "('0001', '0001', 'CLASSE')"));
+      con().executar(
+          QStringLiteral("INSERT INTO REFERENCIAS VALUES ('0001', '0001', '0001', "
+                         "'2019-01-01', 100000)"));
+      j = std::make_unique<TFrm_Reajuste>();
+      Cola(Edicao(j.get(), "L_Percentual"), QStringLiteral("10"));
+      Cola(Edicao(j.get(), "L_Data"), QStringLiteral("01/05/2021"));
+      mensagens->responder({true});
+      antes << QStringLiteral("Deseja aplicar reajuste ?");
+    } else {
+      con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+      con().executar(
+          QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES "
+                         "('0001', 'SEM PLANO CADASTRADO', '9999')"));
+      Insere(con(), ServidorTeste{.id = QStringLiteral("00000001"), .nome = QStringLiteral("UM")});
+      Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"),
+                                .mes = QStringLiteral("03"),
+                                .cargo = QStringLiteral("0001"),
+                                .pccs = QStringLiteral("0001")});
+      j = std::make_unique<TFrm_IncluiPCCS>();
+    }
+    const int antesDaRecusa = quantos(contagem);
+    Cola(Edicao(j.get(), qPrintable(campo)), valor);
+    Clica(j.get(), janela == u"pccs" ? "Button1" : "Botao_Imprimir");
+    QCOMPARE(mensagens->textos(), antes + QStringList{mensagem});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    QCOMPARE(quantos(contagem), antesDaRecusa);
+  }
+
   // An employee who already has the event is left out and named in the one summary; a failure
   // half-way writes nothing at all.
   void jaLancadoEFalha() {
@@ -543,6 +673,8 @@ class TstFerramentas : public QObject {
                               .pccs = QStringLiteral("0001")});
     con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S', BANCO_AGENCIA = '123'"));
     con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    // The plan the position names, which the month records take.
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0002', 'DO CARGO')"));
     con().executar(QStringLiteral(
         "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES ('0001', '0001', 'CLASSE')"));
     con().executar(
@@ -620,6 +752,8 @@ class TstFerramentas : public QObject {
     QFETCH(bool, exclusao);
     Insere(con(), PeriodoTeste{});
     con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    // The plan the position names, which the month records take.
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0002', 'DO CARGO')"));
     con().executar(QStringLiteral(
         "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES ('0001', '0001', 'CLASSE')"));
     con().executar(
@@ -680,6 +814,8 @@ class TstFerramentas : public QObject {
     con().executar(QStringLiteral("UPDATE MENSAL SET IDCARGO = '0001', IDPCCS = '0001'"));
     con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S', BANCO_AGENCIA = '123'"));
     con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    // The plan the position names, which the month records take.
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0002', 'DO CARGO')"));
     con().executar(QStringLiteral(
         "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES ('0001', '0001', 'CLASSE')"));
     con().executar(
@@ -853,6 +989,9 @@ class TstFerramentas : public QObject {
 
   // The plan from the position: the month typed "3" becomes "03", "13" is refused.
   void pccsDoCargo() {
+    for (const char* plano : {"0001", "0002"})
+      con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES (:P, 'PLANO')"),
+                     {{QStringLiteral("P"), QString::fromLatin1(plano)}});
     con().executar(
         QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES "
                        "('0001', 'COM PLANO', '0002')"));
@@ -897,6 +1036,8 @@ class TstFerramentas : public QObject {
     QCOMPARE(TextoPercentual(*LeDecimal(QStringLiteral("12,5"))), QStringLiteral("12,50%"));
     QCOMPARE(TextoPercentual(*LeDecimal(QStringLiteral("1.234,567"))), QStringLiteral("1234,57%"));
     QVERIFY(!LeDecimal(QStringLiteral("1x")));
+    // Digits beyond what 64 bits hold are no number, never read as 0.
+    QVERIFY(!LeDecimal(QStringLiteral("999999999999999,999999")));
     QVERIFY(!Positivo(LeDecimal(QStringLiteral("0,00"))));
     QCOMPARE(LeData(QStringLiteral("01/05/21")), std::optional<QDate>(QDate(2021, 5, 1)));
     QVERIFY(!LeData(QStringLiteral("31/02/2021")));

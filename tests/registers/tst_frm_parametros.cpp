@@ -116,58 +116,137 @@ class TstFrmParametros : public QObject {
         QStringLiteral("FECHADA|") + kCarimbo);
   }
 
-  // Months and years are padded with "0" to their width; zeros are a key like any other.
+  // Months and years are padded with "0" to their width. Each month with its year is a
+  // period, read as every period is: the key and the source period any payroll period, the
+  // SEFIP competence a calendar month. A pair that is no period (a SEFIP month 14, a source
+  // month 00, a year 0020, zeros as the key) is refused naming the field and quoting the
+  // period, and nothing is stored.
   void preenchimento_data() {
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("coluna");
     QTest::addColumn<QString>("gravado");
+    QTest::addColumn<QString>("par");  // the other field of the pair, and what it holds
+    QTest::addColumn<QString>("valorDoPar");
+    QTest::addColumn<QString>("recusa");  // empty: saved
+    const auto recusa = [](const char* campo, const char* periodo, const char* porque) {
+      return QStringLiteral(
+                 "Atenção, campo %1 inválido: período \"%2\" inválido: %3. Nenhum "
+                 "arquivo o aceitaria; corrija-o.")
+          .arg(QString::fromUtf8(campo), QString::fromLatin1(periodo), QString::fromUtf8(porque));
+    };
+    const char* foraDosAnos = "fora dos anos que o sistema atende (1900 a 2099)";
     QTest::newRow("mês") << "K1"
                          << "3"
                          << "MES"
-                         << "03";
+                         << "03"
+                         << "K2"
+                         << "2020" << QString();
     QTest::newRow("ano") << "K2"
                          << "21"
                          << "ANO"
-                         << "0021";
+                         << "0021"
+                         << "K1"
+                         << "13"
+                         << recusa("Ano", "13/0021",
+                                   qPrintable(QStringLiteral("ano \"0021\" %1").arg(foraDosAnos)));
     QTest::newRow("mês zero") << "K1"
                               << "0"
                               << "MES"
-                              << "00";
-    QTest::newRow("ano zero") << "K2"
-                              << "0"
-                              << "ANO"
-                              << "0000";
+                              << "00"
+                              << "K2"
+                              << "2020"
+                              << recusa("Mês", "00/2020", "mês \"00\" inválido (de 1 a 30)");
+    QTest::newRow("ano zero")
+        << "K2"
+        << "0"
+        << "ANO"
+        << "0000"
+        << "K1"
+        << "13"
+        << recusa("Ano", "13/0000", qPrintable(QStringLiteral("ano \"0000\" %1").arg(foraDosAnos)));
     QTest::newRow("mês informação") << "C2"
                                     << "1"
                                     << "MES_INFORMACAO"
-                                    << "01";
-    QTest::newRow("ano informação") << "C3"
-                                    << "20"
-                                    << "ANO_INFORMACAO"
-                                    << "0020";
+                                    << "01"
+                                    << "C3"
+                                    << "2020" << QString();
+    QTest::newRow("mês informação 13") << "C2"
+                                       << "13"
+                                       << "MES_INFORMACAO"
+                                       << "13"
+                                       << "C3"
+                                       << "2019" << QString();
+    QTest::newRow("mês informação 00")
+        << "C2"
+        << "0"
+        << "MES_INFORMACAO"
+        << "00"
+        << "C3"
+        << "2020" << recusa("Mês Informação", "00/2020", "mês \"00\" inválido (de 1 a 30)");
+    QTest::newRow("ano informação")
+        << "C3"
+        << "20"
+        << "ANO_INFORMACAO"
+        << "0020"
+        << "C2"
+        << "12"
+        << recusa("Ano Informação", "12/0020",
+                  qPrintable(QStringLiteral("ano \"0020\" %1").arg(foraDosAnos)));
+    QTest::newRow("mês informação sem ano")
+        << "C2"
+        << "12"
+        << "MES_INFORMACAO"
+        << "12"
+        << "C3"
+        << "" << recusa("Ano Informação", "12/", "ano \"\" inválido: use quatro dígitos");
     QTest::newRow("mês SEFIP") << "C4"
                                << "12"
                                << "MES_SEFIP"
-                               << "12";
+                               << "12"
+                               << "C5"
+                               << "2020" << QString();
+    QTest::newRow("mês SEFIP 14") << "C4"
+                                  << "14"
+                                  << "MES_SEFIP"
+                                  << "14"
+                                  << "C5"
+                                  << "2020"
+                                  << recusa("Mês SEFIP", "14/2020",
+                                            "mês \"14\" inválido (de 1 a 12)");
     QTest::newRow("ano SEFIP") << "C5"
                                << "2"
                                << "ANO_SEFIP"
-                               << "0002";
+                               << "0002"
+                               << "C4"
+                               << "12"
+                               << recusa("Ano SEFIP", "12/0002",
+                                         qPrintable(
+                                             QStringLiteral("ano \"0002\" %1").arg(foraDosAnos)));
   }
   void preenchimento() {
     QFETCH(QString, controle);
     QFETCH(QString, digitado);
     QFETCH(QString, coluna);
     QFETCH(QString, gravado);
+    QFETCH(QString, par);
+    QFETCH(QString, valorDoPar);
+    QFETCH(QString, recusa);
     GravadorMensagens msgs;
     auto f = abre();
     Clica(f.get(), "Botao_Novo");
     Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("13"));
     Digita(EdicaoDe(f.get(), "K2"), QStringLiteral("2020"));
+    Digita(EdicaoDe(f.get(), par), valorDoPar);
     Digita(EdicaoDe(f.get(), controle), digitado);
     QCOMPARE(EdicaoDe(f.get(), controle)->text(), gravado);
     Clica(f.get(), "Botao_Salvar");
+    if (!recusa.isEmpty()) {
+      QCOMPARE(msgs.textos(), QStringList{recusa});
+      QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
+      QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).inteiro(), qint64(0));
+      return;
+    }
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(con().valor(QStringLiteral("SELECT %1 FROM PARAMETROS").arg(coluna)).texto(), gravado);
   }

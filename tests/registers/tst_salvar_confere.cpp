@@ -1,8 +1,10 @@
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "app/dados/Parametros.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "registers/ConjuntoCadastro.h"
 #include "support/BancoTeste.h"
@@ -90,8 +92,18 @@ void garante(bd::Conexao& con, const QString& tabela, const QString& coluna,
                p);
 }
 
-// A new row of `t` with every column it must have filled, each code naming a stored row, but
-// `fora`, left for the test.
+// A valid period in every month and year pair of the row but `fora`'s, as the key of a period
+// or a SEFIP competence holds one.
+void periodosValidos(cad::Conjunto& c, const colunas::Tabela& t, const QString& fora = {}) {
+  for (const colunas::Coluna& x : t.colunas) {
+    if (x.anoDoPeriodo.isEmpty() || x.nomeMaiusculo() == fora) continue;
+    c.definir(x.nomeMaiusculo(), QStringLiteral("01"));
+    c.definir(x.anoDoPeriodo, QStringLiteral("2020"));
+  }
+}
+
+// A new row of `t` with every column it must have filled, each code naming a stored row and
+// each month with its year a period, but `fora`, left for the test.
 void preenche(bd::Conexao& con, cad::Conjunto& c, const colunas::Tabela& t, const QString& fora) {
   c.novo();
   for (const colunas::Coluna& x : t.colunas) {
@@ -101,6 +113,56 @@ void preenche(bd::Conexao& con, cad::Conjunto& c, const colunas::Tabela& t, cons
     if (!x.nomeiaTabela.isEmpty())
       garante(con, x.nomeiaTabela, x.nomeiaColuna, c.valor(x.nomeMaiusculo()));
   }
+  periodosValidos(c, t, fora);
+}
+
+// The same values as a row of the checked writer: the columns the row must have filled, each
+// code naming a stored row, and a valid period in every pair.
+entrada::Campos camposDe(bd::Conexao& con, const colunas::Tabela& t) {
+  const auto ehAno = [&](const colunas::Coluna& x) {
+    return std::any_of(t.colunas.cbegin(), t.colunas.cend(), [&](const colunas::Coluna& y) {
+      return y.anoDoPeriodo.compare(x.nome, Qt::CaseInsensitive) == 0;
+    });
+  };
+  entrada::Campos campos;
+  for (const colunas::Coluna& x : t.colunas) {
+    if (!gravavel(x)) continue;
+    bd::Valor v;
+    if (!x.anoDoPeriodo.isEmpty())
+      v = QStringLiteral("01");
+    else if (ehAno(x))
+      v = QStringLiteral("2020");
+    else if (x.naoNula || t.chave.contains(x.nomeMaiusculo()))
+      v = comum(x);
+    else
+      continue;
+    if (!x.nomeiaTabela.isEmpty() && x.nomeiaTabela != t.nome)
+      garante(con, x.nomeiaTabela, x.nomeiaColuna, v);
+    campos << entrada::Campo{x.nomeMaiusculo(), v};
+  }
+  return campos;
+}
+
+void defineCampo(entrada::Campos& campos, const QString& coluna, const bd::Valor& v) {
+  for (entrada::Campo& c : campos)
+    if (c.coluna.compare(coluna, Qt::CaseInsensitive) == 0) {
+      c.valor = v;
+      return;
+    }
+  campos << entrada::Campo{coluna, v};
+}
+
+// What the checked writer refuses of a row, as "COLUNA: problem" lines.
+QString recusaDoGravador(bd::Conexao& con, const QString& tabela, const entrada::Campos& campos) {
+  entrada::Problemas problemas;
+  entrada::Gravador g(con, colunas::Caminho::BancoAntigo, entrada::Politica::RecusaTudo, problemas);
+  const entrada::LinhaConferida l = g.confere(tabela, campos, {});
+  QStringList r;
+  for (const entrada::Problema& p : problemas.itens())
+    if (p.gravidade == entrada::Gravidade::Recusa)
+      r << QString(p.onde).remove(QStringLiteral("coluna ")) + QStringLiteral(": ") + p.texto;
+  if (l.recusada && r.isEmpty()) r << QStringLiteral("recusada");
+  return r.join(u'\n');
 }
 
 QString falhaDe(cad::Conjunto& c) {
@@ -240,6 +302,149 @@ class TstSalvarConfere : public QObject {
     } catch (const std::exception& e) {
       QFAIL(e.what());
     }
+  }
+
+  // A month kept with its year is a period, on every path and wherever the declaration pairs
+  // them: a month or year that makes no period ("14" as a SEFIP month, "31" as a payroll
+  // period's, "00", a year "0020") is refused naming the column at fault and quoting the
+  // period, through the register's Salvar and through the checked writer every import uses; a
+  // real one passes. Every pair the declaration has is covered by being declared.
+  void periodoDeclarado_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("valorMes");
+    QTest::addColumn<QString>("valorAno");
+    QTest::addColumn<QString>("culpada");  // the column refused; empty: none
+    QTest::addColumn<bool>("gravador");
+    for (const colunas::Tabela& t : colunas::Tabelas())
+      for (const colunas::Coluna& c : t.colunas) {
+        if (c.anoDoPeriodo.isEmpty()) continue;
+        const QString mes = c.nomeMaiusculo(), ano = c.anoDoPeriodo.toUpper();
+        const QString ultimo = c.soMesesDoAno ? QStringLiteral("12") : QStringLiteral("30");
+        const QString alem = c.soMesesDoAno ? QStringLiteral("14") : QStringLiteral("31");
+        for (const bool gravador : {false, true}) {
+          const char* caminho = gravador ? "gravador" : "Salvar";
+          const auto linha = [&](const QString& m, const QString& a, const QString& culpada) {
+            QTest::addRow("%s.%s %s/%s, %s", qPrintable(t.nome), qPrintable(mes), qPrintable(m),
+                          qPrintable(a), caminho)
+                << t.nome << mes << m << a << culpada << gravador;
+          };
+          linha(alem, QStringLiteral("2020"), mes);
+          linha(QStringLiteral("00"), QStringLiteral("2020"), mes);
+          linha(ultimo, QStringLiteral("0020"), ano);
+          linha(ultimo, QStringLiteral("2020"), QString());
+        }
+      }
+  }
+  void periodoDeclarado() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, mes);
+    QFETCH(QString, valorMes);
+    QFETCH(QString, valorAno);
+    QFETCH(QString, culpada);
+    QFETCH(bool, gravador);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    const QString ano = t.coluna(mes)->anoDoPeriodo.toUpper();
+    QString falha;
+    if (gravador) {
+      entrada::Campos campos = camposDe(con(), t);
+      defineCampo(campos, mes, valorMes);
+      defineCampo(campos, ano, valorAno);
+      falha = recusaDoGravador(con(), tabela, campos);
+    } else {
+      auto conjunto = conjuntoDe(con(), t);
+      preenche(con(), *conjunto, t, mes);
+      conjunto->definir(mes, valorMes);
+      conjunto->definir(ano, valorAno);
+      falha = falhaDe(*conjunto);
+    }
+    if (culpada.isEmpty()) {
+      QCOMPARE(falha, QString());
+      return;
+    }
+    // Quoted as the row holds it (a column of whole numbers holds "00" as 0).
+    QVERIFY2(falha.startsWith(culpada + QStringLiteral(": período \"")), qPrintable(falha));
+    QVERIFY2(falha.contains(QStringLiteral("\" inválido: ")), qPrintable(falha));
+  }
+
+  // One person, one CPF, compared by its digits on every path and in every register of people
+  // (employees and users): a CPF stored in any form (its mask, its digits, a third form) is
+  // found when another person types it in either form, through the register's Salvar and
+  // through the checked writer every import and the installation tool use, naming who holds it.
+  void cpfEmQualquerForma_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("gravador");
+    for (const entrada::ChaveDaPessoa& p : entrada::RegistrosDePessoas())
+      for (const char* guardado : {"944.266.942-72", "94426694272", "944266942-72"})
+        for (const char* digitado : {"944.266.942-72", "94426694272"})
+          for (const bool gravador : {false, true})
+            QTest::addRow("%s: %s guardado, %s digitado, %s", qPrintable(p.tabela), guardado,
+                          digitado, gravador ? "gravador" : "Salvar")
+                << p.tabela << QString::fromLatin1(guardado) << QString::fromLatin1(digitado)
+                << gravador;
+  }
+  void cpfEmQualquerForma() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, guardado);
+    QFETCH(QString, digitado);
+    QFETCH(bool, gravador);
+    const entrada::ChaveDaPessoa& p = *entrada::PessoaDe(tabela);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    const int largura = colunas::Largura(tabela, p.chave);
+    const QString dono = QStringLiteral("2").rightJustified(largura, u'0');
+    const QString novo = QStringLiteral("3").rightJustified(largura, u'0');
+    garante(con(), tabela, p.chave, dono);
+    con().executar(QStringLiteral("UPDATE %1 SET %2 = 'ANA PAULA LIMA', %3 = :CPF WHERE %4 = :K")
+                       .arg(p.tabela, p.nome, p.documento, p.chave),
+                   {{QStringLiteral("CPF"), guardado}, {QStringLiteral("K"), dono}});
+    QString falha;
+    if (gravador) {
+      entrada::Campos campos = camposDe(con(), t);
+      defineCampo(campos, p.chave, novo);
+      defineCampo(campos, p.nome, QStringLiteral("JOAO CARLOS SOUZA"));
+      defineCampo(campos, p.documento, digitado);
+      falha = recusaDoGravador(con(), tabela, campos);
+    } else {
+      auto conjunto = conjuntoDe(con(), t);
+      preenche(con(), *conjunto, t, p.documento);
+      conjunto->definir(p.chave, novo);
+      conjunto->definir(p.nome, QStringLiteral("JOAO CARLOS SOUZA"));
+      conjunto->definir(p.documento, digitado);
+      falha = falhaDe(*conjunto);
+    }
+    QCOMPARE(falha, QStringLiteral("%1: CPF \"%2\" já é de %3 - ANA PAULA LIMA, e não de JOAO "
+                                   "CARLOS SOUZA (%4)")
+                        .arg(p.documento, digitado, dono, p.regra));
+  }
+
+  // Another bond of the same person keeps the CPF, whatever form the first keeps it in; a user
+  // is one person: the same name does not make a second user of one CPF.
+  void mesmaPessoaEmOutraForma_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<bool>("aceito");
+    for (const entrada::ChaveDaPessoa& p : entrada::RegistrosDePessoas())
+      QTest::newRow(qPrintable(p.tabela)) << p.tabela << p.variasLinhas;
+  }
+  void mesmaPessoaEmOutraForma() {
+    QFETCH(QString, tabela);
+    QFETCH(bool, aceito);
+    const entrada::ChaveDaPessoa& p = *entrada::PessoaDe(tabela);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    const int largura = colunas::Largura(tabela, p.chave);
+    const QString dono = QStringLiteral("2").rightJustified(largura, u'0');
+    garante(con(), tabela, p.chave, dono);
+    con().executar(QStringLiteral("UPDATE %1 SET %2 = 'ANA PAULA LIMA', %3 = '944266942-72' "
+                                  "WHERE %4 = :K")
+                       .arg(p.tabela, p.nome, p.documento, p.chave),
+                   {{QStringLiteral("K"), dono}});
+    auto conjunto = conjuntoDe(con(), t);
+    preenche(con(), *conjunto, t, p.documento);
+    conjunto->definir(p.chave, QStringLiteral("3").rightJustified(largura, u'0'));
+    conjunto->definir(p.nome, QStringLiteral("Ana Paula  Lima"));
+    conjunto->definir(p.documento, QStringLiteral("944.266.942-72"));
+    QCOMPARE(falhaDe(*conjunto).isEmpty(), aceito);
   }
 };
 

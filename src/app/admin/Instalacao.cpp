@@ -347,6 +347,24 @@ QString CpfFormatado(const QString& cpf) {
   return doArgumento("cpf", cpf);
 }
 
+namespace {
+
+// The first user's rights: every title the menu grants, numbered in order; nothing typed.
+void GravaAcessosDoPrimeiroUsuario(bd::Transacao& t) {
+  bd::Comando acesso(t.conexao(),
+                     QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
+                                    "VALUES (:ID, :ACESSO, :TITULO)"));
+  int numero = 0;
+  for (const QString& titulo : TitulosConcediveisEmOrdemDeGravacao()) {
+    acesso.definir({{QStringLiteral("ID"), QString::fromLatin1(kCodigoPrimeiroUsuario)},
+                    {QStringLiteral("ACESSO"), QString::number(++numero)},
+                    {QStringLiteral("TITULO"), titulo}});
+    acesso.executar(t);
+  }
+}
+
+}  // namespace
+
 void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha,
                          const QString& cpf) {
   // The options' name and CPF through the checked writer, as every value that enters.
@@ -367,16 +385,7 @@ void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QStrin
     throw ErroInstalacao(problemas.textoRecusa(QStringLiteral("o primeiro usuário"), {}));
   bd::Transacao t(conexao);
   gravador.insere(t, usuario);
-  bd::Comando acesso(conexao,
-                     QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
-                                    "VALUES (:ID, :ACESSO, :TITULO)"));
-  int numero = 0;
-  for (const QString& titulo : TitulosConcediveisEmOrdemDeGravacao()) {
-    acesso.definir({{QStringLiteral("ID"), QString::fromLatin1(kCodigoPrimeiroUsuario)},
-                    {QStringLiteral("ACESSO"), QString::number(++numero)},
-                    {QStringLiteral("TITULO"), titulo}});
-    acesso.executar(t);
-  }
+  GravaAcessosDoPrimeiroUsuario(t);
   t.confirmar();
 }
 

@@ -1,15 +1,23 @@
 #include "app/dados/uArredondamento.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 namespace bd {
 
 namespace {
 
+// a x b, refused beyond 128 bits.
+__int128 vezes(__int128 a, __int128 b) {
+  __int128 r = 0;
+  if (__builtin_mul_overflow(a, b, &r)) throw ForaDoAlcance();
+  return r;
+}
+
 // mantissa x 10^escala as a fraction num/den with den > 0.
 void fracao(Decimal d, __int128& num, __int128& den) {
   if (d.escala >= 0) {
-    num = __int128(d.mantissa) * Potencia10(d.escala);
+    num = vezes(__int128(d.mantissa), Potencia10(d.escala));
     den = 1;
   } else {
     num = d.mantissa;
@@ -19,7 +27,12 @@ void fracao(Decimal d, __int128& num, __int128& den) {
 
 }  // namespace
 
+ForaDoAlcance::ForaDoAlcance()
+    : Recusa(QStringLiteral("o valor calculado é grande demais para o sistema guardar")) {}
+
 __int128 Potencia10(int n) {
+  constexpr int kMaximo = 38;  // 10^38 < 2^127
+  if (n < 0 || n > kMaximo) throw ForaDoAlcance();
   __int128 p = 1;
   for (int i = 0; i < n; ++i)
     p *= 10;
@@ -33,18 +46,21 @@ std::int64_t ArredondaRazao(__int128 num, __int128 den) {
   }
   const bool negativo = num < 0;
   const __int128 a = negativo ? -num : num;
-  const __int128 q = (2 * a + den) / (2 * den);
+  // (2a + den) / 2den, without 2a passing 128 bits: a / den, then the rest's half.
+  const __int128 inteira = a / den, resto = a % den;
+  const __int128 q = inteira + (resto >= den - resto ? 1 : 0);
+  if (q > std::numeric_limits<std::int64_t>::max()) throw ForaDoAlcance();
   return std::int64_t(negativo ? -q : q);
 }
 
 Dinheiro Proporcao(Dinheiro valor, std::int64_t num, std::int64_t den) {
-  return Dinheiro::deCentavos(ArredondaRazao(__int128(valor.centavos()) * num, den));
+  return Dinheiro::deCentavos(ArredondaRazao(vezes(valor.centavos(), num), den));
 }
 
 Dinheiro ProporcaoDecimal(Dinheiro valor, Decimal fator, std::int64_t den) {
   __int128 n = 0, d = 1;
   fracao(fator, n, d);
-  return Dinheiro::deCentavos(ArredondaRazao(__int128(valor.centavos()) * n, d * den));
+  return Dinheiro::deCentavos(ArredondaRazao(vezes(valor.centavos(), n), vezes(d, den)));
 }
 
 Dinheiro Percentual(Dinheiro valor, Decimal percentual) {
@@ -58,7 +74,7 @@ bool Positivo(Decimal d) {
 Decimal ComCasas(Decimal d, int casas) {
   __int128 n = 0, den = 1;
   fracao(d, n, den);
-  return {ArredondaRazao(n * Potencia10(casas), den), -casas};
+  return {ArredondaRazao(vezes(n, Potencia10(casas)), den), -casas};
 }
 
 int ComparaNumeros(const Valor& a, const Valor& b) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/dados/ErroFolha.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 
@@ -13,13 +14,21 @@
 // point, so 1.502,50 x 11 % is 165,28 (165,275 exactly) wherever it is computed.
 namespace bd {
 
-// 10^n for n >= 0, in 128 bits (exact up to 10^38).
+// A result the exact arithmetic cannot hold: a product beyond 128 bits, or a rounded result
+// beyond the 64 bits of a stored amount's cents. Refused, never wrapped into another number.
+class ForaDoAlcance : public Recusa {
+ public:
+  ForaDoAlcance();
+};
+
+// 10^n for 0 <= n <= 38, in 128 bits; ForaDoAlcance beyond.
 __int128 Potencia10(int n);
 
-// num / den to the nearest integer, halves away from zero (den != 0).
+// num / den to the nearest integer, halves away from zero (den != 0); ForaDoAlcance when it
+// does not fit in 64 bits.
 std::int64_t ArredondaRazao(__int128 num, __int128 den);
 
-// valor x num / den, to the cent.
+// valor x num / den, to the cent (these three: ForaDoAlcance for a result no amount holds).
 Dinheiro Proporcao(Dinheiro valor, std::int64_t num, std::int64_t den);
 
 // valor x fator (a decimal of any scale) / den, to the cent.

@@ -6,6 +6,7 @@
 
 #include "app/dados/Leituras.h"
 #include "app/dados/Nomes.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/uWin1252.h"
 #include "app/naturezas/Natureza.h"
 
@@ -246,11 +247,34 @@ QString ProblemaDaReferencia(const colunas::Coluna& c, const bd::Valor& valor,
       .arg(Trecho(nomeado), NomeDoCadastro(c.nomeiaTabela));
 }
 
+const QVector<ChaveDaPessoa>& RegistrosDePessoas() {
+  const QString cpf = arquivos::Rotulo(arquivos::Natureza::Cpf);
+  static const QVector<ChaveDaPessoa> r{
+      {QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), QStringLiteral("CPF"),
+       QStringLiteral("SERVIDOR"), cpf, true,
+       QStringLiteral("duas pessoas não têm o mesmo %1").arg(cpf)},
+      {QStringLiteral("USUARIOS"), QStringLiteral("IDUSUARIO"), QStringLiteral("CPF"),
+       QStringLiteral("USUARIO"), cpf, false, QStringLiteral("uma pessoa é um só usuário")},
+  };
+  return r;
+}
+
+const ChaveDaPessoa* PessoaDe(const QString& tabela) {
+  for (const ChaveDaPessoa& p : RegistrosDePessoas())
+    if (p.tabela.compare(tabela.trimmed(), Qt::CaseInsensitive) == 0) return &p;
+  return nullptr;
+}
+
 const ChaveDaPessoa& PessoaDoServidor() {
-  static const ChaveDaPessoa p{QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
-                               QStringLiteral("CPF"), QStringLiteral("SERVIDOR"),
-                               arquivos::Rotulo(arquivos::Natureza::Cpf)};
-  return p;
+  return RegistrosDePessoas().front();
+}
+
+QString PadraoDosDigitos(const QString& digitos) {
+  const QString outros = QStringLiteral("[^0-9]*");
+  QString r = outros;
+  for (const QChar c : digitos)
+    if (c >= u'0' && c <= u'9') r += c + outros;
+  return r;
 }
 
 QString DigitosDoDocumento(const QString& documento) {
@@ -271,15 +295,16 @@ QString ProblemaDaPessoa(const ChaveDaPessoa& p, const QString& documento, const
   QStringList outrasPessoas;
   for (const Pessoa& o : outras) {
     if (o.chave.trimmed() == esta.chave.trimmed()) continue;
+    // Where a person has several rows, one of the same name is his; a blank name is no other
+    // person: it is missing, and named where it is required.
     const QString outroNome = arquivos::NomeComparavel(o.nome);
-    // A blank name is no other person: it is missing, and named where it is required.
-    if (nome.isEmpty() || outroNome.isEmpty() || outroNome == nome) continue;
+    if (p.variasLinhas && (nome.isEmpty() || outroNome.isEmpty() || outroNome == nome)) continue;
     outrasPessoas << QStringLiteral("%1 - %2").arg(o.chave.trimmed(), o.nome.trimmed());
   }
   if (outrasPessoas.isEmpty()) return {};
-  return QStringLiteral("%1 \"%2\" já é de %3, e não de %4 (duas pessoas não têm o mesmo %1)")
+  return QStringLiteral("%1 \"%2\" já é de %3, e não de %4 (%5)")
       .arg(p.rotulo, documento.trimmed(), outrasPessoas.join(QStringLiteral("; ")),
-           esta.nome.trimmed());
+           esta.nome.trimmed(), p.regra);
 }
 
 QString ProblemaDaOrdem(const colunas::Coluna& coluna, const QDate& data, const QDate& outra) {
@@ -287,6 +312,68 @@ QString ProblemaDaOrdem(const colunas::Coluna& coluna, const QDate& data, const 
   return QStringLiteral("%1 em %2, que não é antes da %3 em %4")
       .arg(coluna.nomeDaData, data.toString(QStringLiteral("dd/MM/yyyy")), coluna.nomeDaOutra,
            outra.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+QString ProblemaDoPeriodo(const colunas::Coluna& mes, const bd::Valor& valorDoMes,
+                          const bd::Valor& valorDoAno, bool* doAno) {
+  if (doAno) *doAno = false;
+  if (mes.anoDoPeriodo.isEmpty()) return {};
+  const QString m = valorDoMes.nulo() ? QString() : valorDoMes.texto().trimmed();
+  const QString a = valorDoAno.nulo() ? QString() : valorDoAno.texto().trimmed();
+  // A period not given: nothing, or zeros where the registers keep none.
+  if (!mes.naoNula && semValor(m) && semValor(a)) return {};
+  const leitura::Meses meses = mes.soMesesDoAno ? leitura::Meses::DoAno : leitura::Meses::DaFolha;
+  QString problema;
+  if (Periodo::LeCampos(m, a, meses, &problema).valido()) return {};
+  if (doAno) *doAno = leitura::LeMes(m, meses).has_value();
+  return problema;
+}
+
+QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela,
+                                          const ValorNaLinha& valor) {
+  QVector<ProblemaDaLinha> r;
+  for (const colunas::Coluna& c : tabela.colunas) {
+    const QString outra = !c.antesDe.isEmpty() ? c.antesDe : c.anoDoPeriodo;
+    if (outra.isEmpty()) continue;
+    const std::optional<bd::Valor> esta = valor(c.nomeMaiusculo()), daOutra = valor(outra);
+    if (!esta || !daOutra) continue;
+    const QStringList colunas{c.nomeMaiusculo(), outra.toUpper()};
+    if (!c.antesDe.isEmpty()) {
+      if (!esta->nulo() && !daOutra->nulo())
+        if (const QString p = ProblemaDaOrdem(c, esta->data(), daOutra->data()); !p.isEmpty())
+          r << ProblemaDaLinha{&c, colunas, p, true};
+      continue;
+    }
+    bool doAno = false;
+    if (const QString p = ProblemaDoPeriodo(c, *esta, *daOutra, &doAno); !p.isEmpty()) {
+      const colunas::Coluna* ano = tabela.coluna(c.anoDoPeriodo);
+      r << ProblemaDaLinha{doAno && ano ? ano : &c, colunas, p, false};
+    }
+  }
+  return r;
+}
+
+QString RecusaDoCampo(const QString& campo, const QString& texto, const QString& porque) {
+  QString t = QStringLiteral("Atenção, campo %1 \"%2\" inválido: %3")
+                  .arg(campo, Trecho(arquivos::Citado(texto)), porque);
+  if (!t.endsWith(u'.')) t += u'.';
+  return t;
+}
+
+QString RecusaDosDigitados(const QVector<Digitado>& digitados, const Existe& existe) {
+  for (const Digitado& d : digitados) {
+    const colunas::Coluna* c = colunas::Procura(d.tabela, d.coluna);
+    if (!c)
+      throw std::logic_error(
+          QStringLiteral("Coluna não declarada: %1.%2").arg(d.tabela, d.coluna).toStdString());
+    const bd::Valor valor = !d.lido.nulo()                ? d.lido
+                            : d.texto.trimmed().isEmpty() ? bd::Valor()
+                                                          : bd::Valor(d.texto.trimmed());
+    const Conferido r = existe ? Confere(*c, valor, Caminho::Cadastro, existe)
+                               : Confere(*c, valor, Caminho::Cadastro);
+    if (r.recusado()) return RecusaDoCampo(d.campo, d.texto, r.recusa);
+  }
+  return {};
 }
 
 QString Composto(const QString& texto) {

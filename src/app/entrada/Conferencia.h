@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "app/dados/Valor.h"
 #include "app/naturezas/Colunas.h"
@@ -64,14 +66,29 @@ QString NomeDoCadastro(const QString& tabela);
 QString ProblemaDaReferencia(const colunas::Coluna& coluna, const bd::Valor& valor,
                              const Existe& existe);
 
-// The register whose rows are people, and the columns that say who: the row's key, a
-// document one person holds (two registrations of one person share it, two people never do)
-// and the name.
+// A register whose rows are people, and the columns that say who: the row's key, a document
+// one person holds (two people never do) and the name.
 struct ChaveDaPessoa {
   QString tabela, chave, documento, nome, rotulo;
+  // Several rows of one person share the document (an employee's bonds); otherwise a row is a
+  // person, and another row holding the document is another person, whatever its name.
+  bool variasLinhas = false;
+  // Why the document is refused, as the message ends: "duas pessoas não têm o mesmo CPF".
+  QString regra;
 };
-// The employees': IDSERVIDOR, CPF, SERVIDOR (the name).
+// Every register of people: the employees' (IDSERVIDOR, CPF, SERVIDOR; a person's bonds share
+// the CPF) and the users' (IDUSUARIO, CPF, USUARIO). Every path that writes one of their rows
+// compares the document by DigitosDoDocumento.
+const QVector<ChaveDaPessoa>& RegistrosDePessoas();
+// The register of people `tabela` is; none for another table.
+const ChaveDaPessoa* PessoaDe(const QString& tabela);
+// The employees'.
 const ChaveDaPessoa& PessoaDoServidor();
+
+// The SQL pattern (SIMILAR TO) of every text whose digits are `digitos`, in order, whatever
+// else stands between them ("944.266.942-72", "94426694272", "944266942-72"): a stored
+// document found by its digits in one statement. Digits only: no text from outside goes in.
+QString PadraoDosDigitos(const QString& digitos);
 
 // A row of a register of people, by its key and name.
 struct Pessoa {
@@ -82,8 +99,8 @@ struct Pessoa {
 QString DigitosDoDocumento(const QString& documento);
 // Why the row `esta` cannot hold `documento` that the rows `outras` hold: "CPF
 // "529.982.247-25" já é de 00000002 - ANA PAULA LIMA (duas pessoas não têm o mesmo CPF)";
-// empty when none of them is another person (the same row, or one of the same name compared
-// as the files compare names).
+// empty when none of them is another person (the same row, or, where a person has several
+// rows, one of the same name compared as the files compare names).
 QString ProblemaDaPessoa(const ChaveDaPessoa& pessoa, const QString& documento, const Pessoa& esta,
                          const QVector<Pessoa>& outras);
 
@@ -102,6 +119,49 @@ Conferido Confere(const QString& tabela, const QString& coluna, const bd::Valor&
 // before it: "nascimento em 05/03/1980, que não é antes da admissão em 01/02/1980"; empty when
 // it is, when either is no date or when the column declares no order.
 QString ProblemaDaOrdem(const colunas::Coluna& coluna, const QDate& data, const QDate& outra);
+
+// Why the month column `mes`, declared with its year column (`anoDoPeriodo`), and that year do
+// not make a period, read as every period is read (Periodo::LeCampos): "período "14/2020"
+// inválido: mês "14" inválido (de 1 a 12)"; empty when they do, or when neither is given (empty,
+// or zeros where the column may be empty). `doAno` tells whether the year is at fault.
+QString ProblemaDoPeriodo(const colunas::Coluna& mes, const bd::Valor& valorDoMes,
+                          const bd::Valor& valorDoAno, bool* doAno = nullptr);
+
+// A problem a row's columns make together, told on the column at fault.
+struct ProblemaDaLinha {
+  const colunas::Coluna* coluna = nullptr;  // at fault
+  QStringList colunas;                      // every column it reads (the month and its year)
+  QString texto;
+  // A date out of order only: an older database's row is stored as it was and named.
+  bool soOrdem = false;
+};
+// The checks of a row that read two of its columns together, by their declaration: a date
+// declared before another that is not (ProblemaDaOrdem), a month and its year that make no
+// period (ProblemaDoPeriodo). `valor` gives the row's value of a column, none for a column the
+// row does not carry (a tool's update of a few columns): what two columns say together is
+// asked only of a row that carries both. Every path that writes a row asks this one.
+using ValorNaLinha = std::function<std::optional<bd::Valor>(const QString& coluna)>;
+QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor);
+
+// A value a person typed into a field of a tool or a dialog (a register's fields are checked
+// by its Salvar), with the column whose declaration reads it: the one it is stored in, or the
+// one it is compared with.
+struct Digitado {
+  QString campo;           // the field's caption: "Prazo Inicial"
+  QString tabela, coluna;  // a declared column
+  QString texto;           // as typed, as the refusal quotes it
+  // As the field reads it (a date typed with a short year); null: `texto` itself, an empty
+  // text none.
+  bd::Valor lido = {};
+};
+// The refusal of the first typed value its column refuses, by the check every path makes
+// (Confere, with the row it names by `existe` when given), naming the field and quoting the
+// value: "Atenção, campo Prazo Inicial "-5" inválido: número -5 negativo, e a coluna I_PRAZO
+// não aceita negativo."; empty when every one passes. Asked in the window, before anything is
+// read or written.
+QString RecusaDosDigitados(const QVector<Digitado>& digitados, const Existe& existe = {});
+// The same refusal for a typed value a tool's own rule refuses ("informe um valor maior que 0").
+QString RecusaDoCampo(const QString& campo, const QString& texto, const QString& porque);
 
 // How a problem quotes a value: at most its first 60 characters, "…" after them.
 QString Trecho(const QString& texto);

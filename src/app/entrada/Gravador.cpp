@@ -16,7 +16,27 @@ QString ondeDoCampo(const QString& onde, const Campo& c) {
                         : onde + QStringLiteral(", coluna ") + coluna;
 }
 
+// The source's column a value of `coluna` came from, as the row's fields give it.
+QString origemDe(const Campos& campos, const colunas::Coluna* coluna) {
+  for (const Campo& c : campos)
+    if (c.coluna.compare(coluna->nome, Qt::CaseInsensitive) == 0) return c.origem;
+  return {};
+}
+
 }  // namespace
+
+Existe ExisteGuardado(bd::Conexao& conexao) {
+  return [&conexao](const QString& tabela, const QString& coluna, const QString& valor) {
+    // Names from the declaration only: never a text from outside.
+    const colunas::Coluna* c = colunas::Procura(tabela, coluna);
+    if (!c) return false;
+    return conexao
+        .primeira(
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :V").arg(c->tabela, c->nomeMaiusculo()),
+            {{QStringLiteral("V"), valor}})
+        .has_value();
+  };
+}
 
 Campos CamposDe(const QVector<std::pair<QString, bd::Valor>>& valores,
                 const QHash<QString, QString>& origens) {
@@ -58,7 +78,7 @@ QString Gravador::NomeDoCadastro(const QString& tabela) {
 void Gravador::esvazia(const QString& tabela) {
   const QString t = tabela.toUpper();
   esvaziadas_.insert(t);
-  if (t == PessoaDoServidor().tabela) pessoas_.reset();
+  pessoas_.remove(t);
   for (auto it = chaves_.begin(); it != chaves_.end(); ++it)
     if (it.key().startsWith(t + u'.')) it->clear();
 }
@@ -82,24 +102,41 @@ QSet<QString>& Gravador::chaves(const QString& tabela, const QString& coluna) {
   return r;
 }
 
-QHash<QString, QVector<Pessoa>>& Gravador::pessoas() {
-  if (pessoas_) return *pessoas_;
-  pessoas_.emplace();
-  const ChaveDaPessoa& p = PessoaDoServidor();
-  if (esvaziadas_.contains(p.tabela)) return *pessoas_;
+QVector<Pessoa> QuemTemODocumento(bd::Conexao& conexao, const ChaveDaPessoa& p,
+                                  const QString& documento) {
+  const QString digitos = DigitosDoDocumento(documento);
+  QVector<Pessoa> r;
+  if (digitos.isEmpty()) return r;
+  // The database narrows by the digits' pattern; the one comparison decides.
+  bd::Transacao t(conexao);
+  // Names from the register's declaration only: never a text from outside.
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %3 SIMILAR TO CAST(:PADRAO AS "
+                                  "VARCHAR(200))")
+                       .arg(p.chave, p.nome, p.documento, p.tabela),
+                   {{QStringLiteral("PADRAO"), PadraoDosDigitos(digitos)}}))
+    if (DigitosDoDocumento(l[2].texto()) == digitos) r << Pessoa{l[0].texto(), l[1].texto()};
+  t.confirmar();
+  return r;
+}
+
+QHash<QString, QVector<Pessoa>>& Gravador::pessoas(const ChaveDaPessoa& p) {
+  if (const auto achado = pessoas_.find(p.tabela); achado != pessoas_.end()) return *achado;
+  QHash<QString, QVector<Pessoa>>& r = pessoas_[p.tabela];
+  if (esvaziadas_.contains(p.tabela)) return r;
   bd::Transacao t(conexao_);
   // Names from the declaration only: never a text from outside.
   for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %3 IS NOT "
                                                        "NULL")
                                             .arg(p.chave, p.nome, p.documento, p.tabela)))
     if (const QString d = DigitosDoDocumento(l[2].texto()); !d.isEmpty())
-      (*pessoas_)[d] << Pessoa{l[0].texto(), l[1].texto()};
+      r[d] << Pessoa{l[0].texto(), l[1].texto()};
   t.confirmar();
-  return *pessoas_;
+  return r;
 }
 
-QString Gravador::problemaDaPessoa(const Campos& campos, const bd::Valor& valor) {
-  const ChaveDaPessoa& p = PessoaDoServidor();
+QString Gravador::problemaDaPessoa(const ChaveDaPessoa& p, const Campos& campos,
+                                   const bd::Valor& valor) {
   const QString digitos = DigitosDoDocumento(valor.texto());
   if (digitos.isEmpty()) return {};
   Pessoa esta;
@@ -107,7 +144,7 @@ QString Gravador::problemaDaPessoa(const Campos& campos, const bd::Valor& valor)
     if (c.coluna.compare(p.chave, Qt::CaseInsensitive) == 0) esta.chave = c.valor.texto();
     if (c.coluna.compare(p.nome, Qt::CaseInsensitive) == 0) esta.nome = c.valor.texto();
   }
-  return ProblemaDaPessoa(p, valor.texto(), esta, pessoas().value(digitos));
+  return ProblemaDaPessoa(p, valor.texto(), esta, pessoas(p).value(digitos));
 }
 
 bool Gravador::existe(const QString& tabela, const QString& coluna, const QString& valor) {
@@ -136,9 +173,9 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
       qFatal("a row for a column the schema does not declare: %s.%s", qPrintable(tabela),
              qPrintable(campo.coluna));
     Conferido v = Confere(*c, campo.valor, caminho_, existe);
-    if (!v.recusado() && !v.valor.nulo() && r.tabela == PessoaDoServidor().tabela &&
-        c->nomeMaiusculo() == PessoaDoServidor().documento)
-      v.recusa = problemaDaPessoa(campos, v.valor);
+    if (const ChaveDaPessoa* p = PessoaDe(r.tabela);
+        p && !v.recusado() && !v.valor.nulo() && c->nomeMaiusculo() == p->documento)
+      v.recusa = problemaDaPessoa(*p, campos, v.valor);
     const QString lugar = ondeDoCampo(onde, campo);
     if (!v.corte.isEmpty()) problemas_.corte(lugar, v.corte);
     if (v.recusado()) {
@@ -155,18 +192,36 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     }
     r.valores << std::pair{c, v.valor};
   }
-  // The row's dates in a possible order: a sheet refuses a row out of it, an older database's
-  // row is stored as it was and named for the clerk to correct.
-  for (const auto& [c, v] : r.valores) {
-    if (c->antesDe.isEmpty() || v.nulo()) continue;
-    const bd::Valor outra = r.valor(c->antesDe);
-    if (outra.nulo()) continue;
-    const QString problema = ProblemaDaOrdem(*c, v.data(), outra.data());
-    if (problema.isEmpty()) continue;
-    if (politica_ == Politica::DeixaDeFora) {
-      problemas_.aviso(onde, problema);
+  // What the row's columns say together. Dates out of order: a sheet refuses the row, an older
+  // database's row is stored as it was and named for the clerk to correct. A month and year
+  // that make no period: refused; an older database's row goes on without them where they may
+  // be empty.
+  const auto naLinha = [&](const QString& coluna) -> std::optional<bd::Valor> {
+    for (const auto& [c, v] : r.valores)
+      if (c->nomeMaiusculo() == coluna.toUpper()) return v;
+    return std::nullopt;
+  };
+  for (const ProblemaDaLinha& p : ProblemasDaLinha(*t, naLinha)) {
+    if (politica_ == Politica::DeixaDeFora && p.soOrdem) {
+      problemas_.aviso(onde, p.texto);
+      continue;
+    }
+    // A date out of order is the row's; a period is told on the column at fault.
+    const QString lugar =
+        p.soOrdem
+            ? onde
+            : ondeDoCampo(onde, Campo{p.coluna->nomeMaiusculo(), {}, origemDe(campos, p.coluna)});
+    recusas << Problema{lugar, p.texto, Gravidade::Recusa};
+    bool essencial = false;
+    for (const QString& nome : p.colunas)
+      if (const colunas::Coluna* c = t->coluna(nome))
+        essencial =
+            essencial || c->naoNula || c->essencial || t->chave.contains(c->nomeMaiusculo());
+    if (politica_ == Politica::DeixaDeFora && !essencial) {
+      recusas.back().texto += QStringLiteral("; não gravado");
+      for (auto& [c, v] : r.valores)
+        if (p.colunas.contains(c->nomeMaiusculo())) v = bd::Valor();
     } else {
-      recusas << Problema{onde, problema, Gravidade::Recusa};
       r.recusada = true;
     }
   }
@@ -180,9 +235,9 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     const bd::Valor chave = r.valor(t->chave.first());
     if (!chave.nulo()) cria(t->nome, chave.texto());
   }
-  if (const ChaveDaPessoa& p = PessoaDoServidor(); !r.recusada && r.tabela == p.tabela)
-    if (const QString d = DigitosDoDocumento(r.valor(p.documento).texto()); !d.isEmpty())
-      pessoas()[d] << Pessoa{r.valor(p.chave).texto(), r.valor(p.nome).texto()};
+  if (const ChaveDaPessoa* p = PessoaDe(r.tabela); p && !r.recusada)
+    if (const QString d = DigitosDoDocumento(r.valor(p->documento).texto()); !d.isEmpty())
+      pessoas(*p)[d] << Pessoa{r.valor(p->chave).texto(), r.valor(p->nome).texto()};
   return r;
 }
 
@@ -286,6 +341,14 @@ int Gravador::atualiza(bd::Transacao& t, const QString& tabela, const Valores& v
           .arg(tabela, sets.join(QStringLiteral(", ")), onde.join(QStringLiteral(" AND "))));
   c.definir(p);
   return c.executar(t);
+}
+
+int Gravador::atualiza(bd::Transacao& t, const LinhaConferida& linha, const Valores& chave) {
+  if (linha.recusada) return 0;
+  Valores valores;
+  for (const auto& [c, v] : linha.valores)
+    valores.append({c->nomeMaiusculo(), v});
+  return atualiza(t, linha.tabela, valores, chave);
 }
 
 }  // namespace entrada

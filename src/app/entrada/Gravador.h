@@ -71,6 +71,16 @@ class ErroChaveRepetida : public Recusa {
   using Recusa::Recusa;
 };
 
+// The rows of the register of people `p` whose document has the digits of `documento`,
+// whatever the form each is stored in, found in one statement (a register's Salvar asks it for
+// one row; an import reads its register once instead).
+QVector<Pessoa> QuemTemODocumento(bd::Conexao& conexao, const ChaveDaPessoa& p,
+                                  const QString& documento);
+
+// Whether a register row is stored, asked of the database each time (a window's few typed
+// codes; an import asks its Gravador, which reads each register once).
+Existe ExisteGuardado(bd::Conexao& conexao);
+
 class Gravador {
  public:
   Gravador(bd::Conexao& conexao, Caminho caminho, Politica politica, Problemas& problemas);
@@ -108,6 +118,10 @@ class Gravador {
   // no row has that key any more).
   int atualiza(bd::Transacao& t, const QString& tabela, const Valores& valores,
                const Valores& chave);
+  // Sets the checked values of `linha` (a tool's few columns of a row, checked by confere())
+  // on the row of its table whose key columns hold `chave`; the rows changed (none for a row
+  // left out).
+  int atualiza(bd::Transacao& t, const LinhaConferida& linha, const Valores& chave);
 
   // Whether the row named by `valor` exists in `tabela`.`coluna`, or the import creates it.
   bool existe(const QString& tabela, const QString& coluna, const QString& valor);
@@ -122,11 +136,11 @@ class Gravador {
 
  private:
   QSet<QString>& chaves(const QString& tabela, const QString& coluna);
-  // The people that hold a document (by its digits): stored, unless the import emptied their
-  // register, and those this import creates.
-  QHash<QString, QVector<Pessoa>>& pessoas();
+  // The people of a register of people that hold a document (by its digits): stored, read once
+  // for the whole import unless it emptied the register, and those this import creates.
+  QHash<QString, QVector<Pessoa>>& pessoas(const ChaveDaPessoa& p);
   // Why the row of `campos` cannot hold the document `valor`; empty when it can.
-  QString problemaDaPessoa(const Campos& campos, const bd::Valor& valor);
+  QString problemaDaPessoa(const ChaveDaPessoa& p, const Campos& campos, const bd::Valor& valor);
 
   bd::Conexao& conexao_;
   Caminho caminho_;
@@ -137,7 +151,7 @@ class Gravador {
   // The rows this writer inserted through insere(), by table and key: where each came from.
   QHash<QString, QHash<QString, QString>> inseridas_;
   void executaInsercao(bd::Transacao& t, const LinhaConferida& linha);
-  std::optional<QHash<QString, QVector<Pessoa>>> pessoas_;
+  QHash<QString, QHash<QString, QVector<Pessoa>>> pessoas_;  // by register of people
   // One prepared insert for each table and column list, found by the columns' declarations.
   struct Insercao {
     QStringList nomes;

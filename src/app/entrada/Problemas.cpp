@@ -43,7 +43,8 @@ QStringList Problemas::linhas(Gravidade g) const {
   return r;
 }
 
-QString Problemas::textoRecusa(const QString& origem, const QString& ondeUnico) const {
+QString Problemas::textoRecusa(const QString& origem, const QString& ondeUnico,
+                               const QString& nada) const {
   const QStringList recusas = linhas(Gravidade::Recusa);
   if (recusas.isEmpty()) return {};
   if (recusas.size() == 1) {
@@ -51,14 +52,16 @@ QString Problemas::textoRecusa(const QString& origem, const QString& ondeUnico) 
       if (p.gravidade != Gravidade::Recusa) continue;
       QString t =
           QStringLiteral("Atenção, ") +
-          (p.onde.isEmpty() ? QString() : p.onde + u' ' + ondeUnico + QStringLiteral(": ")) +
+          (p.onde.isEmpty() ? QString()
+                            : p.onde + (ondeUnico.isEmpty() ? QString() : u' ' + ondeUnico) +
+                                  QStringLiteral(": ")) +
           p.texto;
       if (!t.endsWith(u'.')) t += u'.';
-      return t + QStringLiteral("\n\nNada foi importado.");
+      return t + QStringLiteral("\n\n") + nada;
     }
   }
   return QStringLiteral("Atenção, %1 tem valores que não podem ser gravados:\n").arg(origem) +
-         recusas.join(u'\n') + QStringLiteral("\n\nNada foi importado.");
+         recusas.join(u'\n') + QStringLiteral("\n\n") + nada;
 }
 
 }  // namespace entrada

@@ -41,10 +41,11 @@ class Problemas {
   // The refusal of a sheet (or table, or option list) that nothing was written for: the one
   // problem in the words a bad cell always had ("Atenção, linha 5, coluna AE da planilha:
   // vínculo "9" não cadastrado em Vínculos.\n\nNada foi importado."), or every one, a line
-  // each, under "Atenção, <origem> tem valores que não podem ser gravados:". Empty when
-  // nothing is refused.
+  // each, under "Atenção, <origem> tem valores que não podem ser gravados:"; `nada` ends it (a
+  // tool's "Nada foi gravado."). Empty when nothing is refused.
   QString textoRecusa(const QString& origem = QStringLiteral("a planilha"),
-                      const QString& ondeUnico = QStringLiteral("da planilha")) const;
+                      const QString& ondeUnico = QStringLiteral("da planilha"),
+                      const QString& nada = QStringLiteral("Nada foi importado.")) const;
 
  private:
   QVector<Problema> itens_;

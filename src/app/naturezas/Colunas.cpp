@@ -96,6 +96,17 @@ struct C {
     c.cortes << Corte{caminho, Regra::Primeiro};
     return *this;
   }
+  // The month of a payroll period (01 to 30) kept with the year column `ano`.
+  C& periodoCom(const char* ano) {
+    c.anoDoPeriodo = QString::fromLatin1(ano);
+    return *this;
+  }
+  // The month of a calendar month (01 to 12) kept with the year column `ano`.
+  C& mesDoAnoCom(const char* ano) {
+    c.anoDoPeriodo = QString::fromLatin1(ano);
+    c.soMesesDoAno = true;
+    return *this;
+  }
   C& antesDe(const char* coluna, const char* nome, const char* nomeDaOutra) {
     c.antesDe = QString::fromLatin1(coluna);
     c.nomeDaData = QString::fromUtf8(nome);
@@ -260,7 +271,7 @@ const QVector<Tabela>& todas() {
       base("MENSAL", {"IDSERVIDOR", "MES", "ANO"},
            {
                txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
-               txt("MES", 2).nn(),
+               txt("MES", 2).nn().periodoCom("ANO"),
                txt("ANO", 4).nn(),
                txt("SITUACAO", 20),
                data("D_SITUACAO"),
@@ -298,7 +309,7 @@ const QVector<Tabela>& todas() {
       base("FINANCEIRO", {"IDSERVIDOR", "MES", "ANO", "IDEVENTO"},
            {
                txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
-               txt("MES", 2).nn(),
+               txt("MES", 2).nn().periodoCom("ANO"),
                txt("ANO", 4).nn(),
                txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
                txt("AUTOMATICA", 1),
@@ -461,12 +472,13 @@ const QVector<Tabela>& todas() {
       salarioFamilia("SFAMILIA_RPPS", "IDSFRPPS"),
       base("PARAMETROS", {"MES", "ANO"},
            {
-               txt("MES", 2).nn(),
+               txt("MES", 2).nn().periodoCom("ANO"),
                txt("ANO", 4).nn(),
                txt("DESCRICAO", 100),
-               txt("MES_INFORMACAO", 2),
+               // The source period is any payroll period; the SEFIP competence a calendar month.
+               txt("MES_INFORMACAO", 2).periodoCom("ANO_INFORMACAO"),
                txt("ANO_INFORMACAO", 4),
-               txt("MES_SEFIP", 2),
+               txt("MES_SEFIP", 2).mesDoAnoCom("ANO_SEFIP"),
                txt("ANO_SEFIP", 4),
                txt("SITUACAO", 10),
                data("D_SITUACAO"),
@@ -678,8 +690,9 @@ const QVector<Tabela>& todas() {
               txt("EMPRESA_CNPJ", 14).de(N::Cnpj),
               txt("TIPO_COMPROMISSO", 2).add(),
               txt("CODIGO_COMPROMISSO", 4).add(),
-              inteiro("REMESSA").add(),
-              inteiro("NSA").add(),
+              // The last remittance's sequential number: a count, never below 0.
+              inteiro("REMESSA").add().sinal(S::NaoNegativo),
+              inteiro("NSA").add().sinal(S::NaoNegativo),
           }),
       atualizacao("USUARIOS_ACESSOS", {"IDUSUARIO", "ACESSO"},
                   {
@@ -739,7 +752,7 @@ const QVector<Tabela>& todas() {
                       txt("IDTIPO", 3).nomeia("TIPOCOMPROVANTE", "IDTIPO"),
                       txt("DIGITADO", 100),
                       txt("ALTERADO", 100),
-                      txt("MES", 2).add(),
+                      txt("MES", 2).add().periodoCom("ANO"),
                       txt("ANO", 4).add(),
                       data("D_TRANSMISSAO").add(),
                   }),
@@ -810,7 +823,7 @@ const QVector<Tabela>& todas() {
       atualizacao("RUBRI_CONSIGNADOS", {"I_IDSERVIDOR", "I_MES", "I_ANO", "I_IDEVENTO"},
                   {
                       inteiro("I_IDSERVIDOR").nn(),
-                      inteiro("I_MES").nn(),
+                      inteiro("I_MES").nn().periodoCom("I_ANO"),
                       inteiro("I_ANO").nn(),
                       inteiro("I_IDEVENTO").nn(),
                       // A line rejected for its negative instalment is kept with it.

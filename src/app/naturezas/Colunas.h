@@ -96,6 +96,12 @@ struct Coluna {
   // A date of the row that this one must come before (a birth before the admission), and how a
   // problem names the two ("nascimento", "admissão"); empty: none.
   QString antesDe, nomeDaData, nomeDaOutra;
+  // A month kept with a year column of its row: the two are one period, read as every period
+  // is ("14", "00" or a year "0020" are none). `anoDoPeriodo` names the year column; empty:
+  // none. A calendar month only (a SEFIP competence, 01 to 12) or any payroll period (13 the
+  // thirteenth salary, 14 to 30 the complementary payrolls).
+  QString anoDoPeriodo;
+  bool soMesesDoAno = false;
 
   QString nomeMaiusculo() const { return nome.toUpper(); }
   // "VARCHAR(8)", "NUMERIC(15,2)", "BLOB SUB_TYPE BINARY".

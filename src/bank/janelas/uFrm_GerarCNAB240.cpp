@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
@@ -205,10 +206,27 @@ void TFrm_GerarCNAB240::ValidaNSA() {
     Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
     return;
   }
+  // The typed number by the declaration of the column that keeps it, as every typed value,
+  // then through the checked writer.
+  if (const QString recusa =
+          entrada::RecusaDosDigitados({{Label23->text(), QStringLiteral("CONVENIOS"),
+                                        QStringLiteral("REMESSA"), ED_NSA->text()}});
+      !recusa.isEmpty()) {
+    Atencao(recusa);
+    return;
+  }
+  entrada::Problemas problemas;
+  entrada::Gravador gravador(conexao_, colunas::Caminho::Cadastro, entrada::Politica::RecusaTudo,
+                             problemas);
+  const QString codigo = convenio(QStringLiteral("COD_CONVENIO"));
+  const entrada::LinhaConferida linha = gravador.confere(
+      QStringLiteral("CONVENIOS"), {{QStringLiteral("REMESSA"), nsa}}, Label23->text());
+  if (linha.recusada) {
+    Atencao(problemas.textoRecusa({}, {}, QStringLiteral("Nada foi gravado.")));
+    return;
+  }
   bd::Transacao t(conexao_);
-  t.executar(QStringLiteral("UPDATE CONVENIOS SET REMESSA = :REMESSA WHERE COD_CONVENIO = :CODIGO"),
-             {{QStringLiteral("REMESSA"), nsa},
-              {QStringLiteral("CODIGO"), convenio(QStringLiteral("COD_CONVENIO"))}});
+  gravador.atualiza(t, linha, {{QStringLiteral("COD_CONVENIO"), codigo}});
   t.confirmar();
   Informacao(QStringLiteral("NSA Válidado!\n\nO convênio %1 fica com %2 como número da última "
                             "remessa (\"Nº Última Remessa\" em \"Convênios\").")

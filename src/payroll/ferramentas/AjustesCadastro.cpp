@@ -2,7 +2,9 @@
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TravaServidor.h"
 
@@ -60,26 +62,42 @@ std::optional<QString> MesDoAjuste(const QString& texto) {
 int AjustaPccsPeloCargo(bd::Conexao& con, const Periodo& periodo, const Progresso& progresso) {
   const regras::ReservaFolha reserva(con, periodo, Trabalho::AjustaPccs);
   bd::Transacao t(con);
-  const bd::Linhas linhas =
-      t.consultar(QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS FROM MENSAL M "
-                                 "LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
-                                 "WHERE M.MES = :MES AND M.ANO = :ANO ORDER BY M.IDSERVIDOR"),
-                  periodo);
-  bd::Comando atualiza(con, QStringLiteral("UPDATE MENSAL SET IDPCCS = :PCCS WHERE IDSERVIDOR = "
-                                           ":S AND MES = :MES AND ANO = :ANO"));
-  int alterados = 0, feitos = 0;
+  const bd::Linhas linhas = t.consultar(
+      QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS, S.SERVIDOR, M.IDCARGO FROM MENSAL M "
+                     "LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
+                     "LEFT JOIN SERVIDORES S ON S.IDSERVIDOR = M.IDSERVIDOR "
+                     "WHERE M.MES = :MES AND M.ANO = :ANO ORDER BY M.IDSERVIDOR"),
+      periodo);
+  // The plan through the checked writer, by its column's declaration: a position naming a plan
+  // the register does not have gives none to a month record. Every record is checked before
+  // any is written.
+  entrada::Problemas problemas;
+  entrada::Gravador gravador(con, colunas::Caminho::Cadastro, entrada::Politica::RecusaTudo,
+                             problemas);
+  QVector<std::pair<QString, entrada::LinhaConferida>> mudancas;
+  int feitos = 0;
   for (const bd::Linha& l : linhas) {
     const QString doCargo = l[2].texto();
-    if (!doCargo.trimmed().isEmpty() && doCargo != l[1].texto()) {
-      atualiza.definir(bd::Parametros(periodo)(QStringLiteral("PCCS"), doCargo)(QStringLiteral("S"),
-                                                                                l[0].texto()));
-      regras::EscritaDoServidor(con, l[0].texto(), [&] { atualiza.executar(t); });
-      ++alterados;
-    }
+    if (!doCargo.trimmed().isEmpty() && doCargo != l[1].texto())
+      mudancas.append(
+          {l[0].texto(),
+           gravador.confere(
+               QStringLiteral("MENSAL"), {{QStringLiteral("IDPCCS"), doCargo}},
+               QStringLiteral("%1 - %2 (cargo %3)")
+                   .arg(l[0].texto().trimmed(), l[3].texto().trimmed(), l[4].texto().trimmed()))});
     if (progresso) progresso(++feitos, int(linhas.size()));
   }
+  if (problemas.temRecusa())
+    throw Recusa(problemas.textoRecusa(QStringLiteral("o ajuste"), {},
+                                       QStringLiteral("Nenhum registro mensal foi ajustado.")));
+  for (const auto& [servidor, linha] : mudancas)
+    regras::EscritaDoServidor(con, servidor, [&] {
+      gravador.atualiza(
+          t, linha,
+          bd::Parametros{{QStringLiteral("IDSERVIDOR"), servidor}}.periodo(periodo).itens());
+    });
   t.confirmar();
-  return alterados;
+  return int(mudancas.size());
 }
 
 }  // namespace ferramentas

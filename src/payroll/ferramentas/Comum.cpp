@@ -22,7 +22,10 @@ std::optional<bd::Decimal> LeDecimal(const QString& texto) {
   const auto m = numero.match(t);
   if (!m.hasMatch()) return std::nullopt;
   const QString decimais = m.captured(3);
-  const std::int64_t mantissa = (m.captured(2) + decimais).toLongLong();
+  // Digits beyond what 64 bits hold are no number read as 0.
+  bool cabe = false;
+  const std::int64_t mantissa = (m.captured(2) + decimais).toLongLong(&cabe);
+  if (!cabe) return std::nullopt;
   return bd::Decimal{m.captured(1).isEmpty() ? mantissa : -mantissa, -int(decimais.size())};
 }
 

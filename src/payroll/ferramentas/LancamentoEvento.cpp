@@ -8,6 +8,8 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
+#include "app/entrada/Gravador.h"
+#include "app/nucleo/uFormatacao.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Datas.h"
@@ -76,14 +78,19 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                                     "MES = :MES AND ANO = :ANO"),
                      p.base))
       if (bases.contains(e[1].texto().trimmed())) basesPorServidor[e[0].texto()] += e[2].dinheiro();
-  bd::Comando insere(con, calculo::InsercaoLancamento());
-  // Each employee's month record is locked before his entry is written, as the run and the
-  // register lock it: a save of his under way is waited for, and one that comes meanwhile
-  // waits for this launch (or, past the bounded wait, is told that it holds him).
-  bd::Comando trava(con, regras::SqlTravaMensal(QStringLiteral("MES")));
-  trava.definir(p.periodo);
+  // Each entry through the checked writer, as every value a person supplies: the typed value
+  // or the one worked out of the typed percentage, the instalments, the date, the event and
+  // the period by their columns' declarations. Every entry is checked before any is written.
+  entrada::Problemas problemas;
+  entrada::Gravador gravador(con, colunas::Caminho::Cadastro, entrada::Politica::RecusaTudo,
+                             problemas);
   const QString referencia = modoPercentual ? TextoPercentual(p.percentual) : QString();
-
+  const bd::Parametros chaveDoPeriodo(p.periodo);
+  struct Entrada {
+    QString servidor, nome;
+    entrada::LinhaConferida linha;
+  };
+  QVector<Entrada> entradas;
   int feitos = 0;
   for (const bd::Linha& l : selecionados) {
     const QString servidor = l[0].texto();
@@ -92,7 +99,18 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
       valor = p.valor;
     } else if (modoPercentual) {
       base = basesPorServidor.value(servidor);
-      if (base > Dinheiro()) valor = bd::Percentual(base, p.percentual);
+      if (base > Dinheiro()) {
+        try {
+          valor = bd::Percentual(base, p.percentual);
+        } catch (const bd::ForaDoAlcance&) {
+          problemas.recusa(
+              QStringLiteral("%1 - %2").arg(servidor.trimmed(), l[1].texto().trimmed()),
+              QStringLiteral("o percentual %1 de %2 dá um valor que não cabe no "
+                             "sistema")
+                  .arg(TextoPercentual(p.percentual), FormataNumero(kMascaraDinheiro, base)));
+          base = Dinheiro();
+        }
+      }
     }
     if (valor > Dinheiro() || (modoPercentual && base > Dinheiro())) {
       if (jaLancados.contains(servidor)) {
@@ -111,19 +129,39 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
         x.base = base;
         x.data = *data;
         x.prioridade = int(prioridade.inteiro());
-        calculo::DefineInsercaoLancamento(insere, servidor, p.periodo, x);
-        regras::EscritaDoServidor(
-            con, servidor,
-            [&] {
-              trava.definir(QStringLiteral("S"), servidor).consultar(t);
-              insere.executar(t);
-            },
-            l[1].texto());
+        entrada::Campos campos{{QStringLiteral("IDSERVIDOR"), servidor}};
+        for (const auto& [coluna, v] : chaveDoPeriodo.itens())
+          campos << entrada::Campo{coluna, v};
+        calculo::ParaCadaColuna(x, calculo::ColunasLancamento(),
+                                [&](const QString& c, const bd::Valor& v) {
+                                  campos << entrada::Campo{c, v};
+                                });
+        entradas << Entrada{servidor, l[1].texto(),
+                            gravador.confere(QStringLiteral("FINANCEIRO"), campos,
+                                             QStringLiteral("%1 - %2").arg(
+                                                 servidor.trimmed(), l[1].texto().trimmed()))};
         jaLancados.insert(servidor);
-        ++r.lancados;
       }
     }
     if (progresso) progresso(++feitos, r.selecionados);
+  }
+  if (problemas.temRecusa())
+    throw Recusa(problemas.textoRecusa(QStringLiteral("o lançamento"), {},
+                                       QStringLiteral("Nenhum lançamento foi gravado.")));
+  // Each employee's month record is locked before his entry is written, as the run and the
+  // register lock it: a save of his under way is waited for, and one that comes meanwhile
+  // waits for this launch (or, past the bounded wait, is told that it holds him).
+  bd::Comando trava(con, regras::SqlTravaMensal(QStringLiteral("MES")));
+  trava.definir(p.periodo);
+  for (const Entrada& e : entradas) {
+    regras::EscritaDoServidor(
+        con, e.servidor,
+        [&] {
+          trava.definir(QStringLiteral("S"), e.servidor).consultar(t);
+          gravador.insere(t, e.linha);
+        },
+        e.nome);
+    ++r.lancados;
   }
   t.confirmar();
   return r;

@@ -4,6 +4,8 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
+#include "app/entrada/Gravador.h"
+#include "app/nucleo/uFormatacao.h"
 
 namespace ferramentas {
 
@@ -31,9 +33,12 @@ ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Deci
           kFiltroPlano +
           QStringLiteral(" ORDER BY R.IDPCCS, R.IDCLASSE, R.D_DATA DESC, R.IDREFERENCIA DESC"),
       {{QStringLiteral("PPCCS"), planoOuTodos(pccs)}});
-  bd::Comando insere(con, QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, "
-                                         "IDREFERENCIA, N_VALOR, D_DATA) VALUES (:P, :C, :R, "
-                                         ":VALOR, :DATA)"));
+  // Each new reference through the checked writer: the typed date and the value the typed
+  // percentage gives, by their columns' declarations; all checked before any is written.
+  entrada::Problemas problemas;
+  entrada::Gravador gravador(con, colunas::Caminho::Cadastro, entrada::Politica::RecusaTudo,
+                             problemas);
+  QVector<entrada::LinhaConferida> novas;
   int inicio = 0;
   const int n = int(linhas.size());
   while (inicio < n) {
@@ -49,22 +54,40 @@ ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Deci
       maior = std::max(maior, int(linhas[i][2].texto().trimmed().toInt(&ok)));
       numeros = numeros && ok;
     }
+    const QString classe = QStringLiteral("PCCS %1, classe %2 - %3")
+                               .arg(ultima[0].texto().trimmed(), ultima[1].texto().trimmed(),
+                                    ultima[4].texto().trimmed());
     if (!numeros || maior >= 9999) {
       r.ignorados.append({ultima[0].texto().trimmed() + u'/' + ultima[1].texto().trimmed(),
                           ultima[4].texto(),
                           QStringLiteral("numeração das referências não numérica ou esgotada")});
     } else {
       const Dinheiro antigo = ultima[3].dinheiro();
-      insere.definir(
-          {{QStringLiteral("P"), ultima[0].texto()},
-           {QStringLiteral("C"), ultima[1].texto()},
-           {QStringLiteral("R"), QStringLiteral("%1").arg(maior + 1, 4, 10, QChar(u'0'))},
-           {QStringLiteral("VALOR"), antigo + bd::Percentual(antigo, percentual)},
-           {QStringLiteral("DATA"), data}});
-      insere.executar(t);
-      ++r.referencias;
+      try {
+        const Dinheiro novo = antigo + bd::Percentual(antigo, percentual);
+        novas << gravador.confere(QStringLiteral("REFERENCIAS"),
+                                  {{QStringLiteral("IDPCCS"), ultima[0].texto()},
+                                   {QStringLiteral("IDCLASSE"), ultima[1].texto()},
+                                   {QStringLiteral("IDREFERENCIA"),
+                                    QStringLiteral("%1").arg(maior + 1, 4, 10, QChar(u'0'))},
+                                   {QStringLiteral("N_VALOR"), novo},
+                                   {QStringLiteral("D_DATA"), data}},
+                                  classe);
+      } catch (const bd::ForaDoAlcance&) {
+        problemas.recusa(
+            classe, QStringLiteral("o percentual %1 leva %2 a um valor que não cabe "
+                                   "no sistema")
+                        .arg(TextoPercentual(percentual), FormataNumero(kMascaraDinheiro, antigo)));
+      }
     }
     inicio = fim;
+  }
+  if (problemas.temRecusa())
+    throw Recusa(problemas.textoRecusa(QStringLiteral("o reajuste"), {},
+                                       QStringLiteral("Nenhuma referência foi gravada.")));
+  for (const entrada::LinhaConferida& l : novas) {
+    gravador.insere(t, l);
+    ++r.referencias;
   }
   t.confirmar();
   return r;

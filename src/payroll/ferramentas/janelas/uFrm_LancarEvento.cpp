@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/entrada/Conferencia.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "app/janelas/uMedidor.h"
@@ -288,6 +289,29 @@ bool TFrm_LancamentoEmMassa::valida() {
     if (!ok1 || !ok2)
       return recusa(QStringLiteral("Procedimento cancelado, prazo inválido!"), prazo_);
   }
+  // Every typed value by its column's declaration, as a register's Salvar checks it, before
+  // anything is read or written: an instalment below 0, a value beyond the amount column.
+  const QString kFinanceiro = QStringLiteral("FINANCEIRO");
+  QVector<std::pair<entrada::Digitado, QLineEdit*>> digitados{
+      {{QStringLiteral("Valor Informado"), kFinanceiro, QStringLiteral("N_VALOR"), valor_->text()},
+       valor_}};
+  if (!porLocacao_) {
+    digitados.append(
+        {{QStringLiteral("Prazo Inicial"), kFinanceiro, QStringLiteral("I_PRAZO"), prazo_->text()},
+         prazo_});
+    digitados.append({{QStringLiteral("Prazo Final"), kFinanceiro, QStringLiteral("I_PRAZOT"),
+                       prazoTotal_->text()},
+                      prazoTotal_});
+  }
+  for (const auto& [d, campo] : digitados)
+    if (const QString r = entrada::RecusaDosDigitados({d}); !r.isEmpty()) return recusa(r, campo);
+  // A value or a percentage below 0 would launch nothing and call it done.
+  for (const auto& [rotulo, campo] : {std::pair{QStringLiteral("Percentual"), percentual_},
+                                      std::pair{QStringLiteral("Valor Informado"), valor_}})
+    if (const auto d = LeDecimal(campo->text()); d && d->mantissa < 0)
+      return recusa(entrada::RecusaDoCampo(rotulo, campo->text(),
+                                           QStringLiteral("informe um número maior que 0")),
+                    campo);
   if (evento_->text().trimmed().toInt() == 0)
     return recusa(QStringLiteral("Atenção, informe evento complementar."), evento_);
   if (tipo_->text() != u"C" && tipo_->text() != u"D")

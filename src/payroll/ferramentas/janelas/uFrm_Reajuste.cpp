@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/entrada/Conferencia.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "app/janelas/uMedidor.h"
@@ -112,6 +113,15 @@ void TFrm_ReajusteBase::Processa() {
   const auto data = LeData(data_->text());
   if (!data) {
     Atencao(QStringLiteral("Data inválida!"));
+    return;
+  }
+  // The typed date by the declaration of the column it is stored in (a year the system does
+  // not serve, "0020", is refused), before anything is read or written.
+  if (const QString recusa =
+          entrada::RecusaDosDigitados({{QStringLiteral("Data"), QStringLiteral("REFERENCIAS"),
+                                        QStringLiteral("D_DATA"), data_->text(), *data}});
+      !recusa.isEmpty()) {
+    Atencao(recusa);
     return;
   }
   const Execucao execucao(*this, {processar_, fechar_});

@@ -1,0 +1,1 @@
+QString sql() { return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)"); }

@@ -1,0 +1,1 @@
+const auto t = {base("CARGOS", {}), base("USUARIOS", {}), atualizacao("FOLHA", {})};

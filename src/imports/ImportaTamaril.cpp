@@ -8,10 +8,12 @@
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "imports/LogImportacoes.h"
 
 namespace imp {
@@ -189,7 +191,7 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
                 titulo = trim(l, "TITULO");
   const QString mae = trim(l, "MAE"), pai = trim(l, "PAI"), cep = trim(l, "CEPFUN");
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
-  return {
+  bd::Parametros p{
       {QStringLiteral("IDSERVIDOR"), chave(l)},
       {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
       {kColunaCpf, doCadastro(kColunaCpf, cpf, cpf)},
@@ -213,11 +215,6 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
       {QStringLiteral("TITULOZONA"),
        ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("TITULOZONA"), trim(l, "ZONA"))},
       {QStringLiteral("B_FOTO"), foto(l)},
-      {QStringLiteral("RAIS"), QStringLiteral("S")},
-      {QStringLiteral("DIRF"), QStringLiteral("S")},
-      {QStringLiteral("SEFIP"), QStringLiteral("S")},
-      {QStringLiteral("SICAP"), QStringLiteral("S")},
-      {QStringLiteral("DECIMO"), QStringLiteral("S")},
       {QStringLiteral("D_PISPASEP"), data(l["DTAOPC"])},
       {QStringLiteral("RG"), texto(l["CARIDE"])},
       {QStringLiteral("RGORGAO"), texto(l["ORGIDE"])},
@@ -231,6 +228,11 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
       {QStringLiteral("UF"), texto(l["ESTFUN"])},
       {QStringLiteral("NATURALIDADE"), texto(l["LOCAL_NASC"])},
       {QStringLiteral("DIGITADO"), QStringLiteral("IMPORTADO PELO SISTEMA")}};
+  // Every return and file takes the bond.
+  for (const QString& retorno :
+       colunas::ComPapel(QStringLiteral("SERVIDORES"), colunas::Papel::Retorno))
+    p(retorno, QStringLiteral("S"));
+  return p;
 }
 
 bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
@@ -362,9 +364,19 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
   bd::Transacao t(atual);
   const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
   const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
-  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
+  // The employees the old database brings again are replaced; any other goes only while
+  // nothing names it (its payroll, its dependants), and is otherwise kept and told.
+  QSet<QString> voltam;
+  for (const Servidor& s : servidores)
+    if (!s.linha.recusada)
+      voltam.insert(s.linha.valor(QStringLiteral("IDSERVIDOR")).texto().trimmed());
+  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(
+      t, QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), voltam));
+  int feitos = existentes - int(r.mantidos.size());
   // The old dependants come again with their employees: the ones kept would double them.
-  t.executar(QStringLiteral("DELETE FROM DEPENDENTES"));
+  t.executar(
+      QStringLiteral("DELETE FROM DEPENDENTES D WHERE NOT EXISTS (SELECT 1 FROM "
+                     "SERVIDORES S WHERE S.IDSERVIDOR = D.IDSERVIDOR)"));
   if (progresso) progresso(feitos, total);
   for (const Servidor& s : servidores) {
     if (s.linha.recusada) {

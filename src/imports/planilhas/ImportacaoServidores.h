@@ -91,14 +91,18 @@ struct ResultadoServidores {
   // they are.
   int mantidos = 0;
   QStringList diferentes;  // those of them the sheet gives otherwise, one line each
-  QStringList cortes;      // texts stored cut to their column, one line each
+  // The rows of the replaced registers the sheet does not bring, kept because other rows still
+  // name them, each with what names it.
+  QStringList cadastrosMantidos;
+  QStringList cortes;  // texts stored cut to their column, one line each
   // Salaries written otherwise that the sheet's digits-as-cents reading took as cents.
   QStringList lidosComoCentavos;
   // What the clerk is told at the end, the period named: a warning ("Atenção, ...") when the
   // sheet differs from something kept, which the clerk must read.
   QString texto(const Periodo& periodo) const;
   bool comRessalvas() const {
-    return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty();
+    return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty() ||
+           !cadastrosMantidos.isEmpty();
   }
 };
 

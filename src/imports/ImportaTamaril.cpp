@@ -8,12 +8,10 @@
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/naturezas/NaturezasCadastro.h"
-#include "app/nucleo/ExclusaoRecusada.h"
 #include "imports/LogImportacoes.h"
 
 namespace imp {
@@ -364,19 +362,9 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
   bd::Transacao t(atual);
   const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
   const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
-  // The employees the old database brings again are replaced; any other goes only while
-  // nothing names it (its payroll, its dependants), and is otherwise kept and told.
-  QSet<QString> voltam;
-  for (const Servidor& s : servidores)
-    if (!s.linha.recusada)
-      voltam.insert(s.linha.valor(QStringLiteral("IDSERVIDOR")).texto().trimmed());
-  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(
-      t, QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), voltam));
-  int feitos = existentes - int(r.mantidos.size());
+  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
   // The old dependants come again with their employees: the ones kept would double them.
-  t.executar(
-      QStringLiteral("DELETE FROM DEPENDENTES D WHERE NOT EXISTS (SELECT 1 FROM "
-                     "SERVIDORES S WHERE S.IDSERVIDOR = D.IDSERVIDOR)"));
+  t.executar(QStringLiteral("DELETE FROM DEPENDENTES"));
   if (progresso) progresso(feitos, total);
   for (const Servidor& s : servidores) {
     if (s.linha.recusada) {

@@ -52,9 +52,6 @@ struct ResultadoTamaril {
   QStringList ressalvas;
   // The rows that named employees no longer registered, deleted ("FINANCEIRO: 3 linhas").
   QStringList semServidor;
-  // Employees the old database does not bring, kept because rows still name them (their
-  // payroll, their dependants), each with what names it.
-  QStringList mantidos;
 };
 
 // Each CPF, PIS/PASEP, agency and account of the old employee that its new row does not

@@ -63,10 +63,9 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     Atencao(QStringLiteral("Atenção, as linhas destas tabelas eram de servidores que o cadastro "
                            "não tem mais, e foram excluídas:\n") +
             r.semServidor.join(u'\n'));
-  if (!r.mantidos.isEmpty()) Atencao(imp::TextoMantidos(r.mantidos));
   // What came, and from where, once the rows left out or to correct have been told.
   if (r.deixados.isEmpty() && r.avisos.isEmpty() && r.ressalvas.isEmpty() &&
-      r.semServidor.isEmpty() && r.mantidos.isEmpty())
+      r.semServidor.isEmpty())
     Informacao(QStringLiteral("Importação concluída: %1 servidores e %2 dependentes vieram do "
                               "banco %3 para o cadastro de servidores.")
                    .arg(r.servidores)

@@ -3,6 +3,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Exclusao.h"
 #include "payroll/LogCalculo.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TravaServidor.h"
@@ -41,6 +42,13 @@ ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const Periodo& folha,
                                           ":MES AND ANO = :ANO"));
   for (const bd::Linha& l : servidores) {
     regras::EscritaDoServidor(con, l[0].texto(), [&] {
+      // What the declaration says goes with these rows goes; while another row names them,
+      // nothing does.
+      const bd::Parametros doServidor = bd::Parametros(folha)(QStringLiteral("S"), l[0]);
+      for (const char* tabela : {"FINANCEIRO", "MENSAL"})
+        entrada::ExcluiOQueVaiJunto(
+            t, QString::fromLatin1(tabela),
+            QStringLiteral("X.IDSERVIDOR = :S AND X.MES = :MES AND X.ANO = :ANO"), doServidor);
       for (bd::Comando* c : {&lancamentos, &mensais}) {
         c->definir(periodo).definir(QStringLiteral("S"), l[0]);
         const int n = c->executar(t);
@@ -76,6 +84,12 @@ int ExcluiEvento(bd::Conexao& con, const Periodo& periodo, const QString& evento
   bd::Transacao t(con);
   const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
   if (progresso) progresso(0, total);
+  entrada::ExcluiOQueVaiJunto(t, QStringLiteral("FINANCEIRO"),
+                              QStringLiteral("EXISTS (SELECT 1 ") + escolhidos +
+                                  QStringLiteral(" AND A.IDSERVIDOR = X.IDSERVIDOR AND A.MES = "
+                                                 "X.MES AND A.ANO = X.ANO AND A.IDEVENTO = "
+                                                 "X.IDEVENTO)"),
+                              p);
   const int excluidos = t.executar(QStringLiteral("DELETE ") + escolhidos, p);
   t.confirmar();
   if (progresso) progresso(total, total);

@@ -244,6 +244,15 @@ void ExcluiOQueVaiJunto(bd::Transacao& t, const LinhaAExcluir& linha) {
   p.excluiJuntos();
 }
 
+void ExcluiOQueVaiJunto(bd::Transacao& t, const QString& tabela, const QString& onde,
+                        const bd::Parametros& parametros) {
+  Plano p(t);
+  p.visita(Alvo{tabela.toUpper(), onde, parametros});
+  const Impedimentos impedimentos = p.impedimentos();
+  if (!impedimentos.isEmpty()) throw RecusaExclusao(impedimentos);
+  p.excluiJuntos();
+}
+
 int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
   ExcluiOQueVaiJunto(t, linha);
   QStringList onde;

@@ -61,6 +61,11 @@ Impedimentos TudoQueNomeia(bd::Transacao& t, const LinhaAExcluir& linha);
 // the caller's to delete.
 void ExcluiOQueVaiJunto(bd::Transacao& t, const LinhaAExcluir& linha);
 
+// The same for the rows of `tabela` that `onde` picks (a condition on the alias X, its
+// parameters named other than P followed by digits): a tool's delete of many rows at once.
+void ExcluiOQueVaiJunto(bd::Transacao& t, const QString& tabela, const QString& onde,
+                        const bd::Parametros& parametros);
+
 // ExcluiOQueVaiJunto, then the row itself: the rows deleted of its table (0 when it was gone).
 int Exclui(bd::Transacao& t, const LinhaAExcluir& linha);
 

@@ -13,11 +13,13 @@ using N = arquivos::Natureza;
 using P = Caminho;
 using S = Sinal;
 
-// The masks the registers keep identifiers in.
-const QString kCpf = QStringLiteral("###.###.###-##");
-const QString kPis = QStringLiteral("###.#####.##.#");
-const QString kCnpj = QStringLiteral("##.###.###/####-##");
-const QString kCepServidor = QStringLiteral("##.###-###");
+// The masks the registers keep identifiers in. Plain literals, as every constant the
+// declaration reads: a constant of another file may read the declaration before this file's
+// objects are made.
+const char* const kCpf = "###.###.###-##";
+const char* const kPis = "###.#####.##.#";
+const char* const kCnpj = "##.###.###/####-##";
+const char* const kCepServidor = "##.###-###";
 
 // How the windows' edits take them.
 const char* const kEntradaCpf = "999.999.999-99;_";
@@ -55,8 +57,8 @@ struct C {
     c.natureza = natureza;
     return *this;
   }
-  C& mascara(const QString& m) {
-    c.forma.mascara = m;
+  C& mascara(const char* m) {
+    c.forma.mascara = QString::fromLatin1(m);
     return *this;
   }
   C& zeros(int n) {

@@ -76,21 +76,25 @@ int ExcluiEvento(bd::Conexao& con, const Periodo& periodo, const QString& evento
   const bd::Parametros p = bd::Parametros(periodo)(QStringLiteral("EVENTO"), evento)(
       QStringLiteral("LANCASALARIO"), lancaSalario);
   const QString escolhidos = QStringLiteral(
-      "FROM FINANCEIRO A WHERE A.MES = :MES AND A.ANO = :ANO AND A.IDEVENTO = :EVENTO AND "
+      "A.MES = :MES AND A.ANO = :ANO AND A.IDEVENTO = :EVENTO AND "
       "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
       "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
       "CAST(:LANCASALARIO AS VARCHAR(1))))");
   const regras::ReservaFolha reserva(con, periodo, Trabalho::ExclusaoEvento);
   bd::Transacao t(con);
-  const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
+  const int total =
+      int(t.valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO A WHERE ") + escolhidos, p)
+              .inteiro());
   if (progresso) progresso(0, total);
   entrada::ExcluiOQueVaiJunto(t, QStringLiteral("FINANCEIRO"),
-                              QStringLiteral("EXISTS (SELECT 1 ") + escolhidos +
+                              QStringLiteral("EXISTS (SELECT 1 FROM FINANCEIRO A WHERE ") +
+                                  escolhidos +
                                   QStringLiteral(" AND A.IDSERVIDOR = X.IDSERVIDOR AND A.MES = "
                                                  "X.MES AND A.ANO = X.ANO AND A.IDEVENTO = "
                                                  "X.IDEVENTO)"),
                               p);
-  const int excluidos = t.executar(QStringLiteral("DELETE ") + escolhidos, p);
+  const int excluidos =
+      t.executar(QStringLiteral("DELETE FROM FINANCEIRO A WHERE ") + escolhidos, p);
   t.confirmar();
   if (progresso) progresso(total, total);
   qCInfo(lcCalculo).noquote() << QStringLiteral(

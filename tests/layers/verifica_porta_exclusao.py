@@ -28,8 +28,8 @@ NOMEADA = re.compile(r'\.(?:nomeia|parteDe)\(\s*"(\w+)"')
 COMPOSTA = re.compile(r'\{\s*"\w+",\s*\{[^{}]*\},\s*"(\w+)"')
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 # The table a statement deletes from: a name, "%1" (chosen at run time), or nothing before the
-# literal ends (the name is added to it).
-EXCLUSAO = re.compile(r"\bDELETE\s+FROM\s+(\w+|%\d+|$)")
+# literal ends (the name, or "FROM" and the name, is added to it).
+EXCLUSAO = re.compile(r"\bDELETE\s+FROM\s+(\w+|%\d+|$)|\bDELETE\s*$")
 
 
 def nomeadas(raiz):
@@ -49,7 +49,7 @@ def exclusoes(raiz, tabelas):
                 continue
             for literal in LITERAL.finditer(linha):
                 for m in EXCLUSAO.finditer(literal.group(0)[1:-1]):
-                    alvo = m.group(1).upper()
+                    alvo = (m.group(1) or "").upper()
                     if not alvo or alvo.startswith("%"):
                         alvo = "*"
                     elif alvo not in tabelas:

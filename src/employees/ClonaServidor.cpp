@@ -2,6 +2,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
+#include "app/naturezas/Colunas.h"
 #include "employees/LogServidores.h"
 #include "employees/udmServidores.h"
 #include "registers/ConjuntoCadastro.h"
@@ -30,10 +31,15 @@ void copia(const bd::Linha& origem, const QStringList& colunas, cad::Conjunto& d
   }
 }
 
+// The month record's assignments: its columns that name a register row (a position, a cost
+// centre ...), as the declaration says, but the bond it belongs to.
 const QStringList& colunasLotacao() {
-  static const QStringList c{QStringLiteral("IDCARGO"), QStringLiteral("IDCENTRO"),
-                             QStringLiteral("IDFUNCAO"), QStringLiteral("IDLOCACAO"),
-                             QStringLiteral("IDPCCS")};
+  static const QStringList c = [] {
+    QStringList r;
+    for (const colunas::Coluna& x : colunas::ProcuraTabela(QStringLiteral("MENSAL"))->colunas)
+      if (!x.nomeiaTabela.isEmpty() && x.nomeiaTabela != u"SERVIDORES") r << x.nomeMaiusculo();
+    return r;
+  }();
   return c;
 }
 
@@ -149,7 +155,7 @@ QVector<Lotacao> LotacaoDaFolha(bd::Conexao& con, const QString& idServidor,
   QVector<Lotacao> r;
   for (const QString& c : colunasLotacao()) {
     const QString codigo = linha ? linha->valor(c).texto().trimmed() : QString();
-    r.append({c, codigo.rightJustified(4, u'0')});
+    r.append({c, codigo.rightJustified(colunas::Largura(QStringLiteral("MENSAL"), c), u'0')});
   }
   return r;
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -86,12 +87,14 @@ bool verificaAntesSalvar(TFrm_Cadastro& f) {
   return true;
 }
 
-// A bond with payroll in other periods stays: the past returns read it.
+// A bond with payroll in other periods stays: the past returns read it. Said why first, then
+// what names it, as the declaration's references give it.
 bool podeExcluir(TFrm_Cadastro& f) {
   const std::optional<QString> recusa = srv::RecusaDaExclusao(srv::PeriodosComHistorico(
       ConexaoPrincipal(), f.dados().texto(QStringLiteral("IDSERVIDOR")), Global.PeriodoFolha));
   if (!recusa) return true;
-  Atencao(*recusa);
+  Atencao((QStringList{*recusa} + TextosDosImpedimentos(cad::QuemImpedeExclusao(f.dados())))
+              .join(u'\r'));
   return false;
 }
 
@@ -137,8 +140,11 @@ void ganchosDoRegistro(cad::DescricaoCadastro& d) {
     f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("00000000")}});
     f.AtivaDesativa();
   };
-  d.previoExcluir = [](TFrm_Cadastro& f) { return f.dados().vazio() || confereCredenciais(f); };
-  d.antesExcluir = podeExcluir;
+  // Credentials, then the payroll of other periods, told in its own words before the rows the
+  // declaration says still name the bond.
+  d.previoExcluir = [](TFrm_Cadastro& f) {
+    return f.dados().vazio() || (confereCredenciais(f) && podeExcluir(f));
+  };
   d.depoisAtivaDesativa = depoisAtivaDesativa;
   d.aoMostrar = [](TFrm_Cadastro& f) {
     QTabWidget* abas = f.paginas();

@@ -4,6 +4,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/uArredondamento.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -65,16 +66,21 @@ cad::DescricaoConjunto mensal() {
   for (const cad::BuscaNome& b : d.buscasNome)
     cad::PreencheComZeros(d, {b.colunaCodigo});
   d.aoInserir = [](cad::Conjunto& m) {
-    for (const char* s :
-         {"DESCONTA_IRRF", "DESCONTA_INSS", "LANCA_QUINQUENIO", "LANCA_SALARIO", "LANCA_FUNCAO"})
-      m.definirDireto(QString::fromLatin1(s), QStringLiteral("S"));
-    for (const char* n :
-         {"DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO", "LANCA_DECENIO", "FGTS"})
-      m.definirDireto(QString::fromLatin1(n), QStringLiteral("N"));
+    // These switches of the month on, every other off.
+    static const QStringList ligadas{
+        QStringLiteral("DESCONTA_IRRF"), QStringLiteral("DESCONTA_INSS"),
+        QStringLiteral("LANCA_QUINQUENIO"), QStringLiteral("LANCA_SALARIO"),
+        QStringLiteral("LANCA_FUNCAO")};
+    for (const QString& c :
+         colunas::ComPapel(QStringLiteral("MENSAL"), colunas::Papel::Interruptor))
+      m.definirDireto(c, ligadas.contains(c) ? QStringLiteral("S") : QStringLiteral("N"));
+    m.definirDireto(QStringLiteral("FGTS"), QStringLiteral("N"));
     m.definirDireto(QStringLiteral("PREVIDENCIA"), QStringLiteral("2"));
-    for (const char* z : {"N_BRUTO", "N_DESCONTOS", "N_LIQUIDO", "N_FALTAS", "N_VLRMATERNIDADE",
-                          "N_INSS_ALIQUOTA", "N_RPPS_ALIQUOTA"})
-      m.definirDireto(QString::fromLatin1(z), Dinheiro());
+    // Every amount of the month 0, and the calculation's rates.
+    for (const QString& z :
+         colunas::ComPapel(QStringLiteral("MENSAL"), colunas::Papel::ValorDoMes) +
+             QStringList{QStringLiteral("N_INSS_ALIQUOTA"), QStringLiteral("N_RPPS_ALIQUOTA")})
+      m.definirDireto(z, Dinheiro());
     for (const char* z : {"N_INSS_ACIMA", "N_RPPS_ACIMA"})
       m.definirDireto(QString::fromLatin1(z), bd::Decimal{0, -6});
     m.definirDireto(QStringLiteral("I_DIASMATERNIDADE"), 0);
@@ -201,11 +207,6 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
       {QStringLiteral("BANCO_CONTA"), QStringLiteral("000000000000")},
       {QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("0")},
       {QStringLiteral("BANCO_OPERACAO"), QStringLiteral("000")},
-      {QStringLiteral("RAIS"), QStringLiteral("S")},
-      {QStringLiteral("DIRF"), QStringLiteral("S")},
-      {QStringLiteral("SEFIP"), QStringLiteral("S")},
-      {QStringLiteral("SICAP"), QStringLiteral("S")},
-      {QStringLiteral("DECIMO"), QStringLiteral("S")},
       {QStringLiteral("IDVINCULO"), QStringLiteral("1")},
       // The code the list stores: "12 - Demais agentes públicos; " is shown.
       {QStringLiteral("CATEGORIA_SEFIP"), QStringLiteral("12")},
@@ -215,6 +216,10 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
       {QStringLiteral("HOLERITE"), QStringLiteral("S")},
       {QStringLiteral("TRANSPARENCIA"), QStringLiteral("S")},
   };
+  // Every return and file takes a new bond.
+  for (const QString& retorno :
+       colunas::ComPapel(QStringLiteral("SERVIDORES"), colunas::Papel::Retorno))
+    d.valoresIniciais.insert(retorno, QStringLiteral("S"));
   // A new bond carries the period it was opened for into its month record and entries.
   d.aoInserir = [](cad::Conjunto& s) {
     for (const char* p : {"MES", "ANO"}) {

@@ -231,4 +231,11 @@ QString TextoDeixados(const QStringList& deixados) {
          deixados.join(u'\n');
 }
 
+QString TextoMantidos(const QStringList& mantidos) {
+  if (mantidos.isEmpty()) return {};
+  return QStringLiteral(
+             "Estes registros ficaram como estavam, porque outros registros ainda os nomeiam:\n") +
+         mantidos.join(u'\n');
+}
+
 }  // namespace imp

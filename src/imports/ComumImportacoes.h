@@ -136,4 +136,8 @@ QString TextoConfirmacao(const QStringList& tabelas);
 // The rows an import left out, one line each; empty when none.
 QString TextoDeixados(const QStringList& deixados);
 
+// The rows of the replaced registers an import kept, because other rows still name them, one
+// line each with what names it; empty when none.
+QString TextoMantidos(const QStringList& mantidos);
+
 }  // namespace imp

@@ -8,9 +8,11 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
+#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "rules/ReservaFolha.h"
 
@@ -195,13 +197,13 @@ bd::Parametros MensalDoEstagio(const bd::Linha& l, const Periodo& periodo, bool 
       {QStringLiteral("TIPOBENEFICIO"), QString()},
       {QStringLiteral("SITUACAOFUNCIONAL"), QStringLiteral("TRABALHANDO")},
       {QStringLiteral("DECIMO_ANIV"), decimoAniversario ? QStringLiteral("S") : n}};
-  // Nothing is discounted or launched until the clerk says so, the salary included.
-  for (const char* c :
-       {"DESCONTA_IRRF", "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
-        "LANCA_QUINQUENIO", "LANCA_DECENIO", "LANCA_SALARIO", "LANCA_FUNCAO", "FGTS"})
-    p(QString::fromLatin1(c), n);
-  for (const char* c : {"N_BRUTO", "N_DESCONTOS", "N_LIQUIDO", "N_FALTAS", "N_VLRMATERNIDADE"})
-    p(QString::fromLatin1(c), Dinheiro());
+  // Nothing is discounted or launched until the clerk says so, the salary included: every
+  // switch of the month off, and every amount 0.
+  for (const QString& c : colunas::ComPapel(QStringLiteral("MENSAL"), colunas::Papel::Interruptor))
+    p(c, n);
+  p(QStringLiteral("FGTS"), n);
+  for (const QString& c : colunas::ComPapel(QStringLiteral("MENSAL"), colunas::Papel::ValorDoMes))
+    p(c, Dinheiro());
   return p;
 }
 
@@ -289,9 +291,24 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& p
   const auto avanca = [&] {
     if (progresso) progresso(++feitos, std::max(total, 1));
   };
+  // The codes the staging rows bring again are replaced; any other row goes as its register
+  // deletes it, and stays while rows the import keeps (month records) name it.
+  QVector<entrada::Substituida> substituidas;
+  for (qsizetype k = 0; k < qsizetype(std::size(kCadastros)); ++k) {
+    entrada::Substituida sub{
+        QString::fromLatin1(kCadastros[k].tabela), QString::fromLatin1(kCadastros[k].codigo), {}};
+    for (const entrada::LinhaConferida& linha : cadastros[k])
+      sub.voltam.insert(linha.valor(sub.chave).texto().trimmed());
+    substituidas << sub;
+  }
+  entrada::Substituida subServidores{
+      QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), {}};
+  for (const entrada::LinhaConferida& linha : servidores)
+    subServidores.voltam.insert(linha.valor(subServidores.chave).texto().trimmed());
+  substituidas << subServidores;
+  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas));
   for (qsizetype k = 0; k < qsizetype(std::size(kCadastros)); ++k) {
     const QString tabela = QString::fromLatin1(kCadastros[k].tabela);
-    t.executar(QStringLiteral("DELETE FROM ") + tabela);
     // A code repeated in the staging rows: the first one wins.
     for (const entrada::LinhaConferida& linha : cadastros[k]) {
       if (!g.insereSeNovo(t, linha))
@@ -300,7 +317,6 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& p
       avanca();
     }
   }
-  t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
   for (qsizetype i = 0; i < estagio.size(); ++i) {
     if (g.insereSeNovo(t, servidores[i]))
       ++r.servidores;

@@ -49,10 +49,14 @@ struct ResultadoEstagio {
   int servidores = 0;
   QStringList errosServidor;  // keys of employees the database refused
   QStringList deixados;       // other rows it refused (repeated codes, existing months)
+  // Rows of the replaced registers the staging rows do not bring, kept because other rows
+  // still name them, each with what names it.
+  QStringList mantidos;
 };
 
 // In one transaction on `atual`: positions, cost centres, work places and employees are
-// emptied (the month records of every period stay) and refilled from the staging rows; each
+// replaced by the staging rows (the month records of every period stay, and so does a row
+// they, or other rows, still name: `mantidos`); each
 // new employee gets a month record of `periodo`. A code that repeats an earlier staging
 // row's is left out (the first wins); so is a month record that exists already. The cost
 // centre key is padded to 4 in the centres as in the month records. Every staging row is

@@ -189,7 +189,7 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
                 titulo = trim(l, "TITULO");
   const QString mae = trim(l, "MAE"), pai = trim(l, "PAI"), cep = trim(l, "CEPFUN");
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
-  return {
+  bd::Parametros p{
       {QStringLiteral("IDSERVIDOR"), chave(l)},
       {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
       {kColunaCpf, doCadastro(kColunaCpf, cpf, cpf)},
@@ -213,11 +213,6 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
       {QStringLiteral("TITULOZONA"),
        ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("TITULOZONA"), trim(l, "ZONA"))},
       {QStringLiteral("B_FOTO"), foto(l)},
-      {QStringLiteral("RAIS"), QStringLiteral("S")},
-      {QStringLiteral("DIRF"), QStringLiteral("S")},
-      {QStringLiteral("SEFIP"), QStringLiteral("S")},
-      {QStringLiteral("SICAP"), QStringLiteral("S")},
-      {QStringLiteral("DECIMO"), QStringLiteral("S")},
       {QStringLiteral("D_PISPASEP"), data(l["DTAOPC"])},
       {QStringLiteral("RG"), texto(l["CARIDE"])},
       {QStringLiteral("RGORGAO"), texto(l["ORGIDE"])},
@@ -231,6 +226,11 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
       {QStringLiteral("UF"), texto(l["ESTFUN"])},
       {QStringLiteral("NATURALIDADE"), texto(l["LOCAL_NASC"])},
       {QStringLiteral("DIGITADO"), QStringLiteral("IMPORTADO PELO SISTEMA")}};
+  // Every return and file takes the bond.
+  for (const QString& retorno :
+       colunas::ComPapel(QStringLiteral("SERVIDORES"), colunas::Papel::Retorno))
+    p(retorno, QStringLiteral("S"));
+  return p;
 }
 
 bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {

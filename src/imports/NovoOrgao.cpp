@@ -6,9 +6,11 @@
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/ImportacaoEventos.h"
 #include "rules/RegrasEventos.h"
@@ -143,11 +145,6 @@ bd::Parametros ServidorDoNovoOrgao(const bd::Linha& o, const QString& chave, QSt
       {"TITULOZONA", o["ZONA"]},
       {"BANCO_AGENCIA_DIGITO", QStringLiteral("0")},
       {"BANCO_CONTA_DIGITO", QStringLiteral("0")},
-      {"RAIS", QStringLiteral("S")},
-      {"DIRF", QStringLiteral("S")},
-      {"SEFIP", QStringLiteral("S")},
-      {"SICAP", QStringLiteral("S")},
-      {"DECIMO", QStringLiteral("S")},
       {"IDVINCULO", codigoInteiro(o["CODVINCULOEMPREGATICIO"])},
       // The code the register's list stores ("12 - Demais agentes públicos; ").
       {"CATEGORIA_SEFIP", QStringLiteral("12")},
@@ -158,6 +155,10 @@ bd::Parametros ServidorDoNovoOrgao(const bd::Linha& o, const QString& chave, QSt
       {"IDESCOLARIDADE", codigoInteiro(o["CODESCOLARIDADE"])}};
   for (const auto& [coluna, valor] : demais)
     p(QString::fromLatin1(coluna), valor);
+  // Every return and file takes the bond.
+  for (const QString& retorno :
+       colunas::ComPapel(QStringLiteral("SERVIDORES"), colunas::Papel::Retorno))
+    p(retorno, QStringLiteral("S"));
   return p;
 }
 
@@ -277,11 +278,34 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
       insere(t, g, e, r.deixados);
   };
 
+  // The employees' rows go first, whole: the new employees take the old codes, and nothing of
+  // the old ones may be theirs.
+  for (const QString& tabela : TabelasQueNomeiamServidores())
+    t.executar(QStringLiteral("DELETE FROM ") + tabela);
+  t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
+  // The payroll periods only the month records and entries named.
+  t.executar(QStringLiteral("DELETE FROM PARAMETROS"));
+  // The registers the old system fills again are replaced; a row of another code goes as its
+  // register deletes it (a post with its values), and stays while other rows still name it (a
+  // user's cost centres).
+  const auto codigos = [](const QVector<Escrita>& escritas, const QString& chave) {
+    QSet<QString> r;
+    for (const Escrita& e : escritas)
+      if (!e.linha.recusada) r.insert(e.linha.valor(chave).texto().trimmed());
+    return r;
+  };
+  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(
+      t, {{QStringLiteral("FUNCOES"), QStringLiteral("IDFUNCAO"), {}},
+          {QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"),
+           codigos(centros, QStringLiteral("IDCENTRO"))},
+          {QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"),
+           codigos(cargos, QStringLiteral("IDCARGO"))},
+          {QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO"),
+           codigos(locacoes, QStringLiteral("IDLOCACAO"))}}));
+
   passo("F U N Ç Õ E S");
-  t.executar(QStringLiteral("DELETE FROM FUNCOES"));
 
   passo("C E N T R O S  D E  C U S T O");
-  t.executar(QStringLiteral("DELETE FROM CENTROS"));
   // The month records below name this centre: it exists from the start.
   grava(centros);
 
@@ -289,19 +313,15 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   passo("E V E N T O S");
 
   passo("C A R G O S");
-  t.executar(QStringLiteral("DELETE FROM CARGOS"));
   grava(cargos);
 
   passo("P A R Â M E T R O S");
-  t.executar(QStringLiteral("DELETE FROM PARAMETROS"));
   grava(parametros);
 
   passo("L O C A Ç Õ E S");
-  t.executar(QStringLiteral("DELETE FROM LOCACOES"));
   grava(locacoes);
 
   passo("S E R V I D O R E S");
-  t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
   for (const Escrita& e : servidores) {
     if (e.linha.recusada) continue;  // named in the list of what was not stored
     if (g.insereSeNovo(t, e.linha))
@@ -311,9 +331,6 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   }
 
   passo("M E N S A L");
-  // The new employees take the old codes: nothing of the old ones may be theirs.
-  for (const QString& tabela : TabelasQueNomeiamServidores())
-    t.executar(QStringLiteral("DELETE FROM ") + tabela);
   r.eventosMantidos = esvaziaEventos(t);
   grava(mensais);
   if (progresso) progresso(total, total);

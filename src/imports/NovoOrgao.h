@@ -48,14 +48,20 @@ struct ResultadoNovoOrgao {
   // schooling code of which only the first character is kept; an impossible order of dates.
   QStringList ressalvas;
   // Events not built in that were kept because lists of other events still name them ("Evento
-  // 300 (X): 1 linha de EVENTOS_BASE.IDEVENTO_BASE.").
+  // 300 (X): está na base de cálculo do evento 998.").
   QStringList eventosMantidos;
+  // Rows of the replaced registers the old system does not bring, kept because other rows still
+  // name them (a user's cost centres), each with what names it.
+  QStringList mantidos;
 };
 
 // In one transaction on `atual`: commissioned posts, cost centres, positions, periods, work
 // places, employees, their month records and every other row that names an employee (entries,
 // dependants, absences, groups) are emptied and every event that is not built in is deleted,
-// but for those a list still names (regras::ExcluiEventosSemUso), which stay and are told.
+// but for those a list still names (regras::ExcluiEventosSemUso), which stay and are told; a
+// post, cost centre, position or work place the old system does not bring goes as its register
+// deletes it (a post with its values), but stays, told (`mantidos`), while other rows still
+// name it (a user's cost centres, a group of centres).
 // Every row is checked by its columns' declaration before anything is written. With `antigo` the
 // old system's positions, work places and employees (in the order of their registration numbers,
 // renumbered 00000001, 00000002, ...) come in, with one month record each in the open period

@@ -3,6 +3,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Exclusao.h"
 #include "payroll/LogCalculo.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TravaServidor.h"
@@ -41,6 +42,13 @@ ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const Periodo& folha,
                                           ":MES AND ANO = :ANO"));
   for (const bd::Linha& l : servidores) {
     regras::EscritaDoServidor(con, l[0].texto(), [&] {
+      // What the declaration says goes with these rows goes; while another row names them,
+      // nothing does.
+      const bd::Parametros doServidor = bd::Parametros(folha)(QStringLiteral("S"), l[0]);
+      for (const char* tabela : {"FINANCEIRO", "MENSAL"})
+        entrada::ExcluiOQueVaiJunto(
+            t, QString::fromLatin1(tabela),
+            QStringLiteral("X.IDSERVIDOR = :S AND X.MES = :MES AND X.ANO = :ANO"), doServidor);
       for (bd::Comando* c : {&lancamentos, &mensais}) {
         c->definir(periodo).definir(QStringLiteral("S"), l[0]);
         const int n = c->executar(t);
@@ -68,15 +76,25 @@ int ExcluiEvento(bd::Conexao& con, const Periodo& periodo, const QString& evento
   const bd::Parametros p = bd::Parametros(periodo)(QStringLiteral("EVENTO"), evento)(
       QStringLiteral("LANCASALARIO"), lancaSalario);
   const QString escolhidos = QStringLiteral(
-      "FROM FINANCEIRO A WHERE A.MES = :MES AND A.ANO = :ANO AND A.IDEVENTO = :EVENTO AND "
+      "A.MES = :MES AND A.ANO = :ANO AND A.IDEVENTO = :EVENTO AND "
       "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
       "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
       "CAST(:LANCASALARIO AS VARCHAR(1))))");
   const regras::ReservaFolha reserva(con, periodo, Trabalho::ExclusaoEvento);
   bd::Transacao t(con);
-  const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
+  const int total =
+      int(t.valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO A WHERE ") + escolhidos, p)
+              .inteiro());
   if (progresso) progresso(0, total);
-  const int excluidos = t.executar(QStringLiteral("DELETE ") + escolhidos, p);
+  entrada::ExcluiOQueVaiJunto(t, QStringLiteral("FINANCEIRO"),
+                              QStringLiteral("EXISTS (SELECT 1 FROM FINANCEIRO A WHERE ") +
+                                  escolhidos +
+                                  QStringLiteral(" AND A.IDSERVIDOR = X.IDSERVIDOR AND A.MES = "
+                                                 "X.MES AND A.ANO = X.ANO AND A.IDEVENTO = "
+                                                 "X.IDEVENTO)"),
+                              p);
+  const int excluidos =
+      t.executar(QStringLiteral("DELETE FROM FINANCEIRO A WHERE ") + escolhidos, p);
   t.confirmar();
   if (progresso) progresso(total, total);
   qCInfo(lcCalculo).noquote() << QStringLiteral(

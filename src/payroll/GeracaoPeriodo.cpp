@@ -7,6 +7,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/naturezas/Colunas.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/LogCalculo.h"
 #include "rules/ReservaFolha.h"
@@ -15,40 +16,15 @@ namespace geracao {
 
 namespace {
 
-// The month record as a generation writes it, in the order read and written: the key, then
-// every fact of the employee the register keeps there (what the calculation and the files read
-// of him: position, place, plan, switches, bond kind, FGTS and its option date, benefit type,
-// functional situation), then the figures the calculation works out again. The columns left out
-// are the calculation's own (calculo::ColunasMensalGravadas), written by the run that follows.
-const QStringList kColunasMensal = {QStringLiteral("IDSERVIDOR"),
-                                    QStringLiteral("MES"),
-                                    QStringLiteral("ANO"),
-                                    QStringLiteral("SITUACAO"),
-                                    QStringLiteral("D_SITUACAO"),
-                                    QStringLiteral("IDCARGO"),
-                                    QStringLiteral("IDCENTRO"),
-                                    QStringLiteral("IDFUNCAO"),
-                                    QStringLiteral("IDLOCACAO"),
-                                    QStringLiteral("IDPCCS"),
-                                    QStringLiteral("DESCONTA_IRRF"),
-                                    QStringLiteral("DESCONTA_INSS"),
-                                    QStringLiteral("DESCONTA_RPPS"),
-                                    QStringLiteral("LANCA_ANUENIO"),
-                                    QStringLiteral("LANCA_TRIENIO"),
-                                    QStringLiteral("LANCA_QUINQUENIO"),
-                                    QStringLiteral("LANCA_DECENIO"),
-                                    QStringLiteral("LANCA_SALARIO"),
-                                    QStringLiteral("LANCA_FUNCAO"),
-                                    QStringLiteral("N_BRUTO"),
-                                    QStringLiteral("N_DESCONTOS"),
-                                    QStringLiteral("N_LIQUIDO"),
-                                    QStringLiteral("N_FALTAS"),
-                                    QStringLiteral("PREVIDENCIA"),
-                                    QStringLiteral("DECIMO_ANIV"),
-                                    QStringLiteral("FGTS"),
-                                    QStringLiteral("D_OPCAOFGTS"),
-                                    QStringLiteral("TIPOBENEFICIO"),
-                                    QStringLiteral("SITUACAOFUNCIONAL")};
+// The month record as a generation writes it, in the table's order, key first: every column
+// but the figures the calculation writes afresh (their role in the declaration), which the run
+// that follows works out.
+const QStringList kColunasMensal = [] {
+  QStringList c;
+  for (const colunas::Coluna& x : colunas::ProcuraTabela(QStringLiteral("MENSAL"))->colunas)
+    if (!x.tem(colunas::Papel::DoCalculo)) c << x.nomeMaiusculo();
+  return c;
+}();
 
 // Every entry column but the priority, which a copied entry takes from its event as it is now.
 const QStringList kColunasLancamento = [] {
@@ -60,15 +36,12 @@ const QStringList kColunasLancamento = [] {
 }();
 
 // The switches a thirteenth-salary period starts with off; a complementary period has all
-// ten off.
+// ten off: every switch of the month and the birthday's thirteenth.
 const QStringList kDesligadasNoDecimo = {
     QStringLiteral("LANCA_SALARIO"), QStringLiteral("LANCA_FUNCAO"), QStringLiteral("DECIMO_ANIV")};
 const QStringList kDesligadasNaComplementar =
-    kDesligadasNoDecimo +
-    QStringList{QStringLiteral("DESCONTA_IRRF"), QStringLiteral("DESCONTA_INSS"),
-                QStringLiteral("DESCONTA_RPPS"), QStringLiteral("LANCA_ANUENIO"),
-                QStringLiteral("LANCA_TRIENIO"), QStringLiteral("LANCA_QUINQUENIO"),
-                QStringLiteral("LANCA_DECENIO")};
+    colunas::ComPapel(QStringLiteral("MENSAL"), colunas::Papel::Interruptor) +
+    QStringList{QStringLiteral("DECIMO_ANIV")};
 
 constexpr int kPermanente = 999;
 

@@ -36,8 +36,8 @@ struct ResultadoGeracao {
 
 // The month record's columns a generation writes, key first: every column of MENSAL that the
 // calculation does not write (calculo::ColunasMensalGravadas), and the situation and totals,
-// which the run after it works out again; the calculation's rates and maternity figures it
-// leaves to that run.
+// which the run after it works out again; the calculation's rates and maternity figures
+// (declared colunas::Papel::DoCalculo) it leaves to that run.
 const QStringList& ColunasMensal();
 // Those a generation of the kind starts afresh instead of copying: the absences ("N_FALTAS",
 // 0) and the switches it turns off ("N").

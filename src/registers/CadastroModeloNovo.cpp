@@ -8,28 +8,15 @@ namespace cad {
 
 const QVector<TabelaModeloNovo>& TabelasSiope() {
   static const QVector<TabelaModeloNovo> tabelas = {
-      {QStringLiteral("TFrm_CategoriaTipo"),
-       QStringLiteral("Tipo de Categoria - SIOPE"),
-       QStringLiteral("CATEGORIATIPO"),
-       QStringLiteral("I_TIPO"),
-       QStringLiteral("TIPO"),
-       QStringLiteral("Tipo"),
-       {{QStringLiteral("SERVIDORES"), QStringLiteral("I_TIPOCATEGORIA")}}},
-      {QStringLiteral("TFrm_CategoriaCodigo"),
-       QStringLiteral("Categoria - SIOPE"),
-       QStringLiteral("CATEGORIACODIGO"),
-       QStringLiteral("I_CODIGO"),
-       QStringLiteral("CATEGORIA"),
-       QStringLiteral("Categoria"),
-       {{QStringLiteral("SERVIDORES"), QStringLiteral("I_CODIGOCATEGORIA")}}},
-      // Employees keep a place's code when it is deleted: nothing is counted.
-      {QStringLiteral("TFrm_SIOPE_LocalExercicio"),
-       QStringLiteral("SIOPE - Local Exercício"),
-       QStringLiteral("SIOPE_LOCALEXERCICIO"),
-       QStringLiteral("CODIGO"),
-       QStringLiteral("DESCRICAO"),
-       QStringLiteral("Descrição"),
-       {}},
+      {QStringLiteral("TFrm_CategoriaTipo"), QStringLiteral("Tipo de Categoria - SIOPE"),
+       QStringLiteral("CATEGORIATIPO"), QStringLiteral("I_TIPO"), QStringLiteral("TIPO"),
+       QStringLiteral("Tipo")},
+      {QStringLiteral("TFrm_CategoriaCodigo"), QStringLiteral("Categoria - SIOPE"),
+       QStringLiteral("CATEGORIACODIGO"), QStringLiteral("I_CODIGO"), QStringLiteral("CATEGORIA"),
+       QStringLiteral("Categoria")},
+      {QStringLiteral("TFrm_SIOPE_LocalExercicio"), QStringLiteral("SIOPE - Local Exercício"),
+       QStringLiteral("SIOPE_LOCALEXERCICIO"), QStringLiteral("CODIGO"),
+       QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
   };
   return tabelas;
 }
@@ -52,7 +39,6 @@ DescricaoCadastro DescricaoModeloNovo(const TabelaModeloNovo& t) {
   d.dados.colunaUltimo = QStringLiteral("ALTERADO");
   if (largura > 0) d.dados.preencherComZeros.insert(t.chave, largura);
   d.codigoCalculado = {t.chave, largura};
-  d.vinculos = t.vinculos;
   // The window opens on code 1 (at the code's width, for a text code).
   const bd::Valor primeiro =
       largura > 0 ? bd::Valor(QString(largura - 1, u'0') + u'1') : bd::Valor(1);

@@ -18,8 +18,6 @@ struct TabelaModeloNovo {
   // The code is an integer, shown with at least three digits, or a text of digits padded
   // with "0" to its column's width, as the column is declared.
   QString rotuloTexto;  // label of C1J and title of the grid's second column
-  // Columns of other tables that carry the code (the delete refuses while any row does).
-  QVector<Vinculo> vinculos;
 };
 
 // The SIOPE category types, professional categories and places of exercise.

@@ -6,46 +6,20 @@ namespace cad {
 
 const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
   static const QVector<TabelaCodigoNome> tabelas = {
-      {QStringLiteral("TFrm_Bancos"),
-       QStringLiteral("Bancos"),
-       QStringLiteral("BANCOS"),
-       QStringLiteral("IDBANCO"),
-       QStringLiteral("BANCO"),
-       true,
-       QStringLiteral("Banco"),
-       QStringLiteral("Código"),
-       QStringLiteral("Banco"),
-       {{QStringLiteral("SERVIDORES"), QStringLiteral("IDBANCO")}}},
-      {QStringLiteral("TFrm_Vinculos"),
-       QStringLiteral("Vínculos"),
-       QStringLiteral("VINCULO"),
-       QStringLiteral("IDVINCULO"),
-       QStringLiteral("VINCULO"),
-       false,
-       QStringLiteral("Vínculo"),
-       QStringLiteral("Código"),
-       QStringLiteral("Vínculo"),
-       {{QStringLiteral("SERVIDORES"), QStringLiteral("IDVINCULO")}}},
-      {QStringLiteral("TFrm_Escolaridades"),
-       QStringLiteral("Escolaridades"),
-       QStringLiteral("ESCOLARIDADE"),
-       QStringLiteral("IDESCOLARIDADE"),
-       QStringLiteral("ESCOLARIDADE"),
-       false,
-       QStringLiteral("Escolaridade"),
-       QStringLiteral("Código"),
-       QStringLiteral("Escolaridade"),
-       {{QStringLiteral("SERVIDORES"), QStringLiteral("IDESCOLARIDADE")}}},
-      {QStringLiteral("TFrm_Secretarias"),
-       QStringLiteral("Secretarias"),
-       QStringLiteral("SECRETARIAS"),
-       QStringLiteral("IDSECRETARIA"),
-       QStringLiteral("SECRETARIA"),
-       true,
-       QStringLiteral("Secretaria"),
-       QStringLiteral("IDSECRETARIA"),
-       QStringLiteral("SECRETARIA"),
-       {{QStringLiteral("LOCACOES"), QStringLiteral("IDSECRETARIA")}}},
+      {QStringLiteral("TFrm_Bancos"), QStringLiteral("Bancos"), QStringLiteral("BANCOS"),
+       QStringLiteral("IDBANCO"), QStringLiteral("BANCO"), true, QStringLiteral("Banco"),
+       QStringLiteral("Código"), QStringLiteral("Banco")},
+      {QStringLiteral("TFrm_Vinculos"), QStringLiteral("Vínculos"), QStringLiteral("VINCULO"),
+       QStringLiteral("IDVINCULO"), QStringLiteral("VINCULO"), false, QStringLiteral("Vínculo"),
+       QStringLiteral("Código"), QStringLiteral("Vínculo")},
+      {QStringLiteral("TFrm_Escolaridades"), QStringLiteral("Escolaridades"),
+       QStringLiteral("ESCOLARIDADE"), QStringLiteral("IDESCOLARIDADE"),
+       QStringLiteral("ESCOLARIDADE"), false, QStringLiteral("Escolaridade"),
+       QStringLiteral("Código"), QStringLiteral("Escolaridade")},
+      {QStringLiteral("TFrm_Secretarias"), QStringLiteral("Secretarias"),
+       QStringLiteral("SECRETARIAS"), QStringLiteral("IDSECRETARIA"), QStringLiteral("SECRETARIA"),
+       true, QStringLiteral("Secretaria"), QStringLiteral("IDSECRETARIA"),
+       QStringLiteral("SECRETARIA")},
   };
   return tabelas;
 }
@@ -69,7 +43,6 @@ DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t) {
   const QString primeiro = QString(largura - 1, u'0') + u'1';
   d.primeiraChave = [primeiro] { return bd::Parametros{{QStringLiteral("UM"), primeiro}}; };
   d.colunaChave = t.chave;
-  d.vinculos = t.vinculos;
   d.codigoInvalido = QString(largura, u'0');
   CampoTela nome(QStringLiteral("C1"), t.nome, t.rotuloNome);
   nome.caracteresVisiveis = kCaracteresDeNome;

@@ -18,8 +18,6 @@ struct TabelaCodigoNome {
   // Titles of the two grid columns (code, name).
   QString tituloCodigo = QStringLiteral("Código");
   QString tituloNome;
-  // Columns of other tables that carry the code: the delete refuses while any row does.
-  QVector<Vinculo> vinculos = {};
 };
 
 // Every code-and-name register, one row each: the template needs nothing else of them.

@@ -1,7 +1,6 @@
 #include "registers/CodigoCalculado.h"
 
 #include "app/dados/Conexao.h"
-#include "app/nucleo/uFormatacao.h"
 
 namespace cad {
 
@@ -20,27 +19,6 @@ bd::Valor ProximoCodigo(bd::Conexao& conexao, const QString& tabela, const Codig
       {{QStringLiteral("LARGURA"), c.largura}});
   const std::int64_t proximo = (maior.nulo() ? 0 : maior.texto().toLongLong()) + 1;
   return bd::Valor(QString::number(proximo).rightJustified(c.largura, u'0'));
-}
-
-std::int64_t ContaVinculos(bd::Conexao& conexao, const QVector<Vinculo>& vinculos,
-                           const bd::Valor& codigo) {
-  std::int64_t n = 0;
-  if (codigo.nulo()) return n;
-  for (const Vinculo& v : vinculos)
-    n += conexao
-             .valor(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE X.%2 = :CODIGO")
-                        .arg(v.tabela, v.coluna),
-                    {{QStringLiteral("CODIGO"), codigo}})
-             .inteiro();
-  return n;
-}
-
-QString MensagemVinculos(const QString& aviso, std::int64_t quantidade) {
-  const QString n = FormataInteiro(QStringLiteral("###,##0"), quantidade);
-  return aviso + u'\r' +
-         (quantidade == 1
-              ? QStringLiteral("Existe %1 registro vinculado a este cadastro.").arg(n)
-              : QStringLiteral("Existem %1 registros vinculados a este cadastro.").arg(n));
 }
 
 }  // namespace cad

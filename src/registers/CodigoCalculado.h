@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVector>
-#include <cstdint>
 
 #include "app/dados/Valor.h"
 
@@ -22,24 +21,7 @@ struct CodigoCalculado {
   bool vazio() const { return coluna.isEmpty(); }
 };
 
-// A column of another table that carries a register's code (an employee's bank, a month
-// record's position, an entry's event): the register refuses to delete a code that rows
-// still carry.
-struct Vinculo {
-  QString tabela;
-  QString coluna;
-};
-
 // The next code of `tabela` (1, or "0...01", when it holds none).
 bd::Valor ProximoCodigo(bd::Conexao& conexao, const QString& tabela, const CodigoCalculado& codigo);
-
-// How many rows of the linked tables carry `codigo`.
-std::int64_t ContaVinculos(bd::Conexao& conexao, const QVector<Vinculo>& vinculos,
-                           const bd::Valor& codigo);
-
-// The refusal of a delete while `quantidade` rows carry the code: `aviso` (the template's
-// cancel line), a carriage return, and "Existe 1 registro vinculado ..." or "Existem 1.234
-// registros vinculados ...".
-QString MensagemVinculos(const QString& aviso, std::int64_t quantidade);
 
 }  // namespace cad

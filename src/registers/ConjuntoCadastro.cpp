@@ -7,13 +7,16 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/LogCadastros.h"
+#include "registers/uFrm_CadastroInterno.h"
 
 namespace cad {
 
@@ -33,11 +36,6 @@ DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
   d.chaveUnica = true;
   PreencheComZeros(d, {codigo});
   return d;
-}
-
-void ExcluiDetalhesJunto(DescricaoConjunto& d) {
-  for (const DescricaoConjunto& detalhe : d.detalhes)
-    d.excluirJunto.append({detalhe.tabela, detalhe.ligacao});
 }
 
 namespace {
@@ -645,6 +643,31 @@ Conjunto* Conjunto::detalhe(int i) const {
   return i >= 0 && i < int(l.filhos.size()) ? l.filhos[std::size_t(i)].get() : nullptr;
 }
 
+entrada::LinhaAExcluir Conjunto::linhaAExcluir() const {
+  entrada::LinhaAExcluir linha{d_.tabela, {}};
+  for (const QString& c : d_.chave)
+    linha.chave(c, valorGuardado(c));
+  return linha;
+}
+
+QVector<entrada::LinhaAExcluir> Conjunto::detalhesAExcluir() const {
+  QVector<entrada::LinhaAExcluir> r;
+  if (atual_ >= 0) juntaDetalhes(linhas_[std::size_t(atual_)], r);
+  return r;
+}
+
+void Conjunto::juntaDetalhes(const Linha& l, QVector<entrada::LinhaAExcluir>& r) const {
+  for (const auto& f : l.filhos)
+    for (const Linha& fl : f->linhas_) {
+      if (fl.situacao == Situacao::Inserida) continue;
+      entrada::LinhaAExcluir linha{f->d_.tabela, {}};
+      for (const QString& c : f->d_.chave)
+        linha.chave(c, fl.originais[f->indiceDaChave(c)]);
+      r << linha;
+      f->juntaDetalhes(fl, r);
+    }
+}
+
 bd::ErroBanco Conjunto::linhaSumiu(const Linha& l) const {
   QStringList chave;
   for (const QString& c : d_.chave)
@@ -662,27 +685,16 @@ void Conjunto::excluirNoBanco(bd::Transacao& t, const Linha& l) {
     for (const Linha& fl : f->excluidas_)
       f->excluirNoBanco(t, fl);
   }
-  for (const DescricaoConjunto::ExclusaoJunto& junto : d_.excluirJunto) {
-    QStringList condicoes;
-    bd::Parametros pj;
-    for (int k = 0; k < junto.ligacao.size(); ++k) {
-      condicoes << QStringLiteral("%1 = :J%2").arg(junto.ligacao[k].first).arg(k);
-      pj(QStringLiteral("J%1").arg(k), l.originais[indice(junto.ligacao[k].second)]);
-    }
-    t.executar(QStringLiteral("DELETE FROM %1 WHERE %2")
-                   .arg(junto.tabela, condicoes.join(QStringLiteral(" AND "))),
-               pj);
+  // What the declaration says goes with the row goes; while another row names it, nothing.
+  entrada::LinhaAExcluir linha{d_.tabela, {}};
+  for (const QString& c : d_.chave)
+    linha.chave(c, l.originais[indiceDaChave(c)]);
+  try {
+    if (entrada::Exclui(t, linha) == 0) throw linhaSumiu(l);
+  } catch (const entrada::RecusaExclusao& e) {
+    throw RecusaAplicacao(
+        MensagemExclusaoRecusada(interno::kMsgExclusaoCancelada, e.impedimentos()));
   }
-  QStringList onde;
-  bd::Parametros p;
-  for (int k = 0; k < d_.chave.size(); ++k) {
-    onde << QStringLiteral("%1 = :K%2").arg(d_.chave[k]).arg(k);
-    p(QStringLiteral("K%1").arg(k), l.originais[indiceDaChave(d_.chave[k])]);
-  }
-  const int n = t.executar(
-      QStringLiteral("DELETE FROM %1 WHERE %2").arg(d_.tabela, onde.join(QStringLiteral(" AND "))),
-      p);
-  if (n == 0) throw linhaSumiu(l);
 }
 
 void Conjunto::aplicarExclusoes(bd::Transacao& t) {
@@ -879,6 +891,19 @@ std::optional<bd::ErroBanco> Conjunto::aplicar() {
   marcarAplicado();
   notificar();
   return std::nullopt;
+}
+
+entrada::Impedimentos QuemImpedeExclusao(const Conjunto& dados) {
+  if (dados.atual() < 0) return {};
+  bd::Transacao t(dados.conexao());
+  return entrada::QuemImpede(t, dados.linhaAExcluir(), dados.detalhesAExcluir());
+}
+
+bool ExclusaoImpedida(const Conjunto& dados, const QString& aviso) {
+  const entrada::Impedimentos quem = QuemImpedeExclusao(dados);
+  if (quem.isEmpty()) return false;
+  Atencao(MensagemExclusaoRecusada(aviso, quem));
+  return true;
 }
 
 void MostraFalhaDaAplicacao(const Conjunto& dados, const bd::ErroBanco& erro,

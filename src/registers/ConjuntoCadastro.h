@@ -15,6 +15,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/InfoColuna.h"
 #include "app/dados/Valor.h"
+#include "app/entrada/Exclusao.h"
 #include "app/nucleo/Concorrencia.h"
 
 namespace entrada {
@@ -87,15 +88,10 @@ struct DescricaoConjunto {
   std::function<void(Conjunto&)> antesPostar;
   // Runs after a column changed (name look-ups, derived columns).
   std::function<void(Conjunto&, const QString& coluna)> aoMudar;
+  // A deleted row of any level takes along, in the same transaction, every row the
+  // declaration says goes with it (loaded or not: a row another workstation added meanwhile),
+  // and is refused while any other row names it (entrada::ExcluiOQueVaiJunto).
   QVector<DescricaoConjunto> detalhes;
-  // Rows of other tables that go with a deleted row of this level, deleted in the same
-  // transaction, before it: the table, and its columns that hold this row's columns
-  // (column there, column here).
-  struct ExclusaoJunto {
-    QString tabela;
-    QVector<QPair<QString, QString>> ligacao;
-  };
-  QVector<ExclusaoJunto> excluirJunto;
   // Master: the first statements of every apply, in its transaction, before anything is
   // written (a lock on rows another writer shares, a state the rows depend on). It refuses
   // with RecusaAplicacao; nothing is written then.
@@ -128,11 +124,6 @@ void PreencheComZeros(DescricaoConjunto& d, const QStringList& lista);
 
 DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
                                     const QStringList& chavePai, const QString& codigo);
-
-// Makes the deletion of a row of `d` take along every row of its detail tables that carries
-// the row's key, loaded or not (a row another workstation added meanwhile), in the same
-// transaction: none is left for a later row of the same key to inherit.
-void ExcluiDetalhesJunto(DescricaoConjunto& d);
 
 // Raised by postar() when a row cannot be posted: a required column empty, a key that
 // another row of the level already has (then with the level's own message, if any), or a
@@ -250,6 +241,10 @@ class Conjunto {
 
   // Details of the current row (one per detail description); null without a row.
   Conjunto* detalhe(int i = 0) const;
+  // The current row as a delete finds it (its key as stored), and the stored rows its details
+  // hold, at every depth, which its delete deletes first.
+  entrada::LinhaAExcluir linhaAExcluir() const;
+  QVector<entrada::LinhaAExcluir> detalhesAExcluir() const;
 
   // Writes every pending change of this level and its details in one transaction (details
   // deleted before their parents, parents inserted before their details), after checking
@@ -290,6 +285,7 @@ class Conjunto {
   bd::Parametros parametrosDoFilho(int k, const Linha& l) const;
   void marcarAplicado();
   void aplicarExclusoes(bd::Transacao& t);
+  void juntaDetalhes(const Linha& l, QVector<entrada::LinhaAExcluir>& r) const;
   // The check before an apply writes; `ligacao` the parent row's values of a detail level.
   void conferir(bd::Transacao& t, const Conjunto& mestre, const bd::Parametros& ligacao) const;
   bd::Parametros ligacaoDosFilhos(const Linha& l, const Conjunto& filho) const;
@@ -349,6 +345,13 @@ class Conjunto {
   std::optional<Linha> antesDaEdicao_;
   bool emHook_ = false;
 };
+
+// What still names the current row of `dados` as stored, by the declaration's references (those
+// going with it aside): empty when it may be deleted. Read in a transaction of its own.
+entrada::Impedimentos QuemImpedeExclusao(const Conjunto& dados);
+// Before a delete's question: when rows still name the current row of `dados`, tells the clerk
+// (`aviso`, the template's cancel line, their count and each of them) and says true.
+bool ExclusaoImpedida(const Conjunto& dados, const QString& aviso);
 
 // How a failed apply of `dados` is told: a conflict naming who held the row; rows the database
 // refused by `linhasRecusadas` (the register's own message); a lost connection, or the

@@ -246,9 +246,6 @@ struct DescricaoCadastro {
   // A key the database already holds, found when the row is written, is reported as "already
   // exists" instead of as "confusing" information.
   bool chaveRepetidaJaExiste = false;
-  // Columns of other tables that carry this register's code: Excluir refuses, with the
-  // count, while any row carries the code of the row shown.
-  QVector<Vinculo> vinculos;
   QString focoNovo = QStringLiteral("K1"), focoAlterar = QStringLiteral("C1");
   QVector<CampoTela> campos;
   QVector<PaginaCadastro> paginas;
@@ -291,9 +288,10 @@ struct DescricaoCadastro {
   bool mensagemObrigatorioFixa = false;
   bool obrigatoriosPorUltimo = false;
   std::function<bool(TFrm_Cadastro&)> verificarAntesSalvar;
-  // Excluir, in this order: `previoExcluir`; "select a row" when there is none; the
-  // `vinculos` count; `antesExcluir`; the confirmation (unless `confirmarExclusao` is off);
-  // the delete.
+  // Excluir, in this order: `previoExcluir`; "select a row" when there is none; the rows
+  // that still name it, as the declaration's references say (entrada::QuemImpede), told with
+  // their count; `antesExcluir`; the confirmation (unless `confirmarExclusao` is off); the
+  // delete, which takes along the rows declared to go with it.
   std::function<bool(TFrm_Cadastro&)> previoExcluir;
   bool confirmarExclusao = true;
   // Preconditions of Novo, Alterar and Excluir; false stops (the hook shows its message).

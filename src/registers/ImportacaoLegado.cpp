@@ -12,9 +12,11 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Exclusao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/Concorrencia.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -65,15 +67,27 @@ Conferidas confere(entrada::Gravador& g, const ImportacaoLegado& imp, const bd::
   return r;
 }
 
+// The rows kept because other registers still name them, told after the end message.
+QString comMantidas(const QString& fim, const QStringList& mantidas) {
+  if (mantidas.isEmpty()) return fim;
+  return fim +
+         QStringLiteral(
+             "\n\nFicaram como estavam, porque outros cadastros ainda os "
+             "nomeiam:\n") +
+         mantidas.join(u'\n');
+}
+
 QString mensagemFinal(const ImportacaoLegado& imp, int lidas, int importadas,
-                      const entrada::Problemas& problemas) {
+                      const entrada::Problemas& problemas, bool mantidas) {
   const QString banco = QDir::toNativeSeparators(Global.BancoTamaril);
   if (lidas == 0)
-    // Nothing came: the register is now empty, which the clerk must know.
+    // Nothing came: the register is now empty, but for what others name, which the clerk must
+    // know.
     return QStringLiteral(
                "Atenção, importação concluída sem nenhum registro: o banco %1 não tem nenhum, "
-               "e a tabela %2 ficou vazia.")
-        .arg(banco, imp.tabela);
+               "e a tabela %2 ficou %3.")
+        .arg(banco, imp.tabela,
+             mantidas ? QStringLiteral("só com os registros abaixo") : QStringLiteral("vazia"));
   if (problemas.vazia())
     return QStringLiteral(
                "Importação concluída: a tabela %1 foi substituída pelos %2 registros do banco "
@@ -129,6 +143,7 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     return false;
 
   entrada::Problemas problemas;
+  QStringList mantidas;
   auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
   int importadas = 0;
   try {
@@ -157,7 +172,14 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
       feitos += passos;
       if (gauge) MostraProgresso(gauge, feitos, total);
     };
-    avanca(t.executar(QStringLiteral("DELETE FROM ") + imp.tabela));
+    // A code the legacy rows bring again is replaced; any other goes as its register deletes
+    // it, and stays while other registers name it.
+    const QString chave = colunas::ProcuraTabela(imp.tabela)->chave.value(0);
+    QSet<QString> voltam;
+    for (const entrada::LinhaConferida& linha : conferidas.linhas)
+      if (!linha.recusada) voltam.insert(linha.valor(chave).texto().trimmed());
+    mantidas = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, imp.tabela, chave, voltam));
+    avanca(existentes);
     for (const entrada::LinhaConferida& linha : conferidas.linhas) {
       g.insere(t, linha);  // a row left out is named in the end message
       avanca(1);
@@ -175,8 +197,9 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     f.AbreRegistro(imp.chaveDepois);
   });
   f.AtivaDesativa();
-  const QString fim = mensagemFinal(imp, int(origem.size()), importadas, problemas);
-  if (origem.isEmpty() || !problemas.vazia())
+  const QString fim = comMantidas(
+      mensagemFinal(imp, int(origem.size()), importadas, problemas, !mantidas.isEmpty()), mantidas);
+  if (origem.isEmpty() || !problemas.vazia() || !mantidas.isEmpty())
     Atencao(fim);
   else
     Informacao(fim);

@@ -211,6 +211,8 @@ void PainelDetalhe::Excluir() {
     Atencao(kMsgSelecione);
     return;
   }
+  // A stored row that others name stays, as the master's does.
+  if (ExclusaoImpedida(*c, kMsgExclusaoCancelada)) return;
   if (!a.confirmarExclusao || Confirma(kMsgConfirmaExclusao)) {
     try {
       c->excluir();

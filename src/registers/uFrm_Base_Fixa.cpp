@@ -1,21 +1,9 @@
 #include "registers/uFrm_Base_Fixa.h"
 
-#include "app/dados/Transacao.h"
-#include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "registers/uFrm_Cadastro.h"
-#include "rules/CatalogoEventos.h"
 
 using cad::CampoTela;
-
-QString MensagemBaseFixaEmUso(int eventos) {
-  return QStringLiteral(
-             "Atenção, exclusão cancelada! Esta Base de Cálculo Fixa é usada por %1 %2; retire-a "
-             "desses eventos antes de excluí-la.")
-      .arg(eventos)
-      .arg(eventos == 1 ? QStringLiteral("evento") : QStringLiteral("eventos"));
-}
 
 cad::DescricaoCadastro DescricaoBaseFixa() {
   cad::DescricaoConjunto fixas;
@@ -39,7 +27,6 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
   d.dados.chave = QStringList{QStringLiteral("IDBASE_FIXA")};
   cad::PreencheComZeros(d.dados, {QStringLiteral("IDBASE_FIXA")});
   d.dados.detalhes.append(fixas);
-  cad::ExcluiDetalhesJunto(d.dados);
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("0001")}}; };
   // A code of zeros is saved like any other.
   d.colunaChave = QStringLiteral("IDBASE_FIXA");
@@ -81,16 +68,5 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
       "fixos");
   d.abas.append(valores);
 
-  // A base still listed by events stays: deleting it would silently give those events a
-  // fixed base of 0.
-  d.antesExcluir = [](TFrm_Cadastro& f) {
-    bd::Transacao t(ConexaoPrincipal());
-    const int eventos =
-        regras::EventosComBaseFixa(t, f.dados().texto(QStringLiteral("IDBASE_FIXA")));
-    t.confirmar();
-    if (eventos == 0) return true;
-    Atencao(MensagemBaseFixaEmUso(eventos));
-    return false;
-  };
   return d;
 }

@@ -5,6 +5,3 @@
 // The register of the fixed calculation bases ("Bases de Cálculos Fixas"), TFrm_Base_Fixa:
 // each base with its dated values on the tab "Valores Fixos".
 cad::DescricaoCadastro DescricaoBaseFixa();
-
-// The message that refuses deleting a base that events still list.
-QString MensagemBaseFixaEmUso(int eventos);

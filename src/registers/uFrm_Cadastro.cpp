@@ -575,16 +575,11 @@ void TFrm_Cadastro::Excluir() {
     Atencao(kMsgSelecione);
     return;
   }
-  if (!d_.vinculos.isEmpty()) {
-    // The row stays while other registers carry its code; the look is left as it is.
-    const std::int64_t n =
-        cad::ContaVinculos(ConexaoPrincipal(), d_.vinculos, dados_->valor(d_.dados.chave.value(0)));
-    if (n > 0) {
-      Atencao(cad::MensagemVinculos(
-          d_.modelo == cad::Modelo::Novo ? kMsgProcedimentoCancelado : kMsgExclusaoCancelada, n));
-      return;
-    }
-  }
+  // The row stays while rows of other registers name it, as the declaration says; they are
+  // named, and the look is left as it is. The delete itself asks again, in its transaction.
+  if (cad::ExclusaoImpedida(*dados_, d_.modelo == cad::Modelo::Novo ? kMsgProcedimentoCancelado
+                                                                    : kMsgExclusaoCancelada))
+    return;
   if (d_.antesExcluir && !d_.antesExcluir(*this)) return;
   if (!d_.confirmarExclusao || Confirma(kMsgConfirmaExclusao)) {
     dados_->excluir();

@@ -74,7 +74,6 @@ DescricaoCadastro DescricaoCargos() {
       {QStringLiteral("TFrm_Cargos"), QStringLiteral("Cargos"), QStringLiteral("CARGOS"),
        QStringLiteral("IDCARGO"), QStringLiteral("CARGO"), true, QStringLiteral("Cargo"),
        QStringLiteral("Código"), QStringLiteral("Cargo")});
-  d.vinculos = {{QStringLiteral("MENSAL"), QStringLiteral("IDCARGO")}};
   // The plan's name is joined in for the plan link; it is never written.
   d.dados.sql = QStringLiteral(
       "SELECT A.IDCARGO, A.CARGO, A.CBO, A.N_CARGA_HORARIA, A.DIGITADO, A.ULTIMO, A.IDPCCS, "

@@ -56,11 +56,6 @@ DescricaoCadastro DescricaoCentros() {
       {QStringLiteral("TFrm_Centros"), QStringLiteral("Centros de Custos"),
        QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"), QStringLiteral("CENTRO"), true,
        QStringLiteral("Centro de Custo"), QStringLiteral("Código"), QStringLiteral("Centro")});
-  // Month records and work places that carry the centre keep it.
-  d.vinculos = {{QStringLiteral("MENSAL"), QStringLiteral("IDCENTRO")},
-                {QStringLiteral("LOCACOES"), QStringLiteral("IDCENTRO")},
-                {QStringLiteral("LOCACOES"), QStringLiteral("IDCENTROCONTRATO")},
-                {QStringLiteral("LOCACOES"), QStringLiteral("IDCENTROCOMISSAO")}};
   d.dados.sql = QStringLiteral(
       "SELECT A.IDCENTRO, A.CENTRO, A.CODIGO_UA, A.CNPJ_UA, A.SIOPE, A.DIGITADO, A.ULTIMO "
       "FROM CENTROS A WHERE A.IDCENTRO=:UM");

@@ -294,13 +294,10 @@ cad::DescricaoCadastro DescricaoEventos() {
                      QStringLiteral("Atenção, evento já faz parte dos Descontos")),
       percentual,
   };
-  cad::ExcluiDetalhesJunto(d.dados);
 
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("001")}}; };
   d.colunaChave = kIdEvento;
   d.codigoInvalido = QStringLiteral("000");
-  // An event that employees' entries carry stays.
-  d.vinculos = {{QStringLiteral("FINANCEIRO"), kIdEvento}};
   d.campos = camposDoEvento();
   CampoTela siope = simNao("C70", "SIOPE", QStringLiteral("Este evento é salário base do SIOPE"));
   siope.pagina = QStringLiteral("TabSheet6");

@@ -47,11 +47,7 @@ DescricaoCadastro DescricaoFuncoes() {
                            QStringLiteral("FUNCOES"), kIdFuncao, QStringLiteral("FUNCAO"), true,
                            QStringLiteral("Cargo em Comissão"), QStringLiteral("Código"),
                            QStringLiteral("Cargo em Comissão")});
-  d.vinculos = {{QStringLiteral("MENSAL"), kIdFuncao}};
   d.dados.detalhes.append(comissoes());
-  // The database has no cascade: a deleted post takes all its values along, also those
-  // another workstation added since the post was loaded.
-  d.dados.excluirJunto.append({QStringLiteral("COMISSOES"), {{kIdFuncao, kIdFuncao}}});
   d.abas.append(abaComissoes());
   return d;
 }

@@ -326,8 +326,9 @@ void TFrm_GrupoCentros::Excluir() {
     Atencao(kMsgSelecione);
     return;
   }
+  if (cad::ExclusaoImpedida(*dados_, kMsgExclusaoCancelada)) return;
   if (Confirma(kMsgConfirmaExclusao)) {
-    // The members go with it: the database cascades the delete.
+    // The members go with it, as their declaration says.
     dados_->excluir();
     if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada, true)) dados_->desfazerPendencias();
   }

@@ -91,18 +91,11 @@ void releMembros(TFrm_Cadastro& f) {
 }  // namespace
 
 DescricaoCadastro DescricaoGrupoS() {
-  DescricaoCadastro d = DescricaoModeloNovo({kGrupoS,
-                                             QStringLiteral("Grupo de Servidores"),
-                                             QStringLiteral("GRUPOS"),
-                                             QStringLiteral("IDGRUPO"),
-                                             QStringLiteral("GRUPO"),
-                                             QStringLiteral("Grupo"),
-                                             {}});
+  DescricaoCadastro d = DescricaoModeloNovo({kGrupoS, QStringLiteral("Grupo de Servidores"),
+                                             QStringLiteral("GRUPOS"), QStringLiteral("IDGRUPO"),
+                                             QStringLiteral("GRUPO"), QStringLiteral("Grupo")});
   d.codigoInvalido = QStringLiteral("000");
   d.confirmarExclusao = false;
-  // Members go with their group: a group made later under the same code starts empty.
-  d.dados.excluirJunto = {{QStringLiteral("GRUPOSSERVIDORES"),
-                           {{QStringLiteral("IDGRUPO"), QStringLiteral("IDGRUPO")}}}};
   d.montarCadastro = [](TFrm_Cadastro& f, QWidget* corpo) {
     QGridLayout* g = poeCampos(f, corpo, {{QStringLiteral("ddd")}, {QStringLiteral("C1J")}});
     auto* servidores =

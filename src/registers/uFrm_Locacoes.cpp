@@ -22,7 +22,6 @@ DescricaoCadastro DescricaoLocacoes() {
       {QStringLiteral("TFrm_Locacoes"), QStringLiteral("Locações"), QStringLiteral("LOCACOES"),
        QStringLiteral("IDLOCACAO"), QStringLiteral("LOCACAO"), true, QStringLiteral("Locação"),
        QStringLiteral("Código"), QStringLiteral("Locação")});
-  d.vinculos = {{QStringLiteral("MENSAL"), QStringLiteral("IDLOCACAO")}};
   // The three cost centres of a work place are kept by other windows: this one neither
   // reads nor writes them.
   d.dados.sql = QStringLiteral(

@@ -78,9 +78,6 @@ DescricaoConjunto classes() {
   c.valoresIniciais.insert(QStringLiteral("I_ANO_INICIAL"), 0);
   c.valoresIniciais.insert(QStringLiteral("I_ANO_FINAL"), 0);
   c.detalhes.append(referencias());
-  // A deleted class takes its references along, also those added elsewhere meanwhile.
-  c.excluirJunto.append(
-      {QStringLiteral("REFERENCIAS"), {{kIdPccs, kIdPccs}, {kIdClasse, kIdClasse}}});
   return c;
 }
 
@@ -184,8 +181,6 @@ DescricaoCadastro DescricaoPCCS() {
                                              QStringLiteral("PCCS"), kIdPccs,
                                              QStringLiteral("PCCS"), true, QStringLiteral("PCCS"),
                                              QStringLiteral("Código"), QStringLiteral("P C C S")});
-  // Month records and positions that carry the plan keep it.
-  d.vinculos = {{QStringLiteral("MENSAL"), kIdPccs}, {QStringLiteral("CARGOS"), kIdPccs}};
   // The category names are joined in, shown only; the two SIOPE texts travel in the row
   // without a control.
   d.dados.sql = QStringLiteral(
@@ -196,9 +191,6 @@ DescricaoCadastro DescricaoPCCS() {
       "LEFT JOIN CATEGORIACODIGO C ON A.I_CODIGOCATEGORIA = C.I_CODIGO WHERE A.IDPCCS=:UM");
   d.dados.valoresIniciais.insert(QStringLiteral("SIOPE"), QStringLiteral("N"));
   d.dados.detalhes.append(classes());
-  // The database has no cascade: a deleted plan takes its classes and references along.
-  d.dados.excluirJunto.append({QStringLiteral("REFERENCIAS"), {{kIdPccs, kIdPccs}}});
-  d.dados.excluirJunto.append({QStringLiteral("CLASSES"), {{kIdPccs, kIdPccs}}});
   d.campos << CampoTela(QStringLiteral("C2"), QStringLiteral("NIVEL"),
                         QStringLiteral("Nível / Classe"));
 

@@ -5,9 +5,11 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/Colunas.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/LogRegras.h"
 #include "rules/RegrasEventos.h"
@@ -38,45 +40,26 @@ class InsercaoEventoDoSistema {
   bd::Comando insere_;
 };
 
-// How many rows of each table name each event ("3 linhas de FINANCEIRO"), by code; the
-// catalogue's own rows aside. Names from the declaration only.
-QHash<QString, QStringList> quemNomeiaEventos(bd::Transacao& t) {
-  QHash<QString, QStringList> r;
-  for (const colunas::Coluna* c :
-       colunas::QuemNomeia(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"))) {
-    if (c->tabela == u"EVENTOS") continue;
-    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, COUNT(*) FROM %2 GROUP BY %1")
-                                              .arg(c->nomeMaiusculo(), c->tabela))) {
-      const qint64 n = l[1].inteiro();
-      r[l[0].texto().trimmed()] << QStringLiteral("%1 %2 de %3")
-                                       .arg(n)
-                                       .arg(n == 1 ? QStringLiteral("linha")
-                                                   : QStringLiteral("linhas"))
-                                       .arg(c->tabela + u'.' + c->nomeMaiusculo());
-    }
-  }
-  return r;
-}
-
 }  // namespace
 
 EventosMantidos ExcluiEventosSemUso(bd::Transacao& t, const QSet<QString>& poupados) {
   EventosMantidos r;
-  const QHash<QString, QStringList> nomeados = quemNomeiaEventos(t);
-  bd::Comando exclui(t.conexao(), QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"));
   for (const bd::Linha& l :
        t.consultar(QStringLiteral("SELECT IDEVENTO, EVENTO FROM EVENTOS ORDER BY IDEVENTO"))) {
     const QString codigo = l[0].texto().trimmed();
     if (poupados.contains(codigo)) continue;
-    const auto quem = nomeados.constFind(codigo);
-    if (quem == nomeados.constEnd()) {
-      exclui.definir(QStringLiteral("E"), l[0]).executar(t);
-      ++r.excluidos;
+    // Whatever names it, its own lists included, as the declaration says: a list the clerk
+    // gave an event is kept with it.
+    const entrada::LinhaAExcluir evento{QStringLiteral("EVENTOS"),
+                                        {{QStringLiteral("IDEVENTO"), l[0]}}};
+    const entrada::Impedimentos quem = entrada::TudoQueNomeia(t, evento);
+    if (quem.isEmpty()) {
+      r.excluidos += entrada::Exclui(t, evento);
       continue;
     }
     r.codigos.insert(codigo);
     r.textos << QStringLiteral("Evento %1 (%2): %3.")
-                    .arg(codigo, l[1].texto().trimmed(), quem->join(QStringLiteral(", ")));
+                    .arg(codigo, l[1].texto().trimmed(), PredicadosDosImpedimentos(quem));
   }
   return r;
 }
@@ -120,6 +103,8 @@ bool CodigoImportavel(const QString& codigo) {
 CatalogoRefeito RefazCatalogoEventos(bd::Transacao& t) {
   CatalogoRefeito r;
   bd::Comando exclui(t.conexao(), QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"));
+  // Replaced, not deleted: each code comes back below in this transaction, and what names it
+  // (its lists, the entries) names it still.
   for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i)
     r.excluidos += exclui.definir(QStringLiteral("E"), Global.EventosSistemaCodigos[i]).executar(t);
   // Any other event an entry or a list still names stays: deleting it would leave them naming

@@ -45,8 +45,8 @@ struct ResultadoImportacao {
   QStringList ignorados;  // legacy codes that are not whole numbers, or repeated
   QStringList recriados;  // built-in events recreated because the source lacked them
   // The events kept because entries or lists still name them, each with who names it
-  // ("Evento 005 (SALARIO): 3 linhas de FINANCEIRO.IDEVENTO."), and the rubric codes that
-  // therefore did not replace them.
+  // ("Evento 005 (SALARIO): está no lançamento do servidor 00000003 em 01/2020 (3 ao
+  // todo)."), and the rubric codes that therefore did not replace them.
   QStringList mantidos;
   QStringList naoSubstituidos;
   // The names the catalogue cannot keep (a character Windows-1252 lacks, longer than the
@@ -60,12 +60,12 @@ struct ResultadoImportacao {
 struct EventosMantidos {
   int excluidos = 0;
   QSet<QString> codigos;
-  QStringList textos;  // "Evento 005 (SALARIO): 3 linhas de FINANCEIRO.IDEVENTO."
+  QStringList textos;  // "Evento 300 (ANTIGO): está na base de cálculo do evento 998."
 };
-// Deletes, in `t`, every event that no other row names (the columns the declaration says name
-// an event), and tells of those it keeps; an event whose code is in `poupados` stays, untold.
-// The base, discount, fixed-base and percentage lists stay as they are, so that an event made
-// again (a built-in event above all) finds them again.
+// Deletes, in `t`, every event that no other row names, its own lists included (the references
+// the declaration gives), and tells of those it keeps, with what names them; an event whose code
+// is in `poupados` stays, untold. The base, discount, fixed-base and percentage lists stay as
+// they are, so that an event made again (a built-in event above all) finds them again.
 EventosMantidos ExcluiEventosSemUso(bd::Transacao& t, const QSet<QString>& poupados = {});
 
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
@@ -81,7 +81,7 @@ QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presen
 struct CatalogoRefeito {
   int excluidos = 0;      // events deleted, the built-in ones among them
   QStringList recriados;  // built-in events inserted, in the table's order
-  QStringList mantidos;   // "Evento 300 (ANTIGO): 1 linha de EVENTOS_BASE.IDEVENTO_BASE."
+  QStringList mantidos;   // "Evento 300 (ANTIGO): está na base de cálculo do evento 998."
 };
 CatalogoRefeito RefazCatalogoEventos(bd::Transacao& t);
 

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 #include "app/dados/Conexao.h"
 #include "app/esquema/AtualizacaoBanco.h"
@@ -143,12 +144,31 @@ QString esperado() {
   return QString::fromUtf8(f.readAll());
 }
 
+// The forms the declaration keeps, read while the program's constants are still being made,
+// as a constant of another file may read them (this file's are made before the libraries').
+QStringList formas() {
+  QStringList r;
+  for (const auto& [tabela, coluna] : {std::pair{"SERVIDORES", "CPF"},
+                                       {"SERVIDORES", "PISPASEP"},
+                                       {"SERVIDORES", "CEP"},
+                                       {"CENTROS", "CNPJ_UA"}})
+    r << colunas::Procura(QString::fromLatin1(tabela), QString::fromLatin1(coluna))->forma.mascara;
+  return r;
+}
+const QStringList kFormasAntesDoMain = formas();
+
 }  // namespace
 
 class TstEsquemaMetadados : public QObject {
   Q_OBJECT
 
  private slots:
+  // Whoever reads the declaration first, and when, reads it whole.
+  void declaracaoInteiraAntesDoMain() {
+    QCOMPARE(kFormasAntesDoMain,
+             (QStringList{"###.###.###-##", "###.#####.##.#", "##.###-###", "##.###.###/####-##"}));
+  }
+
   void catalogoEComandosComoSempre() {
     BancoTeste banco;
     const QString atual = comandos() + catalogo(banco.conexao());

@@ -240,11 +240,14 @@ class TstCadastrosHolerite : public QObject {
     QTest::addColumn<bool>("excluido");
     QTest::newRow("um lote") << 1
                              << QStringList{"Atenção, procedimento cancelado!\rExiste 1 registro "
-                                            "vinculado a este cadastro."}
+                                            "vinculado a este cadastro.\rO tipo de comprovante 001 "
+                                            "está no lote de holerites 000000001."}
                              << false;
     QTest::newRow("três lotes") << 3
                                 << QStringList{"Atenção, procedimento cancelado!\rExistem 3 "
-                                               "registros vinculados a este cadastro."}
+                                               "registros vinculados a este cadastro.\rO tipo de "
+                                               "comprovante 001 está no lote de holerites "
+                                               "000000001 (3 ao todo)."}
                                 << false;
     QTest::newRow("nenhum lote") << 0 << QStringList{"Confirma a exclusão ?"} << true;
   }

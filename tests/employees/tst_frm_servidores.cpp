@@ -670,9 +670,12 @@ class TstFrmServidores : public QObject {
     f.show();
     abre(f, "00000001");
     clica(&f, "Botao_Excluir");
+    // Why, then what names the bond, as the declaration says it.
     QCOMPARE(msgs.textos(), QStringList{"Atenção, exclusão cancelada! Este servidor tem folha de "
                                         "pagamento em 2 outras competências, que a DIRF, a RAIS e "
-                                        "a SEFIP dos anos anteriores usam."});
+                                        "a SEFIP dos anos anteriores usam.\rO servidor 00000001 "
+                                        "tem o mês 02/2020.\rO servidor 00000001 tem o lançamento "
+                                        "do evento 301 em 03/2020."});
     QCOMPARE(v("SELECT COUNT(*) FROM SERVIDORES").inteiro(), 1);
 
     // Without history: the bond goes with everything it holds, in one apply.
@@ -691,6 +694,38 @@ class TstFrmServidores : public QObject {
     for (const char* t :
          {"SERVIDORES", "MENSAL", "FINANCEIRO", "DEPENDENTES", "SUSTADO", "MATERNIDADE"})
       QCOMPARE(v(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)).inteiro(), 0);
+  }
+
+  // A bond another bond names as its main one, or a group lists, stays: the refusal names them,
+  // and the rows of the session's period the window holds do not count.
+  void excluirNomeadoPorOutros_data() {
+    QTest::addColumn<QString>("uso");
+    QTest::addColumn<QString>("quem");
+    QTest::newRow("vínculo principal")
+        << "UPDATE SERVIDORES SET VINCULO_PRINCIPAL = '00000001' WHERE IDSERVIDOR = '00000002'"
+        << "O servidor 00000001 é o vínculo principal do servidor 00000002.";
+    QTest::newRow("grupo de servidores")
+        << "INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES ('001', '00000001')"
+        << "O servidor 00000001 está no grupo de servidores 001.";
+  }
+  void excluirNomeadoPorOutros() {
+    QFETCH(QString, uso);
+    QFETCH(QString, quem);
+    servidor();
+    Insere(con(), ServidorTeste{.id = "00000002", .nome = "BIA"});
+    con().executar(QStringLiteral("INSERT INTO GRUPOS (IDGRUPO, GRUPO) VALUES ('001', 'G')"));
+    con().executar(uso);
+    GravadorMensagens msgs;
+    msgs.responder({true});
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Excluir");
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, exclusão cancelada!\rExiste 1 "
+                                                       "registro vinculado a este cadastro.\r") +
+                                        quem});
+    QCOMPARE(v("SELECT COUNT(*) FROM SERVIDORES").inteiro(), 2);
+    QCOMPARE(v("SELECT COUNT(*) FROM MENSAL").inteiro(), 1);
   }
 
   void excluirConfereCredenciais() {

@@ -989,10 +989,17 @@ class TstImportacoesAntigas : public QObject {
                                           "BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_OPERACAO, "
                                           "BANCO_CONTA, BANCO_CONTA_DIGITO, PISPASEP, HOLERITE "
                                           "FROM SERVIDORES ORDER BY 1")),
-             (QStringList{"00000015|SERVIDOR 15||111.444.777-35|00237|01234|0|013|000000001234|9|"
+             (QStringList{"00000009|X||||||||||",
+                          "00000015|SERVIDOR 15||111.444.777-35|00237|01234|0|013|000000001234|9|"
                           "012.34567.89.7|S",
                           "00000016|SERVIDOR 16|01/03/2019|529.982.247-25|00237|00000|0||"
                           "000000000000||000.00000.00.0|S"}));
+    // The employee the staging rows do not bring stays, told: his payroll would name nobody.
+    QVERIFY2(msg.textos().contains(QStringLiteral(
+                 "Estes registros ficaram como estavam, porque outros registros ainda os "
+                 "nomeiam:\nO servidor 00000009 ficou como estava, porque tem o mês 01/2020; tem o "
+                 "lançamento do evento 100 em 01/2020.")),
+             qPrintable(msg.textos().join(u'\n')));
     QCOMPARE(
         coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
                                      "IDCENTRO, SITUACAO, LANCA_SALARIO, PREVIDENCIA, "

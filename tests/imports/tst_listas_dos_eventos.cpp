@@ -155,7 +155,7 @@ class TstListasDosEventos : public QObject {
         "CREDITO;DEBITO\r\n1;ANA;;;1;;;;;;;;;010;GRATIFICACAO;;150,00;0\r\n");
     const importacoes::ResultadoMensal r = importacoes::GravaMensal(
         c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()), Periodo::De(3, 2020), true);
-    const QStringList mantidos{"Evento 300 (ADICIONAL): 1 linha de EVENTOS_BASE.IDEVENTO_BASE."};
+    const QStringList mantidos{"Evento 300 (ADICIONAL): está na base de cálculo do evento 998."};
     QCOMPARE(r.eventosMantidos, mantidos);
     QVERIFY2(r.contagem().contains(mantidos.first()), qPrintable(r.contagem()));
   }

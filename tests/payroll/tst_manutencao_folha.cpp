@@ -516,10 +516,11 @@ class TstManutencaoFolha : public QObject {
                           "com a prioridade alterada, de 23. Antes, 117 excluídos e 20 do "
                           "sistema criados de novo.\n\nEventos mantidos como estavam, porque "
                           "lançamentos ou listas ainda os nomeiam:\nEvento 301 (EVENTO DE "
-                          "TESTE): 5 linhas de FINANCEIRO.IDEVENTO, 1 linha de "
-                          "EVENTOS_DESCONTO.IDEVENTO.\nEvento 302 (EVENTO DE TESTE): 3 linhas "
-                          "de FINANCEIRO.IDEVENTO.\nEvento 303 (EVENTO DE TESTE): 1 linha de "
-                          "FINANCEIRO.IDEVENTO."}));
+                          "TESTE): está no lançamento do servidor 00000001 em 02/2021 (5 ao "
+                          "todo); tem o evento 998 nos descontos.\nEvento 302 (EVENTO DE TESTE): "
+                          "está no lançamento do servidor 00000001 em 02/2021 (3 ao todo).\n"
+                          "Evento 303 (EVENTO DE TESTE): está no lançamento do servidor 00000001 "
+                          "em 03/2021."}));
     QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     const QStringList esperadas = {"100 0", "101 0", "102 0", "103 0", "191 2", "192 2",
                                    "193 2", "194 2", "200 2", "301 0", "302 0", "303 0",

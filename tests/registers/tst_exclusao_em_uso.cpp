@@ -53,21 +53,26 @@ class TstExclusaoEmUso : public QObject {
     QTest::addColumn<QString>("livre");
     QTest::addColumn<Uso>("uso");
     QTest::addColumn<int>("quantidade");
+    // What names it, as the refusal says it, one line for each declared reference.
+    QTest::addColumn<QStringList>("quem");
     const QString um = QStringLiteral("00000001"), dois = QStringLiteral("00000002");
     QTest::newRow("cargo") << "TFrm_Cargos"
                            << "0007"
                            << "0008" << Uso([um](bd::Conexao& c) {
                                 Insere(c, MensalTeste{.servidor = um, .cargo = "0007"});
                               })
-                           << 1;
-    QTest::newRow("evento") << "TFrm_Eventos"
-                            << "150"
-                            << "151" << Uso([um](bd::Conexao& c) {
-                                 Insere(c, LancamentoTeste{.servidor = um, .evento = "150"});
-                                 Insere(c, LancamentoTeste{
-                                               .servidor = um, .mes = "02", .evento = "150"});
-                               })
-                            << 2;
+                           << 1
+                           << QStringList{"O cargo 0007 está no mês 01/2020 do servidor 00000001."};
+    QTest::newRow("evento")
+        << "TFrm_Eventos"
+        << "150"
+        << "151" << Uso([um](bd::Conexao& c) {
+             Insere(c, LancamentoTeste{.servidor = um, .evento = "150"});
+             Insere(c, LancamentoTeste{.servidor = um, .mes = "02", .evento = "150"});
+           })
+        << 2
+        << QStringList{
+               "O evento 150 está no lançamento do servidor 00000001 em 01/2020 (2 ao todo)."};
     QTest::newRow("centro de custo")
         << "TFrm_Centros"
         << "0012"
@@ -76,19 +81,23 @@ class TstExclusaoEmUso : public QObject {
              c.executar(QStringLiteral(
                  "INSERT INTO LOCACOES (IDLOCACAO, IDCENTROCONTRATO) VALUES ('0001', '0012')"));
            })
-        << 2;
+        << 2
+        << QStringList{"O centro de custos 0012 está no mês 01/2020 do servidor 00000001.",
+                       "O centro de custos 0012 está na locação 0001."};
     QTest::newRow("locação") << "TFrm_Locacoes"
                              << "0003"
                              << "0030" << Uso([dois](bd::Conexao& c) {
                                   Insere(c, MensalTeste{.servidor = dois, .locacao = "0003"});
                                 })
-                             << 1;
+                             << 1
+                             << QStringList{
+                                    "A locação 0003 está no mês 01/2020 do servidor 00000002."};
     QTest::newRow("cargo em comissão")
         << "TFrm_Funcoes"
         << "0004"
         << "0005"
         << Uso([um](bd::Conexao& c) { Insere(c, MensalTeste{.servidor = um, .funcao = "0004"}); })
-        << 1;
+        << 1 << QStringList{"O cargo em comissão 0004 está no mês 01/2020 do servidor 00000001."};
     QTest::newRow("pccs") << "TFrm_PCCS"
                           << "0002"
                           << "0020" << Uso([um](bd::Conexao& c) {
@@ -96,26 +105,29 @@ class TstExclusaoEmUso : public QObject {
                                c.executar(QStringLiteral(
                                    "INSERT INTO CARGOS (IDCARGO, IDPCCS) VALUES ('0001', '0002')"));
                              })
-                          << 2;
+                          << 2
+                          << QStringList{"O PCCS 0002 está no mês 01/2020 do servidor 00000001.",
+                                         "O PCCS 0002 está no cargo 0001."};
     QTest::newRow("banco") << "TFrm_Bancos"
                            << "00104"
                            << "00237" << Uso([](bd::Conexao& c) {
                                 Insere(c, ServidorTeste{.id = "00000003", .banco = "00104"});
                               })
-                           << 1;
+                           << 1 << QStringList{"O banco 00104 está na conta do servidor 00000003."};
     QTest::newRow("vínculo") << "TFrm_Vinculos"
                              << "3"
                              << "4" << Uso([](bd::Conexao& c) {
                                   Insere(c, ServidorTeste{.id = "00000003", .vinculo = "3"});
                                 })
-                             << 1;
-    QTest::newRow("escolaridade") << "TFrm_Escolaridades"
-                                  << "5"
-                                  << "6" << Uso([](bd::Conexao& c) {
-                                       c.executar(QStringLiteral(
-                                           "UPDATE SERVIDORES SET IDESCOLARIDADE = '5'"));
-                                     })
-                                  << 2;
+                             << 1
+                             << QStringList{"O vínculo 3 está no cadastro do servidor 00000003."};
+    QTest::newRow("escolaridade")
+        << "TFrm_Escolaridades"
+        << "5"
+        << "6" << Uso([](bd::Conexao& c) {
+             c.executar(QStringLiteral("UPDATE SERVIDORES SET IDESCOLARIDADE = '5'"));
+           })
+        << 2 << QStringList{"A escolaridade 5 está no cadastro do servidor 00000001 (2 ao todo)."};
     QTest::newRow("secretaria") << "TFrm_Secretarias"
                                 << "0009"
                                 << "0010" << Uso([](bd::Conexao& c) {
@@ -123,7 +135,31 @@ class TstExclusaoEmUso : public QObject {
                                          "INSERT INTO LOCACOES (IDLOCACAO, IDSECRETARIA) "
                                          "VALUES ('0001', '0009')"));
                                    })
-                                << 1;
+                                << 1 << QStringList{"A secretaria 0009 está na locação 0001."};
+    // An event in another event's lists, a centre in a group or in a user's centres.
+    QTest::newRow("evento na base de cálculo")
+        << "TFrm_Eventos"
+        << "150"
+        << "151" << Uso([](bd::Conexao& c) {
+             Insere(c, EventoTeste{.id = "301"});
+             c.executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('998', '150')"));
+             c.executar(QStringLiteral("INSERT INTO EVENTOS_DESCONTO VALUES ('301', '150')"));
+           })
+        << 2
+        << QStringList{"O evento 150 está na base de cálculo do evento 998.",
+                       "O evento 150 está nos descontos do evento 301."};
+    QTest::newRow("centro em grupo e usuário")
+        << "TFrm_Centros"
+        << "0012"
+        << "0013" << Uso([](bd::Conexao& c) {
+             c.executar(QStringLiteral("INSERT INTO GRUPOCENTROS VALUES ('0003', 'GRUPO')"));
+             c.executar(QStringLiteral("INSERT INTO GCENTROS VALUES ('0003', '0012')"));
+             c.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO) VALUES ('0002')"));
+             c.executar(QStringLiteral("INSERT INTO USUARIOS_CENTROS VALUES ('0002', '0012')"));
+           })
+        << 2
+        << QStringList{"O centro de custos 0012 está no grupo de centros 0003.",
+                       "O centro de custos 0012 está nos centros de custos do usuário 0002."};
   }
 
  private slots:
@@ -142,6 +178,7 @@ class TstExclusaoEmUso : public QObject {
     QFETCH(QString, codigo);
     QFETCH(Uso, uso);
     QFETCH(int, quantidade);
+    QFETCH(QStringList, quem);
     uso(con());
     GravadorMensagens msgs;
     msgs.responder({true});
@@ -151,8 +188,10 @@ class TstExclusaoEmUso : public QObject {
         quantidade == 1
             ? QStringLiteral("Existe 1 registro vinculado a este cadastro.")
             : QStringLiteral("Existem %1 registros vinculados a este cadastro.").arg(quantidade);
-    QCOMPARE(msgs.textos(),
-             QStringList{QStringLiteral("Atenção, exclusão cancelada!\r") + contagem});
+    QCOMPARE(
+        msgs.textos(),
+        QStringList{(QStringList{QStringLiteral("Atenção, exclusão cancelada!"), contagem} + quem)
+                        .join(u'\r')});
     QCOMPARE(linhasCom(*f, codigo), 1);
     QCOMPARE(f->dados().texto(f->descricao().colunaChave), codigo);
     QVERIFY(Botao(f.get(), "Botao_Alterar")->isEnabled());

@@ -160,15 +160,16 @@ class TstFrmBaseFixa : public QObject {
     QTest::addColumn<int>("semEvento");  // list rows whose event no longer exists
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("unused: deleted with its values") << 0 << 0 << "Confirma a exclusão ?";
-    QTest::newRow("listed only by deleted events: deleted") << 0 << 2 << "Confirma a exclusão ?";
+    QTest::newRow("listed only by deleted events: deleted, with those rows")
+        << 0 << 2 << "Confirma a exclusão ?";
     QTest::newRow("listed by one event")
         << 1 << 1
-        << "Atenção, exclusão cancelada! Esta Base de Cálculo Fixa é usada por 1 evento; retire-a "
-           "desses eventos antes de excluí-la.";
+        << "Atenção, exclusão cancelada!\rExiste 1 registro vinculado a este cadastro.\rA base "
+           "fixa 0001 está na base de cálculo fixa do evento 300.";
     QTest::newRow("listed by two events")
         << 2 << 0
-        << "Atenção, exclusão cancelada! Esta Base de Cálculo Fixa é usada por 2 eventos; retire-a "
-           "desses eventos antes de excluí-la.";
+        << "Atenção, exclusão cancelada!\rExistem 2 registros vinculados a este cadastro.\rA base "
+           "fixa 0001 está na base de cálculo fixa do evento 300 (2 ao todo).";
   }
   void excluir() {
     QFETCH(int, eventos);
@@ -190,7 +191,10 @@ class TstFrmBaseFixa : public QObject {
     QCOMPARE(msgs.textos(), QStringList{mensagem});
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM BASE_FIXA")), eventos ? 1 : 0);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FIXAS")), eventos ? 1 : 0);
-    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASEFIXA")), eventos + semEvento);
+    // A list row of an event that is gone belongs to no one: it goes with the base, and no row
+    // is left naming a base that is gone.
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASEFIXA")),
+             eventos ? eventos + semEvento : 0);
   }
 
   // Deleting a base takes every value row of its code from the database, also one another

@@ -19,6 +19,7 @@
 #include "registers/uFrm_Locacoes.h"
 #include "support/BancoLegadoTeste.h"
 #include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/ProcuraTeste.h"
@@ -520,6 +521,38 @@ class TstFrmCentrosLocacoes : public QObject {
     for (const bd::Linha& l : con().consultar(sql))
       linhas << l[0].texto();
     QCOMPARE(linhas, esperado);
+  }
+
+  // A row the legacy rows do not bring that a month record still names stays as it was, told
+  // with what names it; the legacy rows come in beside it.
+  void importacaoMantemOsNomeados_data() { importacao_data(); }
+  void importacaoMantemOsNomeados() {
+    QFETCH(QString, classe);
+    const bool centros = classe == u"TFrm_Centros";
+    semeiaRegistros();
+    MensalTeste m{.servidor = QStringLiteral("00000001")};
+    (centros ? m.centro : m.locacao) = QStringLiteral("0009");
+    Insere(con(), m);
+    BancoLegado legado({{QStringLiteral("001"), QStringLiteral("ADMINISTRAÇÃO")}});
+    con().executar(QStringLiteral(
+        "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0001', 'ADMINISTRACAO')"));
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricao(classe));
+    f.show();
+    importa(f, Global.SenhaImportacao);
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Importação concluída: a tabela %1 foi substituída pelos "
+                                        "1 registros do banco %2.\n\nFicaram como estavam, "
+                                        "porque outros cadastros ainda os nomeiam:\n%3 ficou como "
+                                        "estava, porque está no mês 01/2020 do servidor 00000001.")
+                             .arg(tabela(classe), QDir::toNativeSeparators(Global.BancoTamaril),
+                                  centros ? QStringLiteral("O centro de custos 0009")
+                                          : QStringLiteral("A locação 0009"))});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
+    const QStringList depois = linhas(tabela(classe));
+    QCOMPARE(depois.size(), 2);
+    QVERIFY(depois[0].startsWith(QStringLiteral("0001|ADMINISTRAÇÃO|")));
+    QVERIFY(depois[1].startsWith(QStringLiteral("0009|ANTIG")));
   }
 
   void importacaoDeTabelaVazia_data() { importacao_data(); }

@@ -565,11 +565,11 @@ class TstFrmEventos : public QObject {
     QVERIFY2(msgs.ultimo().endsWith(QStringLiteral(
                  "Atenção, estes eventos foram mantidos como estavam, porque lançamentos ou "
                  "listas ainda os nomeiam:\n"
-                 "Evento 100 (Salário base): 1 linha de EVENTOS_BASE.IDEVENTO_BASE.\n"
-                 "Evento 300 (EVENTO DE TESTE): 1 linha de EVENTOS_BASE.IDEVENTO, 1 linha de "
-                 "EVENTOS_DESCONTO.IDEVENTO, 1 linha de EVENTOS_BASEFIXA.IDEVENTO, 1 linha de "
-                 "EVENTOS_PERCENTUAL.IDEVENTO.\n"
-                 "Evento 991 (Faltas): 1 linha de EVENTOS_DESCONTO.IDEVENTO_DESCONTO.")),
+                 "Evento 100 (Salário base): está na base de cálculo do evento 300.\n"
+                 "Evento 300 (EVENTO DE TESTE): tem o evento 100 na base de cálculo; tem o "
+                 "evento 991 nos descontos; tem a base fixa 0001 na base de cálculo fixa; tem o "
+                 "percentual 0001.\n"
+                 "Evento 991 (Faltas): está nos descontos do evento 300.")),
              qPrintable(msgs.ultimo()));
     QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(f->dados().texto(QStringLiteral("IDEVENTO")), QStringLiteral("001"));

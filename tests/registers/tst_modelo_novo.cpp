@@ -244,7 +244,7 @@ class TstModeloNovo : public QObject {
   }
 
   // A code that employees carry is not deleted: the count, singular or plural with the
-  // digits grouped, and no question asked.
+  // digits grouped, the first employee that carries it, and no question asked.
   void exclusaoComVinculos_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("coluna");
@@ -253,15 +253,18 @@ class TstModeloNovo : public QObject {
     QTest::newRow("um servidor") << "TFrm_CategoriaTipo"
                                  << "I_TIPOCATEGORIA" << 1
                                  << "Atenção, procedimento cancelado!\rExiste 1 registro "
-                                    "vinculado a este cadastro.";
+                                    "vinculado a este cadastro.\rO tipo de categoria 1 está no "
+                                    "cadastro do servidor 00000001.";
     QTest::newRow("dois servidores") << "TFrm_CategoriaCodigo"
                                      << "I_CODIGOCATEGORIA" << 2
                                      << "Atenção, procedimento cancelado!\rExistem 2 registros "
-                                        "vinculados a este cadastro.";
+                                        "vinculados a este cadastro.\rA categoria 1 está no "
+                                        "cadastro do servidor 00000001 (2 ao todo).";
     QTest::newRow("milhares") << "TFrm_CategoriaTipo"
                               << "I_TIPOCATEGORIA" << 1234
                               << "Atenção, procedimento cancelado!\rExistem 1.234 registros "
-                                 "vinculados a este cadastro.";
+                                 "vinculados a este cadastro.\rO tipo de categoria 1 está no "
+                                 "cadastro do servidor 00000001 (1.234 ao todo).";
   }
   void exclusaoComVinculos() {
     QFETCH(QString, classe);
@@ -283,36 +286,53 @@ class TstModeloNovo : public QObject {
     QVERIFY(w(f.get(), "Botao_Excluir")->isEnabled());
   }
 
-  // Without employees carrying it, a code is deleted as in the older template, after the
-  // question; a career plan or an employee's place does not stop it.
+  // Without rows naming it, a code is deleted as in the older template, after the question; a
+  // career plan or an employee's place that names it keeps it, named: it would name nothing.
   void exclusaoSemVinculos_data() {
     QTest::addColumn<QString>("classe");
+    QTest::addColumn<bool>("usado");
     QTest::addColumn<bool>("resposta");
-    QTest::newRow("tipo só em PCCS, não") << "TFrm_CategoriaTipo" << false;
-    QTest::newRow("tipo só em PCCS, sim") << "TFrm_CategoriaTipo" << true;
-    QTest::newRow("local de servidores, sim") << "TFrm_SIOPE_LocalExercicio" << true;
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("tipo sem uso, não") << "TFrm_CategoriaTipo" << false << false << QString();
+    QTest::newRow("tipo sem uso, sim") << "TFrm_CategoriaTipo" << false << true << QString();
+    QTest::newRow("local sem uso, sim")
+        << "TFrm_SIOPE_LocalExercicio" << false << true << QString();
+    QTest::newRow("tipo em PCCS") << "TFrm_CategoriaTipo" << true << true
+                                  << "Atenção, procedimento cancelado!\rExiste 1 registro "
+                                     "vinculado a este cadastro.\rO tipo de categoria 1 está no "
+                                     "PCCS 0001.";
+    QTest::newRow("local de servidores")
+        << "TFrm_SIOPE_LocalExercicio" << true << true
+        << "Atenção, procedimento cancelado!\rExiste 1 registro vinculado a este cadastro.\rO "
+           "local de exercício 00000001 está no cadastro do servidor 00000001.";
   }
   void exclusaoSemVinculos() {
     QFETCH(QString, classe);
+    QFETCH(bool, usado);
     QFETCH(bool, resposta);
+    QFETCH(QString, recusa);
     const bool local = classe == u"TFrm_SIOPE_LocalExercicio";
     insere(classe, local ? bd::Valor("00000001") : bd::Valor(1), QStringLiteral("ESCOLA"));
     if (local)
-      con().executar(QStringLiteral(
-          "INSERT INTO SERVIDORES (IDSERVIDOR, SIOPE_CODIGOLOCAL) VALUES ('00000001', "
-          "'00000001')"));
+      con().executar(
+          QStringLiteral(
+              "INSERT INTO SERVIDORES (IDSERVIDOR, SIOPE_CODIGOLOCAL) VALUES ('00000001', %1)")
+              .arg(usado ? QStringLiteral("'00000001'") : QStringLiteral("NULL")));
     else
       con().executar(
           QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS, I_TIPOCATEGORIA) VALUES ('0001', 'P', "
-                         "1)"));
+                         "%1)")
+              .arg(usado ? QStringLiteral("1") : QStringLiteral("NULL")));
     GravadorMensagens msgs;
     msgs.responder({resposta});
     auto f = abre(classe);
     clica(f.get(), "Botao_Excluir");
-    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Confirma a exclusão ?")});
-    QCOMPARE(codigos(classe).size(), resposta ? 0 : 1);
-    QCOMPARE(w(f.get(), "Botao_Alterar")->isEnabled(), !resposta);
-    if (local)
+    const bool excluido = resposta && recusa.isEmpty();
+    QCOMPARE(msgs.textos(),
+             QStringList{recusa.isEmpty() ? QStringLiteral("Confirma a exclusão ?") : recusa});
+    QCOMPARE(codigos(classe).size(), excluido ? 0 : 1);
+    QCOMPARE(w(f.get(), "Botao_Alterar")->isEnabled(), !excluido);
+    if (local && usado)
       QCOMPARE(con().valor(QStringLiteral("SELECT SIOPE_CODIGOLOCAL FROM SERVIDORES")).texto(),
                QStringLiteral("00000001"));
   }

@@ -348,10 +348,11 @@ class TstRegrasEventos : public QObject {
     const QVector<regras::RubricaLegada> rubricas = {{"300", "NOVO", Dinheiro(), Dinheiro()},
                                                      {"310", "NOVA", Dinheiro(), Dinheiro()}};
     const auto r = regras::ImportaEventos(con(), rubricas);
-    QCOMPARE(r.mantidos, (QStringList{"Evento 300 (ANTIGO 300): 1 linha de FINANCEIRO.IDEVENTO.",
-                                      "Evento 301 (ANTIGO 301): 1 linha de EVENTOS_BASE.IDEVENTO.",
-                                      "Evento 302 (ANTIGO 302): 1 linha de "
-                                      "EVENTOS_BASE.IDEVENTO_BASE."}));
+    QCOMPARE(r.mantidos,
+             (QStringList{"Evento 300 (ANTIGO 300): está no lançamento do servidor 00000001 em "
+                          "01/2024.",
+                          "Evento 301 (ANTIGO 301): tem o evento 302 na base de cálculo.",
+                          "Evento 302 (ANTIGO 302): está na base de cálculo do evento 301."}));
     QCOMPARE(r.naoSubstituidos, QStringList{"300"});
     QCOMPARE(r.importados, 1);
     QCOMPARE(r.excluidos, 21);  // 303 and the 20 built-in events, made again

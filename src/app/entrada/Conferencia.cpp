@@ -215,33 +215,18 @@ QString ControleQueSobra(QStringView texto) {
 }
 
 QString NomeDoCadastro(const QString& tabela) {
-  static const QHash<QString, QString> nomes{
-      {QStringLiteral("SERVIDORES"), QStringLiteral("Servidores")},
-      {QStringLiteral("VINCULO"), QStringLiteral("Vínculos")},
-      {QStringLiteral("ESCOLARIDADE"), QStringLiteral("Escolaridades")},
-      {QStringLiteral("BANCOS"), QStringLiteral("Cadastro dos Bancos")},
-      {QStringLiteral("EVENTOS"), QStringLiteral("Eventos")},
-      {QStringLiteral("CARGOS"), QStringLiteral("Cargos")},
-      {QStringLiteral("CENTROS"), QStringLiteral("Centros de Custos")},
-      {QStringLiteral("LOCACOES"), QStringLiteral("Locações")},
-      {QStringLiteral("FUNCOES"), QStringLiteral("Cargos em Comissão")},
-      {QStringLiteral("PCCS"), QStringLiteral("PCCS")},
-      {QStringLiteral("BASE_FIXA"), QStringLiteral("Bases Fixas")},
-      {QStringLiteral("SECRETARIAS"), QStringLiteral("Secretarias")},
-      {QStringLiteral("GRUPOS"), QStringLiteral("Grupos de Servidores")},
-      {QStringLiteral("TIPOCOMPROVANTE"), QStringLiteral("Tipos de Comprovante")},
-      {QStringLiteral("SIOPE_LOCALEXERCICIO"), QStringLiteral("SIOPE - Local do Exercício")},
-      {QStringLiteral("CATEGORIATIPO"), QStringLiteral("SIOPE - Tipos de Categorias")},
-      {QStringLiteral("CATEGORIACODIGO"), QStringLiteral("SIOPE - Categorias")},
-  };
-  return nomes.value(tabela.toUpper(), tabela.toUpper());
+  const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
+  return t && !t->cadastro.isEmpty() ? t->cadastro : tabela.toUpper();
+}
+
+bool NaoNomeia(const colunas::Coluna& c, const bd::Valor& valor) {
+  return valor.nulo() || (!c.naoNula && semValor(valor.texto().trimmed()));
 }
 
 QString ProblemaDaReferencia(const colunas::Coluna& c, const bd::Valor& valor,
                              const Existe& existe) {
-  if (c.nomeiaTabela.isEmpty() || valor.nulo()) return {};
+  if (c.nomeiaTabela.isEmpty() || NaoNomeia(c, valor)) return {};
   const QString nomeado = valor.texto().trimmed();
-  if (!c.naoNula && semValor(nomeado)) return {};
   if (existe(c.nomeiaTabela, c.nomeiaColuna, nomeado)) return {};
   return QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
       .arg(Trecho(nomeado), NomeDoCadastro(c.nomeiaTabela));

@@ -60,6 +60,10 @@ using Existe =
 // How a problem names the register a value names ("Vínculos").
 QString NomeDoCadastro(const QString& tabela);
 
+// Whether `valor`, of a column naming another register's row, names none by being empty: null,
+// blank, or zeros where the column may be empty (a bank of "00000").
+bool NaoNomeia(const colunas::Coluna& coluna, const bd::Valor& valor);
+
 // Why `valor`, of a column naming another register's row (`nomeiaTabela`), names none:
 // "\"9999\" não está cadastrado em \"PCCS\""; empty when it names one, when the column names
 // no row, or when it names none by being empty (zeros, where the column may be empty).

@@ -13,11 +13,13 @@ using N = arquivos::Natureza;
 using P = Caminho;
 using S = Sinal;
 
-// The masks the registers keep identifiers in.
-const QString kCpf = QStringLiteral("###.###.###-##");
-const QString kPis = QStringLiteral("###.#####.##.#");
-const QString kCnpj = QStringLiteral("##.###.###/####-##");
-const QString kCepServidor = QStringLiteral("##.###-###");
+// The masks the registers keep identifiers in. Plain literals, as every constant the
+// declaration reads: a constant of another file may read the declaration before this file's
+// objects are made.
+const char* const kCpf = "###.###.###-##";
+const char* const kPis = "###.#####.##.#";
+const char* const kCnpj = "##.###.###/####-##";
+const char* const kCepServidor = "##.###-###";
 
 // How the windows' edits take them.
 const char* const kEntradaCpf = "999.999.999-99;_";
@@ -55,8 +57,8 @@ struct C {
     c.natureza = natureza;
     return *this;
   }
-  C& mascara(const QString& m) {
-    c.forma.mascara = m;
+  C& mascara(const char* m) {
+    c.forma.mascara = QString::fromLatin1(m);
     return *this;
   }
   C& zeros(int n) {
@@ -75,9 +77,21 @@ struct C {
     c.mascaraEntrada = QString::fromLatin1(m);
     return *this;
   }
-  C& nomeia(const char* tabela, const char* coluna) {
+  // `onde`: how a refusal to delete the named row says where this row names it.
+  C& nomeia(const char* tabela, const char* coluna, const char* onde) {
     c.nomeiaTabela = QString::fromLatin1(tabela);
     c.nomeiaColuna = QString::fromLatin1(coluna);
+    c.ondeNomeia = QString::fromUtf8(onde);
+    return *this;
+  }
+  // A row that belongs to the one it names (a detail, a list): deleted with it.
+  C& parteDe(const char* tabela, const char* coluna, const char* onde) {
+    nomeia(tabela, coluna, onde);
+    c.aoExcluir = AoExcluir::VaiJunto;
+    return *this;
+  }
+  C& papel(Papel p) {
+    c.papeis |= int(p);
     return *this;
   }
   C& essencial() {
@@ -181,12 +195,81 @@ Tabela salarioFamilia(const char* nome, const char* chave) {
               });
 }
 
+// How the clerk calls a row of each register that rows of others name, its columns in braces,
+// and the register's name, as a refusal or a problem says them.
+struct Chamada {
+  const char* tabela;
+  const char* umaLinha;
+  const char* cadastro;
+};
+const Chamada kChamadas[] = {
+    {"SERVIDORES", "o servidor {IDSERVIDOR}", "Servidores"},
+    {"BANCOS", "o banco {IDBANCO}", "Cadastro dos Bancos"},
+    {"VINCULO", "o vínculo {IDVINCULO}", "Vínculos"},
+    {"ESCOLARIDADE", "a escolaridade {IDESCOLARIDADE}", "Escolaridades"},
+    {"EVENTOS", "o evento {IDEVENTO}", "Eventos"},
+    {"BASE_FIXA", "a base fixa {IDBASE_FIXA}", "Bases Fixas"},
+    {"CARGOS", "o cargo {IDCARGO}", "Cargos"},
+    {"CENTROS", "o centro de custos {IDCENTRO}", "Centros de Custos"},
+    {"LOCACOES", "a locação {IDLOCACAO}", "Locações"},
+    {"FUNCOES", "o cargo em comissão {IDFUNCAO}", "Cargos em Comissão"},
+    {"PCCS", "o PCCS {IDPCCS}", "PCCS"},
+    {"CLASSES", "a classe {IDCLASSE} do PCCS {IDPCCS}", "PCCS - Classes"},
+    {"SECRETARIAS", "a secretaria {IDSECRETARIA}", "Secretarias"},
+    {"GRUPOS", "o grupo de servidores {IDGRUPO}", "Grupos de Servidores"},
+    {"GRUPOCENTROS", "o grupo de centros {IDGRUPO}", "Grupos de Centros de Custos"},
+    {"TIPOCOMPROVANTE", "o tipo de comprovante {IDTIPO}", "Tipos de Comprovante"},
+    {"SIOPE_LOCALEXERCICIO", "o local de exercício {CODIGO}", "SIOPE - Local do Exercício"},
+    {"CATEGORIATIPO", "o tipo de categoria {I_TIPO}", "SIOPE - Tipos de Categorias"},
+    {"CATEGORIACODIGO", "a categoria {I_CODIGO}", "SIOPE - Categorias"},
+    {"USUARIOS", "o usuário {IDUSUARIO}", "Usuários"},
+    {"PARAMETROS", "o período {MES}/{ANO}", "Parâmetros"},
+};
+
+QVector<Tabela> comChamadas(QVector<Tabela> tabelas) {
+  for (const Chamada& c : kChamadas)
+    for (Tabela& t : tabelas)
+      if (t.nome == QLatin1String(c.tabela)) {
+        t.umaLinha = QString::fromUtf8(c.umaLinha);
+        t.cadastro = QString::fromUtf8(c.cadastro);
+      }
+  return tabelas;
+}
+
+// References of several columns, each holding the named table's column of the same name.
+struct Composta {
+  const char* tabela;
+  std::initializer_list<const char*> colunas;
+  const char* nomeada;
+  AoExcluir aoExcluir;
+  const char* onde;
+};
+const Composta kCompostas[] = {
+    // A class's references go with it.
+    {"REFERENCIAS",
+     {"IDPCCS", "IDCLASSE"},
+     "CLASSES",
+     AoExcluir::VaiJunto,
+     "tem a referência {IDREFERENCIA}"},
+    // A period's payroll names it: every reader selects the period's row by them.
+    {"MENSAL",
+     {"MES", "ANO"},
+     "PARAMETROS",
+     AoExcluir::Recusa,
+     "tem a folha do servidor {IDSERVIDOR}"},
+    {"FINANCEIRO",
+     {"MES", "ANO"},
+     "PARAMETROS",
+     AoExcluir::Recusa,
+     "tem o lançamento do evento {IDEVENTO} do servidor {IDSERVIDOR}"},
+};
+
 // Column order is each table's own order: the legacy imports copy some tables between
 // databases of this system by position (BANCOS above all). The base tables are those every
 // installation's database file carried, with their base columns only; the upgrade adds the
 // rest (`add`), so that it has the same work to do on a new database as on an old one.
 const QVector<Tabela>& todas() {
-  static const QVector<Tabela> t{
+  static const QVector<Tabela> t = comChamadas({
       base("SERVIDORES", {"IDSERVIDOR"},
            {
                txt("IDSERVIDOR", 8).nn().de(N::Matricula).zeros(8).soDigitos(),
@@ -221,20 +304,24 @@ const QVector<Tabela>& todas() {
                txt("DDD_CELULAR", 3),
                txt("CELULAR", 20),
                txt("EMAIL", 100),
-               txt("IDBANCO", 5).nomeia("BANCOS", "IDBANCO"),
+               txt("IDBANCO", 5)
+                   .nomeia("BANCOS", "IDBANCO", "está na conta do servidor {IDSERVIDOR}"),
                txt("BANCO_AGENCIA", 5).de(N::Agencia).zeros(5),
                txt("BANCO_AGENCIA_DIGITO", 1).de(N::Digito).zeros(1).banco("IDBANCO"),
                txt("BANCO_CONTA", 12).de(N::Conta).zeros(12),
                txt("BANCO_CONTA_DIGITO", 1).de(N::Digito).zeros(1).banco("IDBANCO"),
                txt("BANCO_OPERACAO", 3),
-               txt("RAIS", 1),
-               txt("DIRF", 1),
-               txt("SEFIP", 1),
-               txt("SICAP", 1),
-               txt("DECIMO", 1),
-               txt("IDVINCULO", 1).nomeia("VINCULO", "IDVINCULO").primeiro(P::SistemaAntigo),
+               txt("RAIS", 1).papel(Papel::Retorno),
+               txt("DIRF", 1).papel(Papel::Retorno),
+               txt("SEFIP", 1).papel(Papel::Retorno),
+               txt("SICAP", 1).papel(Papel::Retorno),
+               txt("DECIMO", 1).papel(Papel::Retorno),
+               txt("IDVINCULO", 1)
+                   .nomeia("VINCULO", "IDVINCULO", "está no cadastro do servidor {IDSERVIDOR}")
+                   .primeiro(P::SistemaAntigo),
                txt("IDESCOLARIDADE", 1)
-                   .nomeia("ESCOLARIDADE", "IDESCOLARIDADE")
+                   .nomeia("ESCOLARIDADE", "IDESCOLARIDADE",
+                           "está no cadastro do servidor {IDSERVIDOR}")
                    .primeiro(P::SistemaAntigo),
                txt("CATEGORIA_SEFIP", 60).add(),
                txt("OCORRENCIA", 2).add(),
@@ -247,15 +334,28 @@ const QVector<Tabela>& todas() {
                txt("SEXO", 1).add(),
                txt("ESTADOCIVIL", 1).add(),
                txt("ESCOLARIDADERAIS", 2).add(),
-               txt("VINCULO_PRINCIPAL", 8).add().nomeia("SERVIDORES", "IDSERVIDOR"),
+               txt("VINCULO_PRINCIPAL", 8)
+                   .add()
+                   .nomeia("SERVIDORES", "IDSERVIDOR",
+                           "é o vínculo principal do servidor {IDSERVIDOR}"),
                txt("RACA", 1).add(),
                txt("REGIME", 2).add(),
                txt("HOLERITE", 1).add(),
-               txt("SIOPE_CODIGOLOCAL", 8).add().nomeia("SIOPE_LOCALEXERCICIO", "CODIGO"),
-               inteiro("I_TIPOCATEGORIA").add().nomeia("CATEGORIATIPO", "I_TIPO"),
-               inteiro("I_CODIGOCATEGORIA").add().nomeia("CATEGORIACODIGO", "I_CODIGO"),
+               txt("SIOPE_CODIGOLOCAL", 8)
+                   .add()
+                   .nomeia("SIOPE_LOCALEXERCICIO", "CODIGO",
+                           "está no cadastro do servidor {IDSERVIDOR}"),
+               inteiro("I_TIPOCATEGORIA")
+                   .add()
+                   .nomeia("CATEGORIATIPO", "I_TIPO", "está no cadastro do servidor {IDSERVIDOR}"),
+               inteiro("I_CODIGOCATEGORIA")
+                   .add()
+                   .nomeia("CATEGORIACODIGO", "I_CODIGO",
+                           "está no cadastro do servidor {IDSERVIDOR}"),
                data("D_DEMISSAO").add(),
-               txt("ORIGEM_PENSAO", 8).add(),
+               txt("ORIGEM_PENSAO", 8)
+                   .add()
+                   .nomeia("SERVIDORES", "IDSERVIDOR", "paga a pensão do servidor {IDSERVIDOR}"),
                txt("TRANSPARENCIA", 1).add(),
                txt("PENSAO_MATRICULA", 8).add().de(N::Matricula).zeros(8).soDigitos(),
                txt("PENSAO_NOME", 100).add(),
@@ -268,50 +368,65 @@ const QVector<Tabela>& todas() {
                txt("DESCRICAOESCOLARIDADE", 200).add(),
                txt("BANCO_OPERACAO_SEM", 1).add(),
            }),
-      base("MENSAL", {"IDSERVIDOR", "MES", "ANO"},
-           {
-               txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
-               txt("MES", 2).nn().periodoCom("ANO"),
-               txt("ANO", 4).nn(),
-               txt("SITUACAO", 20),
-               data("D_SITUACAO"),
-               txt("IDCARGO", 4).nomeia("CARGOS", "IDCARGO"),
-               txt("IDCENTRO", 4).nomeia("CENTROS", "IDCENTRO"),
-               txt("IDFUNCAO", 4).nomeia("FUNCOES", "IDFUNCAO"),
-               txt("IDLOCACAO", 4).nomeia("LOCACOES", "IDLOCACAO"),
-               txt("IDPCCS", 4).nomeia("PCCS", "IDPCCS"),
-               txt("DESCONTA_IRRF", 1),
-               txt("DESCONTA_INSS", 1),
-               txt("DESCONTA_RPPS", 1),
-               txt("LANCA_ANUENIO", 1),
-               txt("LANCA_TRIENIO", 1),
-               txt("LANCA_QUINQUENIO", 1),
-               txt("LANCA_DECENIO", 1),
-               txt("LANCA_SALARIO", 1),
-               txt("LANCA_FUNCAO", 1),
-               num("N_BRUTO", 15, 2),
-               num("N_DESCONTOS", 15, 2),
-               num("N_LIQUIDO", 15, 2),
-               num("N_FALTAS", 15, 2),
-               txt("PREVIDENCIA", 1),
-               txt("DECIMO_ANIV", 1).add(),
-               txt("TIPOBENEFICIO", 25).add(),
-               txt("SITUACAOFUNCIONAL", 25).add(),
-               inteiro("I_DiasMaternidade").add(),
-               num("N_VlrMaternidade", 15, 2).add(),
-               txt("FGTS", 1).add(),
-               data("D_OPCAOFGTS").add(),
-               num("N_INSS_ALIQUOTA", 15, 2).add(),
-               num("N_RPPS_ALIQUOTA", 15, 2).add(),
-               num("N_RPPS_ACIMA", 15, 6).add(),
-               num("N_INSS_ACIMA", 15, 6).add(),
-           }),
+      base(
+          "MENSAL", {"IDSERVIDOR", "MES", "ANO"},
+          {
+              txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR", "tem o mês {MES}/{ANO}"),
+              txt("MES", 2).nn().periodoCom("ANO"),
+              txt("ANO", 4).nn(),
+              txt("SITUACAO", 20),
+              data("D_SITUACAO"),
+              txt("IDCARGO", 4)
+                  .nomeia("CARGOS", "IDCARGO", "está no mês {MES}/{ANO} do servidor {IDSERVIDOR}"),
+              txt("IDCENTRO", 4)
+                  .nomeia("CENTROS", "IDCENTRO",
+                          "está no mês {MES}/{ANO} do servidor {IDSERVIDOR}"),
+              txt("IDFUNCAO", 4)
+                  .nomeia("FUNCOES", "IDFUNCAO",
+                          "está no mês {MES}/{ANO} do servidor {IDSERVIDOR}"),
+              txt("IDLOCACAO", 4)
+                  .nomeia("LOCACOES", "IDLOCACAO",
+                          "está no mês {MES}/{ANO} do servidor {IDSERVIDOR}"),
+              txt("IDPCCS", 4)
+                  .nomeia("PCCS", "IDPCCS", "está no mês {MES}/{ANO} do servidor {IDSERVIDOR}"),
+              txt("DESCONTA_IRRF", 1).papel(Papel::Interruptor),
+              txt("DESCONTA_INSS", 1).papel(Papel::Interruptor),
+              txt("DESCONTA_RPPS", 1).papel(Papel::Interruptor),
+              txt("LANCA_ANUENIO", 1).papel(Papel::Interruptor),
+              txt("LANCA_TRIENIO", 1).papel(Papel::Interruptor),
+              txt("LANCA_QUINQUENIO", 1).papel(Papel::Interruptor),
+              txt("LANCA_DECENIO", 1).papel(Papel::Interruptor),
+              txt("LANCA_SALARIO", 1).papel(Papel::Interruptor),
+              txt("LANCA_FUNCAO", 1).papel(Papel::Interruptor),
+              num("N_BRUTO", 15, 2).papel(Papel::ValorDoMes),
+              num("N_DESCONTOS", 15, 2).papel(Papel::ValorDoMes),
+              num("N_LIQUIDO", 15, 2).papel(Papel::ValorDoMes),
+              num("N_FALTAS", 15, 2).papel(Papel::ValorDoMes),
+              txt("PREVIDENCIA", 1),
+              txt("DECIMO_ANIV", 1).add(),
+              txt("TIPOBENEFICIO", 25).add(),
+              txt("SITUACAOFUNCIONAL", 25).add(),
+              inteiro("I_DiasMaternidade").add().papel(Papel::DoCalculo),
+              num("N_VlrMaternidade", 15, 2).add().papel(Papel::ValorDoMes).papel(Papel::DoCalculo),
+              txt("FGTS", 1).add(),
+              data("D_OPCAOFGTS").add(),
+              num("N_INSS_ALIQUOTA", 15, 2).add().papel(Papel::DoCalculo),
+              num("N_RPPS_ALIQUOTA", 15, 2).add().papel(Papel::DoCalculo),
+              num("N_RPPS_ACIMA", 15, 6).add().papel(Papel::DoCalculo),
+              num("N_INSS_ACIMA", 15, 6).add().papel(Papel::DoCalculo),
+          }),
       base("FINANCEIRO", {"IDSERVIDOR", "MES", "ANO", "IDEVENTO"},
            {
-               txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+               txt("IDSERVIDOR", 8)
+                   .nn()
+                   .nomeia("SERVIDORES", "IDSERVIDOR",
+                           "tem o lançamento do evento {IDEVENTO} em {MES}/{ANO}"),
                txt("MES", 2).nn().periodoCom("ANO"),
                txt("ANO", 4).nn(),
-               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("IDEVENTO", 3)
+                   .nn()
+                   .nomeia("EVENTOS", "IDEVENTO",
+                           "está no lançamento do servidor {IDSERVIDOR} em {MES}/{ANO}"),
                txt("AUTOMATICA", 1),
                txt("TIPO", 1),
                txt("REFERENCIA", 10).corta(P::PlanilhaMensal),
@@ -335,7 +450,9 @@ const QVector<Tabela>& todas() {
            }),
       base("DEPENDENTES", {"IDSERVIDOR", "IDDEPENDENTE"},
            {
-               txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+               txt("IDSERVIDOR", 8)
+                   .nn()
+                   .parteDe("SERVIDORES", "IDSERVIDOR", "tem o dependente {IDDEPENDENTE}"),
                txt("IDDEPENDENTE", 3).nn(),
                txt("DEPENDENTE", 100),
                txt("PERMANENTE", 1),
@@ -375,22 +492,40 @@ const QVector<Tabela>& todas() {
            }),
       base("EVENTOS_BASE", {"IDEVENTO", "IDEVENTO_BASE"},
            {
-               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
-               txt("IDEVENTO_BASE", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("IDEVENTO", 3)
+                   .nn()
+                   .parteDe("EVENTOS", "IDEVENTO",
+                            "tem o evento {IDEVENTO_BASE} na base de cálculo"),
+               txt("IDEVENTO_BASE", 3)
+                   .nn()
+                   .nomeia("EVENTOS", "IDEVENTO", "está na base de cálculo do evento {IDEVENTO}"),
            }),
-      base("EVENTOS_DESCONTO", {"IDEVENTO", "IDEVENTO_DESCONTO"},
-           {
-               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
-               txt("IDEVENTO_DESCONTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
-           }),
+      base(
+          "EVENTOS_DESCONTO", {"IDEVENTO", "IDEVENTO_DESCONTO"},
+          {
+              txt("IDEVENTO", 3)
+                  .nn()
+                  .parteDe("EVENTOS", "IDEVENTO", "tem o evento {IDEVENTO_DESCONTO} nos descontos"),
+              txt("IDEVENTO_DESCONTO", 3)
+                  .nn()
+                  .nomeia("EVENTOS", "IDEVENTO", "está nos descontos do evento {IDEVENTO}"),
+          }),
       base("EVENTOS_BASEFIXA", {"IDEVENTO", "IDBASE_FIXA"},
            {
-               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
-               txt("IDBASE_FIXA", 4).nn().nomeia("BASE_FIXA", "IDBASE_FIXA"),
+               txt("IDEVENTO", 3)
+                   .nn()
+                   .parteDe("EVENTOS", "IDEVENTO",
+                            "tem a base fixa {IDBASE_FIXA} na base de cálculo fixa"),
+               txt("IDBASE_FIXA", 4)
+                   .nn()
+                   .nomeia("BASE_FIXA", "IDBASE_FIXA",
+                           "está na base de cálculo fixa do evento {IDEVENTO}"),
            }),
       base("EVENTOS_PERCENTUAL", {"IDEVENTO", "IDPERCENTUAL"},
            {
-               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("IDEVENTO", 3)
+                   .nn()
+                   .parteDe("EVENTOS", "IDEVENTO", "tem o percentual {IDPERCENTUAL}"),
                txt("IDPERCENTUAL", 4).nn(),
                data("D_DATA"),
                num("N_PERCENTUAL", 15, 4),
@@ -404,7 +539,9 @@ const QVector<Tabela>& todas() {
            }),
       base("FIXAS", {"IDBASE_FIXA", "IDFIXA"},
            {
-               txt("IDBASE_FIXA", 4).nn().nomeia("BASE_FIXA", "IDBASE_FIXA"),
+               txt("IDBASE_FIXA", 4)
+                   .nn()
+                   .parteDe("BASE_FIXA", "IDBASE_FIXA", "tem o valor fixo {IDFIXA}"),
                txt("IDFIXA", 4).nn(),
                txt("FIXA", 50),
                data("D_DATA"),
@@ -587,17 +724,24 @@ const QVector<Tabela>& todas() {
                txt("ULTIMO", 100).add(),
                txt("SIOPE", 2).add(),
            }),
-      base("LOCACOES", {"IDLOCACAO"},
-           {
-               txt("IDLOCACAO", 4).nn(),
-               txt("LOCACAO", 100).corta(P::PlanilhaServidores),
-               txt("DIGITADO", 100).add(),
-               txt("ULTIMO", 100).add(),
-               txt("IDCENTRO", 4).add().nomeia("CENTROS", "IDCENTRO"),
-               txt("IDCENTROcontrato", 4).add(),
-               txt("IDCENTROcomissao", 4).add(),
-               txt("IDSECRETARIA", 4).add().nomeia("SECRETARIAS", "IDSECRETARIA"),
-           }),
+      base(
+          "LOCACOES", {"IDLOCACAO"},
+          {
+              txt("IDLOCACAO", 4).nn(),
+              txt("LOCACAO", 100).corta(P::PlanilhaServidores),
+              txt("DIGITADO", 100).add(),
+              txt("ULTIMO", 100).add(),
+              txt("IDCENTRO", 4).add().nomeia("CENTROS", "IDCENTRO", "está na locação {IDLOCACAO}"),
+              txt("IDCENTROcontrato", 4)
+                  .add()
+                  .nomeia("CENTROS", "IDCENTRO", "está na locação {IDLOCACAO}"),
+              txt("IDCENTROcomissao", 4)
+                  .add()
+                  .nomeia("CENTROS", "IDCENTRO", "está na locação {IDLOCACAO}"),
+              txt("IDSECRETARIA", 4)
+                  .add()
+                  .nomeia("SECRETARIAS", "IDSECRETARIA", "está na locação {IDLOCACAO}"),
+          }),
       base("CARGOS", {"IDCARGO"},
            {
                txt("IDCARGO", 4).nn(),
@@ -606,7 +750,7 @@ const QVector<Tabela>& todas() {
                num("N_CARGA_HORARIA", 15, 2),
                txt("DIGITADO", 100).add(),
                txt("ULTIMO", 100).add(),
-               txt("IDPCCS", 4).add().nomeia("PCCS", "IDPCCS"),
+               txt("IDPCCS", 4).add().nomeia("PCCS", "IDPCCS", "está no cargo {IDCARGO}"),
                txt("CARGO_ESPECIFICACAO", 1).add(),
                txt("CARGO_ELEGIBILIDADE", 1).add(),
            }),
@@ -619,7 +763,7 @@ const QVector<Tabela>& todas() {
            }),
       base("COMISSOES", {"IDFUNCAO", "IDCOMISSAO"},
            {
-               txt("IDFUNCAO", 4).nn().nomeia("FUNCOES", "IDFUNCAO"),
+               txt("IDFUNCAO", 4).nn().parteDe("FUNCOES", "IDFUNCAO", "tem o valor {IDCOMISSAO}"),
                txt("IDCOMISSAO", 4).nn(),
                txt("COMISSAO", 50),
                data("D_DATA"),
@@ -634,13 +778,17 @@ const QVector<Tabela>& todas() {
                txt("ULTIMO", 100).add(),
                txt("SIOPE_TIPOCATEGORIA", 200).add(),
                txt("SIOPE_CATEGORIAPROFISSIONAL", 200).add(),
-               inteiro("I_TIPOCATEGORIA").add().nomeia("CATEGORIATIPO", "I_TIPO"),
-               inteiro("I_CODIGOCATEGORIA").add().nomeia("CATEGORIACODIGO", "I_CODIGO"),
+               inteiro("I_TIPOCATEGORIA")
+                   .add()
+                   .nomeia("CATEGORIATIPO", "I_TIPO", "está no PCCS {IDPCCS}"),
+               inteiro("I_CODIGOCATEGORIA")
+                   .add()
+                   .nomeia("CATEGORIACODIGO", "I_CODIGO", "está no PCCS {IDPCCS}"),
                txt("SIOPE", 1).add(),
            }),
       base("CLASSES", {"IDPCCS", "IDCLASSE"},
            {
-               txt("IDPCCS", 4).nn().nomeia("PCCS", "IDPCCS"),
+               txt("IDPCCS", 4).nn().parteDe("PCCS", "IDPCCS", "tem a classe {IDCLASSE}"),
                txt("IDCLASSE", 4).nn(),
                txt("CLASSE", 50).corta(P::PlanilhaServidores),
                inteiro("I_ANO_INICIAL"),
@@ -648,7 +796,10 @@ const QVector<Tabela>& todas() {
            }),
       base("REFERENCIAS", {"IDPCCS", "IDCLASSE", "IDREFERENCIA"},
            {
-               txt("IDPCCS", 4).nn().nomeia("PCCS", "IDPCCS"),
+               txt("IDPCCS", 4)
+                   .nn()
+                   .parteDe("PCCS", "IDPCCS",
+                            "tem a referência {IDREFERENCIA} da classe {IDCLASSE}"),
                txt("IDCLASSE", 4).nn(),
                txt("IDREFERENCIA", 4).nn(),
                data("D_DATA"),
@@ -694,19 +845,23 @@ const QVector<Tabela>& todas() {
               inteiro("REMESSA").add().sinal(S::NaoNegativo),
               inteiro("NSA").add().sinal(S::NaoNegativo),
           }),
-      atualizacao("USUARIOS_ACESSOS", {"IDUSUARIO", "ACESSO"},
-                  {
-                      txt("IDUSUARIO", 4).nn(),
-                      txt("ACESSO", 100).nn(),
-                      txt("TITULO", 200),
-                  }),
-      atualizacao("MATERNIDADE", {"IDSERVIDOR", "MOVIMENTO"},
-                  {
-                      txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
-                      txt("MOVIMENTO", 2).nn(),
-                      data("D_AFASTAMENTO"),
-                      data("D_RETORNO"),
-                  }),
+      atualizacao(
+          "USUARIOS_ACESSOS", {"IDUSUARIO", "ACESSO"},
+          {
+              txt("IDUSUARIO", 4).nn().parteDe("USUARIOS", "IDUSUARIO", "tem o acesso {ACESSO}"),
+              txt("ACESSO", 100).nn(),
+              txt("TITULO", 200),
+          }),
+      atualizacao(
+          "MATERNIDADE", {"IDSERVIDOR", "MOVIMENTO"},
+          {
+              txt("IDSERVIDOR", 8)
+                  .nn()
+                  .parteDe("SERVIDORES", "IDSERVIDOR", "tem a licença maternidade {MOVIMENTO}"),
+              txt("MOVIMENTO", 2).nn(),
+              data("D_AFASTAMENTO"),
+              data("D_RETORNO"),
+          }),
       atualizacao("GRUPOCENTROS", {"IDGRUPO"},
                   {
                       txt("IDGRUPO", 4).nn(),
@@ -714,8 +869,12 @@ const QVector<Tabela>& todas() {
                   }),
       atualizacao("GCENTROS", {"IDGRUPO", "IDCENTRO"},
                   {
-                      txt("IDGRUPO", 4).nn(),
-                      txt("IDCENTRO", 4).nn().nomeia("CENTROS", "IDCENTRO"),
+                      txt("IDGRUPO", 4)
+                          .nn()
+                          .parteDe("GRUPOCENTROS", "IDGRUPO", "tem o centro de custos {IDCENTRO}"),
+                      txt("IDCENTRO", 4)
+                          .nn()
+                          .nomeia("CENTROS", "IDCENTRO", "está no grupo de centros {IDGRUPO}"),
                   }),
       atualizacao("SECRETARIAS", {"IDSECRETARIA"},
                   {
@@ -731,13 +890,16 @@ const QVector<Tabela>& todas() {
                       txt("DIGITADO", 100).add(),
                       txt("ALTERADO", 100).add(),
                   }),
-      atualizacao("GRUPOSSERVIDORES", {"IDGRUPO", "IDSERVIDOR"},
-                  {
-                      txt("IDGRUPO", 3).nn().nomeia("GRUPOS", "IDGRUPO"),
-                      txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
-                      txt("DIGITADO", 100).add(),
-                      txt("ALTERADO", 100).add(),
-                  }),
+      atualizacao(
+          "GRUPOSSERVIDORES", {"IDGRUPO", "IDSERVIDOR"},
+          {
+              txt("IDGRUPO", 3).nn().parteDe("GRUPOS", "IDGRUPO", "tem o servidor {IDSERVIDOR}"),
+              txt("IDSERVIDOR", 8)
+                  .nn()
+                  .nomeia("SERVIDORES", "IDSERVIDOR", "está no grupo de servidores {IDGRUPO}"),
+              txt("DIGITADO", 100).add(),
+              txt("ALTERADO", 100).add(),
+          }),
       atualizacao("TIPOCOMPROVANTE", {},
                   {
                       txt("IDTIPO", 3).nn(),
@@ -745,17 +907,19 @@ const QVector<Tabela>& todas() {
                       txt("DIGITADO", 100),
                       txt("ALTERADO", 100),
                   }),
-      atualizacao("LOTESHOLERITES", {},
-                  {
-                      txt("IDLOTE", 9).nn(),
-                      txt("DESCRICAO", 100),
-                      txt("IDTIPO", 3).nomeia("TIPOCOMPROVANTE", "IDTIPO"),
-                      txt("DIGITADO", 100),
-                      txt("ALTERADO", 100),
-                      txt("MES", 2).add().periodoCom("ANO"),
-                      txt("ANO", 4).add(),
-                      data("D_TRANSMISSAO").add(),
-                  }),
+      atualizacao(
+          "LOTESHOLERITES", {},
+          {
+              txt("IDLOTE", 9).nn(),
+              txt("DESCRICAO", 100),
+              txt("IDTIPO", 3)
+                  .nomeia("TIPOCOMPROVANTE", "IDTIPO", "está no lote de holerites {IDLOTE}"),
+              txt("DIGITADO", 100),
+              txt("ALTERADO", 100),
+              txt("MES", 2).add().periodoCom("ANO"),
+              txt("ANO", 4).add(),
+              data("D_TRANSMISSAO").add(),
+          }),
       atualizacao("SIOPE_LOCALEXERCICIO", {"CODIGO"},
                   {
                       txt("CODIGO", 8).nn(),
@@ -779,7 +943,9 @@ const QVector<Tabela>& todas() {
                   }),
       atualizacao("SUSTADO", {"IDSERVIDOR", "MOVIMENTO"},
                   {
-                      txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+                      txt("IDSERVIDOR", 8)
+                          .nn()
+                          .parteDe("SERVIDORES", "IDSERVIDOR", "tem o afastamento {MOVIMENTO}"),
                       txt("MOVIMENTO", 2).nn(),
                       data("D_AFASTAMENTO"),
                       data("D_RETORNO"),
@@ -834,10 +1000,15 @@ const QVector<Tabela>& todas() {
                   }),
       atualizacao("USUARIOS_CENTROS", {"IDUSUARIO", "IDCENTRO"},
                   {
-                      txt("IDUSUARIO", 4).nn(),
-                      txt("IDCENTRO", 4).nn().nomeia("CENTROS", "IDCENTRO"),
+                      txt("IDUSUARIO", 4)
+                          .nn()
+                          .parteDe("USUARIOS", "IDUSUARIO", "tem o centro de custos {IDCENTRO}"),
+                      txt("IDCENTRO", 4)
+                          .nn()
+                          .nomeia("CENTROS", "IDCENTRO",
+                                  "está nos centros de custos do usuário {IDUSUARIO}"),
                   }),
-  };
+  });
   return t;
 }
 
@@ -941,6 +1112,66 @@ QVector<const Coluna*> QuemNomeia(const QString& tabela, const QString& coluna) 
   for (const Tabela& x : todas())
     for (const Coluna& y : x.colunas)
       if (y.nomeiaTabela == t && y.nomeiaColuna == c) r << &y;
+  return r;
+}
+
+QStringList ComPapel(const QString& tabela, Papel papel) {
+  QStringList r;
+  if (const Tabela* t = ProcuraTabela(tabela))
+    for (const Coluna& c : t->colunas)
+      if (c.tem(papel)) r << c.nomeMaiusculo();
+  return r;
+}
+
+QString Referencia::nome() const {
+  return tabela + u'.' + colunas.join(u'+');
+}
+
+const QVector<Referencia>& Referencias() {
+  static const QVector<Referencia> r = [] {
+    QVector<Referencia> v;
+    for (const Tabela& t : todas())
+      for (const Coluna& c : t.colunas)
+        if (!c.nomeiaTabela.isEmpty())
+          v << Referencia{t.nome,           {c.nomeMaiusculo()}, c.nomeiaTabela,
+                          {c.nomeiaColuna}, c.aoExcluir,         c.ondeNomeia};
+    for (const Composta& c : kCompostas) {
+      Referencia x{
+          QString::fromLatin1(c.tabela), {}, QString::fromLatin1(c.nomeada), {}, c.aoExcluir,
+          QString::fromUtf8(c.onde)};
+      for (const char* col : c.colunas)
+        x.colunas << QString::fromLatin1(col);
+      x.chave = x.colunas;
+      v << x;
+    }
+    return v;
+  }();
+  return r;
+}
+
+QVector<const Referencia*> ReferenciasA(const QString& tabela) {
+  QVector<const Referencia*> r;
+  const QString t = tabela.trimmed().toUpper();
+  for (const Referencia& x : Referencias())
+    if (x.nomeada == t) r << &x;
+  return r;
+}
+
+QStringList ColunasEntreChaves(const QString& texto) {
+  QStringList r;
+  for (qsizetype i = texto.indexOf(u'{'); i >= 0; i = texto.indexOf(u'{', i + 1)) {
+    const qsizetype fim = texto.indexOf(u'}', i);
+    if (fim < 0) break;
+    const QString coluna = texto.mid(i + 1, fim - i - 1).toUpper();
+    if (!r.contains(coluna)) r << coluna;
+  }
+  return r;
+}
+
+QString Preenche(const QString& texto, const std::function<QString(const QString&)>& valor) {
+  QString r = texto;
+  for (const QString& coluna : ColunasEntreChaves(texto))
+    r.replace(u'{' + coluna + u'}', valor(coluna), Qt::CaseInsensitive);
   return r;
 }
 

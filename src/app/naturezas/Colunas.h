@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "app/naturezas/Natureza.h"
 
@@ -50,6 +51,23 @@ struct Corte {
   Regra regra;
 };
 
+// What deleting a register row does with a row that names it.
+enum class AoExcluir {
+  Recusa,    // the named row stays while this one names it: its deletion is refused, naming it
+  VaiJunto,  // this row belongs to the named one (its detail, its list): it goes with it
+};
+
+// What a column is to the paths that make rows of its table (a register's new row, a period's
+// generation, an import), where several of them treat it alike.
+// A column may have several.
+enum class Papel {
+  Retorno = 1,      // a bond's flag "S"/"N" for a return or file it goes into (RAIS, DIRF ...)
+  Interruptor = 2,  // a month record's switch "S"/"N" (discount the IRRF, launch the salary ...)
+  ValorDoMes = 4,   // a month record's amount the calculation reads or totals: 0 in a new record
+  DoCalculo = 8,    // a month record's figure every calculation writes afresh: a period
+                    // generated from another does not copy it
+};
+
 // Whether a number may be below zero.
 enum class Sinal {
   Qualquer,
@@ -91,6 +109,13 @@ struct Coluna {
   QString mascaraEntrada;
   // The register row the value names (its table and key column); empty: none.
   QString nomeiaTabela, nomeiaColuna;
+  // What the named row's deletion does with this row, and how a refusal says where this row
+  // names it, after the named row ("o evento 150"): "está na base de cálculo do evento
+  // {IDEVENTO}", this row's columns in braces.
+  AoExcluir aoExcluir = AoExcluir::Recusa;
+  QString ondeNomeia;
+  int papeis = 0;  // Papel values, or'ed
+  bool tem(Papel p) const { return papeis & int(p); }
   Sinal sinal = Sinal::Qualquer;
   QVector<Corte> cortes;
   // A date of the row that this one must come before (a birth before the admission), and how a
@@ -122,6 +147,9 @@ struct Tabela {
   bool base = true;
   QVector<Coluna> colunas;  // in the table's order
   QStringList chave;        // the primary key's columns; empty: none
+  // How the clerk calls one of its rows, its columns in braces ("o evento {IDEVENTO}"), and
+  // the register that keeps them ("Eventos"); empty for a table no row names.
+  QString umaLinha, cadastro;
   QString nomeChave() const { return QStringLiteral("PK_") + nome; }
   const Coluna* coluna(const QString& nome) const;
   // "CREATE TABLE ... (...)" with the columns not added later and, for a base table, its key.
@@ -142,6 +170,32 @@ int Largura(const QString& tabela, const QString& coluna);
 // The columns that name the rows of `tabela` (its key column `coluna`): the registers whose
 // rows would name nothing once such a row is gone.
 QVector<const Coluna*> QuemNomeia(const QString& tabela, const QString& coluna);
+
+// Rows of one table naming rows of another: a column declared to name a row (`nomeiaTabela`),
+// or several columns that name one together (a class within its plan, a period by its month
+// and year), with what the named row's deletion does with them and the words that say it.
+struct Referencia {
+  QString tabela;       // the naming table
+  QStringList colunas;  // its columns, in capitals
+  QString nomeada;      // the named table
+  QStringList chave;    // the named table's columns they hold, in the same order
+  AoExcluir aoExcluir = AoExcluir::Recusa;
+  QString onde;  // as Coluna::ondeNomeia
+  // "EVENTOS_BASE.IDEVENTO_BASE", "REFERENCIAS.IDPCCS+IDCLASSE".
+  QString nome() const;
+};
+// Every reference the schema declares, in the tables' order.
+const QVector<Referencia>& Referencias();
+// The references to rows of `tabela`.
+QVector<const Referencia*> ReferenciasA(const QString& tabela);
+
+// The columns a text names in braces ("{IDEVENTO}"), in capitals, in their order.
+QStringList ColunasEntreChaves(const QString& texto);
+// `texto` with each column in braces replaced by `valor` of it.
+QString Preenche(const QString& texto, const std::function<QString(const QString&)>& valor);
+
+// The columns of `tabela` with `papel`, in the table's order (names in capitals).
+QStringList ComPapel(const QString& tabela, Papel papel);
 
 // The years the system serves: a date of another year is no date of its payrolls.
 inline constexpr int kPrimeiroAno = 1900;

@@ -33,8 +33,7 @@ const cad::TabelaModeloNovo& TabelaTipos() {
                                        QStringLiteral("TIPOCOMPROVANTE"),
                                        kIdTipo,
                                        QStringLiteral("TIPO"),
-                                       QStringLiteral("Tipo"),
-                                       {{QStringLiteral("LOTESHOLERITES"), kIdTipo}}};
+                                       QStringLiteral("Tipo")};
   return t;
 }
 
@@ -129,8 +128,7 @@ cad::DescricaoCadastro DescricaoLotesHolerites(bd::Conexao& conexao) {
   // The template's computed code and description; the rest is the batch's own.
   cad::TabelaModeloNovo t{
       kLotes,  QStringLiteral("Lotes Holerites"), QStringLiteral("LOTESHOLERITES"),
-      kIdLote, QStringLiteral("DESCRICAO"),       QStringLiteral("Descrição"),
-      {}};
+      kIdLote, QStringLiteral("DESCRICAO"),       QStringLiteral("Descrição")};
   cad::DescricaoCadastro d = cad::DescricaoModeloNovo(t);
   d.dados.sql = QStringLiteral(
       "SELECT A.IDLOTE, A.DESCRICAO, A.IDTIPO, A.MES, A.ANO, A.DIGITADO, A.ALTERADO, "

@@ -619,6 +619,7 @@ void TFrm_Convenios::Excluir() {
     AtivaDesativa();
     return;
   }
+  if (cad::ExclusaoImpedida(*dados_, QStringLiteral("Atenção, exclusão cancelada!"))) return;
   if (Confirma(QStringLiteral("Confirma a Exclusão ?"), false)) {
     dados_->excluir();
     if (!cad::AplicaOuDiz(*dados_, QStringLiteral("Atenção, exclusão cancelada!"), true))

@@ -33,8 +33,9 @@ void TFrm_Excel5::Botao_GerarClick() {
   if (!r.errosServidor.isEmpty())
     Atencao(QStringLiteral("Erro no servidor : ") +
             r.errosServidor.join(QStringLiteral("\nErro no servidor : ")));
+  if (!r.mantidos.isEmpty()) Atencao(imp::TextoMantidos(r.mantidos));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
-  if (r.errosServidor.isEmpty() && r.deixados.isEmpty())
+  if (r.errosServidor.isEmpty() && r.deixados.isEmpty() && r.mantidos.isEmpty())
     Informacao(QStringLiteral("Importação concluída: %1 servidores vieram da tabela "
                               "IMPORTANDO_SERVIDORES para o cadastro, com registro mensal na "
                               "folha %2/%3.")

@@ -81,6 +81,7 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
                   "\n\nEventos mantidos no cadastro, porque listas de outros eventos ainda os "
                   "nomeiam:\n") +
               r.eventosMantidos.join(u'\n');
+  if (!r.mantidos.isEmpty()) avisos += QStringLiteral("\n\n") + imp::TextoMantidos(r.mantidos);
   if (avisos.isEmpty())
     Informacao(feito);
   else

@@ -10,8 +10,10 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Exclusao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/planilha/Leiautes.h"
@@ -369,6 +371,11 @@ QString ResultadoServidores::texto(const Periodo& periodo) const {
     // Every one: a long list scrolls in its message box.
     t += QStringLiteral(" A planilha difere destes:\n\n") + diferentes.join(u'\n');
   }
+  if (!cadastrosMantidos.isEmpty())
+    t += QStringLiteral(
+             "\n\nFicaram como estavam, porque outros registros ainda os nomeiam, sem estar na "
+             "planilha:\n") +
+         cadastrosMantidos.join(u'\n');
   if (!cortes.isEmpty())
     t += QStringLiteral("\n\nTextos maiores que as suas colunas, gravados cortados:\n") +
          cortes.join(u'\n');
@@ -402,8 +409,9 @@ Campos servidorCompleto(const ServidorLido& l, const SessaoServidores& sessao) {
     << entrada::Campo{QStringLiteral("NATURALIDADEUF"), sessao.uf};
   for (const char* vazio : {"DDD_FONE", "FONE", "DDD_CELULAR", "CELULAR", "EMAIL"})
     c << entrada::Campo{QString::fromLatin1(vazio), QStringLiteral("")};
-  for (const char* sim : {"RAIS", "DIRF", "SEFIP", "SICAP", "DECIMO"})
-    c << entrada::Campo{QString::fromLatin1(sim), s};
+  for (const QString& retorno :
+       ::colunas::ComPapel(QStringLiteral("SERVIDORES"), ::colunas::Papel::Retorno))
+    c << entrada::Campo{retorno, s};
   c << entrada::Campo{QStringLiteral("IDESCOLARIDADE"), QStringLiteral("1")};
   return c;
 }
@@ -424,12 +432,14 @@ Campos mensalDe(const ServidorLido& l, const SessaoServidores& sessao) {
               {QStringLiteral("DECIMO_ANIV"),
                sessao.decimoAniversario ? QStringLiteral("S") : QStringLiteral("N")},
               {QStringLiteral("I_DIASMATERNIDADE"), 0}};
-  for (const char* nao :
-       {"DESCONTA_IRRF", "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
-        "LANCA_QUINQUENIO", "LANCA_DECENIO", "LANCA_FUNCAO", "FGTS"})
-    c << entrada::Campo{QString::fromLatin1(nao), n};
-  for (const char* zero : {"N_BRUTO", "N_DESCONTOS", "N_LIQUIDO", "N_FALTAS", "N_VLRMATERNIDADE"})
-    c << entrada::Campo{QString::fromLatin1(zero), Dinheiro()};
+  // Every other switch of the month off, and every amount 0.
+  for (const QString& nao :
+       ::colunas::ComPapel(QStringLiteral("MENSAL"), ::colunas::Papel::Interruptor))
+    if (nao != u"LANCA_SALARIO") c << entrada::Campo{nao, n};
+  c << entrada::Campo{QStringLiteral("FGTS"), n};
+  for (const QString& zero :
+       ::colunas::ComPapel(QStringLiteral("MENSAL"), ::colunas::Papel::ValorDoMes))
+    c << entrada::Campo{zero, Dinheiro()};
   return c;
 }
 
@@ -536,8 +546,20 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   }
   const regras::ReservaFolha reserva(conexao, sessao.periodo, Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
+  // The registers' rows the sheet brings again are replaced; any other goes as its register
+  // deletes it, and stays while rows the import keeps (a month record of another period, a
+  // position) name it.
+  QVector<entrada::Substituida> substituidas;
   for (const QString& tabela : kCadastrosEsvaziados)
-    t.executar(QStringLiteral("DELETE FROM ") + tabela);
+    substituidas << entrada::Substituida{
+        tabela, ::colunas::ProcuraTabela(tabela)->chave.value(0), {}};
+  for (const Escrita& e : escritas)
+    for (const entrada::LinhaConferida* linha :
+         {&e.servidor, &e.cargo, &e.pccs, &e.centro, &e.locacao})
+      for (entrada::Substituida& sub : substituidas)
+        if (sub.tabela == linha->tabela)
+          sub.voltam.insert(linha->valor(sub.chave).texto().trimmed());
+  r.cadastrosMantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas));
   QSet<QString> servidores, cargos, centros, locacoes;
   // What the import does not empty: a row of these that exists is kept as it is, counted, and
   // named where the sheet says otherwise.

@@ -95,7 +95,10 @@ struct ResultadoServidores {
   // they are.
   int mantidos = 0;
   QStringList diferentes;  // those of them the sheet gives otherwise, one line each
-  QStringList cortes;      // texts stored cut to their column, one line each
+  // The rows of the replaced registers the sheet does not bring, kept because other rows still
+  // name them, each with what names it.
+  QStringList cadastrosMantidos;
+  QStringList cortes;  // texts stored cut to their column, one line each
   // Salaries written otherwise that the sheet's digits-as-cents reading took as cents.
   QStringList lidosComoCentavos;
   // CEPs of fewer digits given their zeros back ("Linha 2, coluna X: CEP "5700000" lido como
@@ -106,7 +109,7 @@ struct ResultadoServidores {
   QString texto(const Periodo& periodo) const;
   bool comRessalvas() const {
     return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty() ||
-           !cepsComZeros.isEmpty();
+           !cepsComZeros.isEmpty() || !cadastrosMantidos.isEmpty();
   }
 };
 

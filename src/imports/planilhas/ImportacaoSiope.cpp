@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QSet>
 
-#include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
+#include "app/nucleo/ExclusaoRecusada.h"
 #include "app/planilha/Leiautes.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
@@ -56,22 +57,6 @@ QString texto(const planilha::PlanilhaCsv& p, int linha, const TabelaSiope& tabe
       entrada::Confere(c, c.tamanho > 0 ? t.left(c.tamanho) : t, colunas::Caminho::PlanilhaSiope);
   if (r.recusado()) RecusaCelula(linha, kColunaTexto, r.recusa, celula);
   return t;
-}
-
-// The codes of the table other registers name, none of which may be left without its row.
-QHash<QString, QStringList> usados(bd::Transacao& t, const TabelaSiope& tabela) {
-  QHash<QString, QStringList> r;
-  for (const colunas::Coluna* c : colunas::QuemNomeia(tabela.tabela, tabela.chave)) {
-    const colunas::Tabela* dono = colunas::ProcuraTabela(c->tabela);
-    const QString chave = dono->chave.value(0);
-    // Names from the declaration only.
-    for (const bd::Linha& l :
-         t.consultar(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IS NOT NULL ORDER BY %2")
-                         .arg(c->nomeMaiusculo(), chave, c->tabela)))
-      r[l[0].texto().trimmed()] << QStringLiteral("%1 %2").arg(
-          entrada::Gravador::NomeDoCadastro(c->tabela), l[1].texto().trimmed());
-  }
-  return r;
 }
 
 }  // namespace
@@ -122,31 +107,19 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
   bd::Transacao t(conexao);
   GravacaoSiope r;
   const int larguraTexto = coluna(tabela, tabela.texto).tamanho;
-  // The rows of codes other registers still name and the sheet no longer has stay.
+  // The rows of codes other registers still name and the sheet no longer has stay, as the
+  // declaration's references say.
   QSet<QString> daPlanilha;
   for (const CodigoSiope& c : codigos)
     daPlanilha.insert(c.chave.texto().trimmed());
-  const QHash<QString, QStringList> emUso = usados(t, tabela);
-  bd::Comando exclui(
-      conexao, QStringLiteral("DELETE FROM %1 WHERE %2 = :CHAVE").arg(tabela.tabela, tabela.chave));
-  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1")
-                                            .arg(tabela.chave, tabela.texto, tabela.tabela))) {
-    const QString codigo = l[0].texto().trimmed();
-    if (emUso.contains(codigo) && !daPlanilha.contains(codigo)) {
-      QStringList quem = emUso.value(codigo);
-      const qsizetype total = quem.size();
-      if (total > 5) quem = quem.mid(0, 5) << QStringLiteral("mais %1").arg(total - 5);
-      r.mantidos << QStringLiteral(
-                        "Código %1 (\"%2\") mantido: a planilha não o traz, e %3 o usa%4 (%5).")
-                        .arg(codigo, l[1].texto().trimmed())
-                        .arg(total)
-                        .arg(total == 1 ? QString() : QStringLiteral("m"))
-                        .arg(quem.join(QStringLiteral(", ")));
-      continue;
-    }
-    exclui.definir({{QStringLiteral("CHAVE"), l[0]}});
-    exclui.executar(t);
-  }
+  QHash<QString, QString> textos;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT %1, %2 FROM %3").arg(tabela.chave, tabela.texto, tabela.tabela)))
+    textos.insert(l[0].texto().trimmed(), l[1].texto().trimmed());
+  for (const entrada::Mantida& m :
+       entrada::EsvaziaParaSubstituir(t, tabela.tabela, tabela.chave, daPlanilha))
+    r.mantidos << QStringLiteral("Código %1 (\"%2\") mantido: a planilha não o traz, e %3.")
+                      .arg(m.codigo, textos.value(m.codigo), PredicadosDosImpedimentos(m.quem));
   // Through the checked writer, as every inbound row: what it refuses and the sheet's check let
   // pass refuses the whole sheet.
   entrada::Problemas problemas;

@@ -395,19 +395,23 @@ class TstFrmImportacoesPlanilhas : public QObject {
     mensagens->limpar();
     mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
+    // The employee the sheet does not bring stays while his entry names him, and is told.
     QCOMPARE(mensagens->textos(),
-             (QStringList{confirmacao, QStringLiteral("Importação concluída: 1 servidor "
-                                                      "gravado, com o registro mensal de "
-                                                      "01/2020.")}));
-    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+             (QStringList{confirmacao,
+                          QStringLiteral("Atenção, importação concluída: 1 servidor gravado, com "
+                                         "o registro mensal de 01/2020.\n\nFicaram como estavam, "
+                                         "porque outros registros ainda os nomeiam, sem estar na "
+                                         "planilha:\nO servidor 00000009 ficou como estava, "
+                                         "porque tem o lançamento do evento 100 em 01/2020.")}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
-    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
-             QStringLiteral("00000001"));
-    QCOMPARE(contagem("SERVIDORES"), 1);
+    QCOMPARE(contagem("SERVIDORES"), 2);
     // The grids show what the run stored.
     const QAbstractItemModel* servidores = Controle<QTableView>(&j, "DBGrid1")->model();
-    QCOMPARE(servidores->rowCount(), 1);
+    QCOMPARE(servidores->rowCount(), 2);
+    QCOMPARE(servidores->index(0, 0).data().toString(), QStringLiteral("00000001"));
     QCOMPARE(servidores->index(0, 2).data().toString(), QStringLiteral("123.456.789-09"));
+    QCOMPARE(servidores->index(1, 0).data().toString(), QStringLiteral("00000009"));
     const QAbstractItemModel* referencias = Controle<QTableView>(&j, "DBGrid3")->model();
     QCOMPARE(referencias->rowCount(), 1);
     QCOMPARE(referencias->index(0, 3).data().toString(), QStringLiteral("1.000,00"));

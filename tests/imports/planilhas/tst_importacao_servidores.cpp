@@ -361,8 +361,12 @@ class TstImportacaoServidores : public QObject {
     const ResultadoServidores r = importa({servidor("1"), servidor("2", "9")});
     QCOMPARE(r.servidores, 2);
     QCOMPARE(contagem("SERVIDORES"), 2);
-    QCOMPARE(coluna("CARGOS", "COUNT(*)", "IDCARGO = '0050'"), QStringLiteral("0"));
+    // The position the month record kept names stays, told: it would name nothing.
+    QCOMPARE(coluna("CARGOS", "COUNT(*)", "IDCARGO = '0050'"), QStringLiteral("1"));
     QCOMPARE(coluna("MENSAL", "IDCARGO", "IDSERVIDOR = '00000001'"), QStringLiteral("0050"));
+    QCOMPARE(r.cadastrosMantidos,
+             QStringList{QStringLiteral("O cargo 0050 ficou como estava, porque está no mês "
+                                        "01/2020 do servidor 00000001.")});
     QCOMPARE(r.mantidos, 1);
     QCOMPARE(r.diferentes,
              QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 registro mensal de 01/2020 "
@@ -373,7 +377,10 @@ class TstImportacaoServidores : public QObject {
                             "registro mensal de 01/2020. 1 registro mensal, classe ou referência "
                             "salarial que já havia ficou como estava, sem o que a planilha traz "
                             "para ele. A planilha difere destes:\n\n") +
-                 r.diferentes[0]);
+                 r.diferentes[0] +
+                 QStringLiteral("\n\nFicaram como estavam, porque outros registros ainda os "
+                                "nomeiam, sem estar na planilha:\n") +
+                 r.cadastrosMantidos[0]);
 
     // A second run: every row the first made and the import does not empty is kept; only the
     // salary the sheet now gives differs from the one kept.

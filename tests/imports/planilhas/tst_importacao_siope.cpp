@@ -80,7 +80,7 @@ class TstImportacaoSiope : public QObject {
     gravados.sort();
     QCOMPARE(gravados, (QStringList{"101=ESCOLA", "55=ANTIGO"}));
     QVERIFY2(fim.contains(QStringLiteral("Código 55 (\"ANTIGO\") mantido: a planilha não o "
-                                         "traz, e 1 o usa (Servidores 00000003).")),
+                                         "traz, e está no cadastro do servidor 00000003.")),
              qPrintable(fim));
   }
 

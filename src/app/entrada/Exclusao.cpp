@@ -1,0 +1,318 @@
+#include "app/entrada/Exclusao.h"
+
+#include <QHash>
+#include <optional>
+#include <stdexcept>
+
+#include "app/dados/Transacao.h"
+#include "app/naturezas/Colunas.h"
+
+namespace entrada {
+
+namespace {
+
+using colunas::AoExcluir;
+using colunas::Referencia;
+
+// Far deeper than any chain the schema declares (a plan, its classes, their references): a
+// chain that long is a declaration that loops.
+constexpr int kProfundidade = 8;
+
+QString comMaiuscula(QString texto) {
+  if (!texto.isEmpty()) texto[0] = texto[0].toUpper();
+  return texto;
+}
+
+QString valorEmPalavras(const bd::Valor& v) {
+  return v.nulo() ? QString() : v.texto().trimmed();
+}
+
+// Rows of one table, picked by a condition on its alias X (names from the declaration only,
+// values bound).
+struct Alvo {
+  QString tabela;
+  QString onde;
+  bd::Parametros parametros;
+};
+
+// The rows of `tabela` whose `colunas` hold `valores`, their parameters numbered from
+// `contador` on.
+Alvo alvo(const QString& tabela, const QStringList& colunas, const QVector<bd::Valor>& valores,
+          int& contador) {
+  Alvo a{tabela, {}, {}};
+  QStringList partes;
+  for (int i = 0; i < colunas.size(); ++i) {
+    const QString nome = QStringLiteral("P%1").arg(++contador);
+    partes << QStringLiteral("X.%1 = :%2").arg(colunas[i], nome);
+    a.parametros(nome, valores.value(i));
+  }
+  a.onde = partes.join(QStringLiteral(" AND "));
+  return a;
+}
+
+QString prefixadas(const QStringList& colunas) {
+  QStringList r;
+  for (const QString& c : colunas)
+    r << QStringLiteral("X.") + c;
+  return r.join(QStringLiteral(", "));
+}
+
+// How many rows `quem` of the reference `r` are, naming the row whose key holds `valores`, and
+// the first of them in words: "o evento 150 está na base de cálculo do evento 998". None when
+// there is none.
+std::optional<Impedimento> descreve(bd::Transacao& t, const Referencia& r,
+                                    const QVector<bd::Valor>& valores, const Alvo& quem) {
+  const qint64 n =
+      t.valor(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE %2").arg(quem.tabela, quem.onde),
+              quem.parametros)
+          .inteiro();
+  if (n == 0) return std::nullopt;
+  bd::Parametros nomeada;
+  for (int i = 0; i < r.chave.size(); ++i)
+    nomeada(r.chave[i], valores.value(i));
+  const QStringList palavras = colunas::ColunasEntreChaves(r.onde);
+  std::optional<bd::Linha> primeira;
+  if (!palavras.isEmpty())
+    primeira = t.primeira(QStringLiteral("SELECT FIRST 1 %1 FROM %2 X WHERE %3 ORDER BY %1")
+                              .arg(prefixadas(palavras), quem.tabela, quem.onde),
+                          quem.parametros);
+  const QString predicado = colunas::Preenche(r.onde, [&](const QString& coluna) {
+    return primeira ? valorEmPalavras((*primeira)[int(palavras.indexOf(coluna))]) : QString();
+  });
+  return Impedimento{LinhaNomeada(r.nomeada, nomeada), predicado, n};
+}
+
+// What deleting some rows takes along and what stops it, worked out before anything is deleted.
+class Plano {
+ public:
+  // `levaJunto` off: nothing goes along, every row that names them stops the delete.
+  explicit Plano(bd::Transacao& t, bool levaJunto = true) : t_(t), levaJunto_(levaJunto) {}
+
+  Alvo alvo(const QString& tabela, const QStringList& colunas, const QVector<bd::Valor>& valores) {
+    return entrada::alvo(tabela, colunas, valores, parametros_);
+  }
+
+  // Every row that names a row of `alvo`: those going with it planned (and theirs), the others
+  // kept to be counted once the whole plan is known.
+  void visita(const Alvo& a, int profundidade = 0) {
+    if (profundidade > kProfundidade)
+      throw std::logic_error(("references loop through " + a.tabela).toStdString());
+    alvos_ << a;
+    // The rows' values of each key the references name, read once.
+    QHash<QString, bd::Linhas> chaves;
+    for (const Referencia* r : colunas::ReferenciasA(a.tabela)) {
+      const QString chave = prefixadas(r->chave);
+      if (!chaves.contains(chave))
+        chaves.insert(chave, t_.consultar(QStringLiteral("SELECT DISTINCT %1 FROM %2 X WHERE %3")
+                                              .arg(chave, a.tabela, a.onde),
+                                          a.parametros));
+      for (const bd::Linha& l : chaves.value(chave)) {
+        QVector<bd::Valor> valores;
+        bool algum = true;
+        for (int i = 0; i < r->chave.size(); ++i) {
+          valores << l[i];
+          algum = algum && !l[i].nulo();
+        }
+        if (!algum) continue;
+        const Alvo quem = alvo(r->tabela, r->colunas, valores);
+        if (levaJunto_ && r->aoExcluir == AoExcluir::VaiJunto) {
+          juntos_ << quem;
+          visita(quem, profundidade + 1);
+        } else {
+          pendentes_ << Pendente{r, valores, quem};
+        }
+      }
+    }
+  }
+
+  // What names the planned rows, besides the planned rows themselves. A naming row that
+  // belongs to nothing any more (the event of a list row, gone) can be reached by no register
+  // and would name nothing twice: it goes along instead (unless nothing goes along).
+  Impedimentos impedimentos() {
+    Impedimentos r;
+    for (const Pendente& p : pendentes_) {
+      bd::Parametros parametros = p.quem.parametros;
+      QString onde = p.quem.onde;
+      if (const QString dono = temDono(p.quem.tabela); levaJunto_ && !dono.isEmpty()) {
+        juntos_ << Alvo{p.quem.tabela, QStringLiteral("%1 AND NOT (%2)").arg(p.quem.onde, dono),
+                        p.quem.parametros};
+        onde += QStringLiteral(" AND ") + dono;
+      }
+      for (const Alvo& a : alvos_) {
+        if (a.tabela != p.quem.tabela) continue;
+        onde += QStringLiteral(" AND NOT (%1)").arg(a.onde);
+        for (const auto& [nome, valor] : a.parametros.itens())
+          parametros(nome, valor);
+      }
+      if (auto i = descreve(t_, *p.referencia, p.valores, {p.quem.tabela, onde, parametros}))
+        r << *i;
+    }
+    return r;
+  }
+
+  // The condition that a row of `tabela` (alias X) still has each row it belongs to; empty when
+  // it belongs to none by declaration.
+  static QString temDono(const QString& tabela) {
+    QStringList donos;
+    for (const Referencia& r : colunas::Referencias()) {
+      if (r.tabela != tabela || r.aoExcluir != AoExcluir::VaiJunto) continue;
+      QStringList liga;
+      for (int i = 0; i < r.colunas.size(); ++i)
+        liga << QStringLiteral("D.%1 = X.%2").arg(r.chave[i], r.colunas[i]);
+      donos << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)")
+                   .arg(r.nomeada, liga.join(QStringLiteral(" AND ")));
+    }
+    return donos.join(QStringLiteral(" AND "));
+  }
+
+  // Deletes every row planned to go along (impedimentos() first: it adds the rows no one's).
+  void excluiJuntos() {
+    for (const Alvo& a : juntos_)
+      t_.executar(QStringLiteral("DELETE FROM %1 X WHERE %2").arg(a.tabela, a.onde), a.parametros);
+  }
+
+ private:
+  struct Pendente {
+    const Referencia* referencia;
+    QVector<bd::Valor> valores;  // of the named row, by the reference's key
+    Alvo quem;                   // the rows naming it
+  };
+
+  bd::Transacao& t_;
+  bool levaJunto_;
+  int parametros_ = 0;
+  QVector<Alvo> alvos_;   // every row set to go: the row asked for and those going with it
+  QVector<Alvo> juntos_;  // those going with it, in the order found
+  QVector<Pendente> pendentes_;
+};
+
+Plano planeja(bd::Transacao& t, const LinhaAExcluir& linha, bool levaJunto = true,
+              const QVector<LinhaAExcluir>& tambem = {}) {
+  Plano p(t, levaJunto);
+  const auto visita = [&p](const LinhaAExcluir& l) {
+    QStringList colunas;
+    QVector<bd::Valor> valores;
+    for (const auto& [coluna, valor] : l.chave.itens()) {
+      colunas << coluna.toUpper();
+      valores << valor;
+    }
+    p.visita(p.alvo(l.tabela.toUpper(), colunas, valores));
+  };
+  visita(linha);
+  for (const LinhaAExcluir& l : tambem)
+    visita(l);
+  return p;
+}
+
+QString textoDaRecusa(const Impedimentos& impedimentos) {
+  QStringList linhas{QStringLiteral("Atenção, exclusão cancelada!")};
+  for (const Impedimento& i : impedimentos)
+    linhas << comMaiuscula(i.texto()) + u'.';
+  return linhas.join(u'\r');
+}
+
+}  // namespace
+
+RecusaExclusao::RecusaExclusao(Impedimentos impedimentos)
+    : Recusa(textoDaRecusa(impedimentos)), impedimentos_(std::move(impedimentos)) {}
+
+QString LinhaNomeada(const QString& tabela, const bd::Parametros& valores) {
+  const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
+  const QString palavras = t && !t->umaLinha.isEmpty()
+                               ? t->umaLinha
+                               : QStringLiteral("a linha de %1").arg(tabela.toUpper());
+  return colunas::Preenche(palavras, [&](const QString& coluna) {
+    for (const auto& [nome, valor] : valores.itens())
+      if (nome.compare(coluna, Qt::CaseInsensitive) == 0) return valorEmPalavras(valor);
+    return QString();
+  });
+}
+
+Impedimentos QuemImpede(bd::Transacao& t, const LinhaAExcluir& linha,
+                        const QVector<LinhaAExcluir>& tambem) {
+  return planeja(t, linha, true, tambem).impedimentos();
+}
+
+Impedimentos TudoQueNomeia(bd::Transacao& t, const LinhaAExcluir& linha) {
+  return planeja(t, linha, false).impedimentos();
+}
+
+void ExcluiOQueVaiJunto(bd::Transacao& t, const LinhaAExcluir& linha) {
+  Plano p = planeja(t, linha);
+  const Impedimentos impedimentos = p.impedimentos();
+  if (!impedimentos.isEmpty()) throw RecusaExclusao(impedimentos);
+  p.excluiJuntos();
+}
+
+void ExcluiOQueVaiJunto(bd::Transacao& t, const QString& tabela, const QString& onde,
+                        const bd::Parametros& parametros) {
+  Plano p(t);
+  p.visita(Alvo{tabela.toUpper(), onde, parametros});
+  const Impedimentos impedimentos = p.impedimentos();
+  if (!impedimentos.isEmpty()) throw RecusaExclusao(impedimentos);
+  p.excluiJuntos();
+}
+
+int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
+  ExcluiOQueVaiJunto(t, linha);
+  QStringList onde;
+  bd::Parametros p;
+  int i = 0;
+  for (const auto& [coluna, valor] : linha.chave.itens()) {
+    const QString nome = QStringLiteral("K%1").arg(++i);
+    onde << QStringLiteral("%1 = :%2").arg(coluna, nome);
+    p(nome, valor);
+  }
+  return t.executar(QStringLiteral("DELETE FROM %1 WHERE %2")
+                        .arg(linha.tabela, onde.join(QStringLiteral(" AND "))),
+                    p);
+}
+
+QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, const QString& tabela,
+                                       const QString& chave, const QSet<QString>& voltam) {
+  QVector<Mantida> mantidas;
+  // Names from the callers' declarations only, values bound.
+  const QString exclui = QStringLiteral("DELETE FROM %1 WHERE %2 = :C").arg(tabela, chave);
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(chave, tabela))) {
+    const QString codigo = l[0].texto().trimmed();
+    const LinhaAExcluir linha{tabela, {{chave, l[0]}}};
+    if (!voltam.contains(codigo)) {
+      const Impedimentos quem = TudoQueNomeia(t, linha);
+      if (!quem.isEmpty()) {
+        mantidas << Mantida{codigo, LinhaNomeada(tabela, linha.chave), quem};
+        continue;
+      }
+    }
+    t.executar(exclui, {{QStringLiteral("C"), l[0]}});
+  }
+  return mantidas;
+}
+
+QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas) {
+  // Whether rows of `a` name rows of `b`, as the declaration says.
+  const auto nomeia = [](const QString& a, const QString& b) {
+    for (const Referencia* r : colunas::ReferenciasA(b))
+      if (r->tabela == a && a != b) return true;
+    return false;
+  };
+  QVector<Mantida> r;
+  while (!tabelas.isEmpty()) {
+    // The first one no other still waiting names.
+    qsizetype proxima = 0;
+    for (qsizetype i = 0; i < tabelas.size(); ++i) {
+      bool nomeada = false;
+      for (qsizetype j = 0; j < tabelas.size() && !nomeada; ++j)
+        nomeada = j != i && nomeia(tabelas[j].tabela.toUpper(), tabelas[i].tabela.toUpper());
+      if (!nomeada) {
+        proxima = i;
+        break;
+      }
+    }
+    const Substituida s = tabelas.takeAt(proxima);
+    r << EsvaziaParaSubstituir(t, s.tabela, s.chave, s.voltam);
+  }
+  return r;
+}
+
+}  // namespace entrada

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Parametros.h"
+
+namespace bd {
+class Transacao;
+}  // namespace bd
+
+// Every delete of a register row asks the declaration which rows name it
+// (colunas::ReferenciasA): the rows declared to belong to it (its details, its lists) go with
+// it, in the same transaction, and theirs in turn; while any other row names it, or names a
+// row that would go with it, the delete is refused, naming that row in the clerk's words ("o
+// evento 150 está na base de cálculo do evento 998"). A new reference declared is checked on
+// every delete path without a word more.
+namespace entrada {
+
+// A row to delete: its table and the values of the columns that find it (its key).
+struct LinhaAExcluir {
+  QString tabela;
+  bd::Parametros chave;  // column name → value
+};
+
+// One reference that still names a row: the first row naming it, in words ("o evento 150 está
+// na base de cálculo do evento 998"), and how many rows of that reference name it.
+struct Impedimento {
+  QString nomeada;    // "o evento 150"
+  QString predicado;  // "está na base de cálculo do evento 998"
+  qint64 quantas = 0;
+  QString texto() const { return nomeada + u' ' + predicado; }
+};
+using Impedimentos = QVector<Impedimento>;
+
+// A delete refused because rows still name the row: nothing was deleted.
+class RecusaExclusao : public Recusa {
+ public:
+  explicit RecusaExclusao(Impedimentos impedimentos);
+  const Impedimentos& impedimentos() const { return impedimentos_; }
+
+ private:
+  Impedimentos impedimentos_;
+};
+
+// What names `linha`, the rows that would go with it aside (and what names those): empty when
+// it may be deleted. `tambem`: rows the caller deletes with it first (the details a register
+// holds of it), which count as going. Read in `t`.
+Impedimentos QuemImpede(bd::Transacao& t, const LinhaAExcluir& linha,
+                        const QVector<LinhaAExcluir>& tambem = {});
+
+// Every row that names `linha`, those declared to go with it included: for a tool that deletes
+// only rows nothing names (an event catalogue made again keeps the lists the clerk gave).
+Impedimentos TudoQueNomeia(bd::Transacao& t, const LinhaAExcluir& linha);
+
+// Deletes, in `t`, the rows declared to go with `linha` (and theirs in turn), when nothing else
+// names it or them; otherwise throws RecusaExclusao, with nothing deleted. The row itself is
+// the caller's to delete.
+void ExcluiOQueVaiJunto(bd::Transacao& t, const LinhaAExcluir& linha);
+
+// The same for the rows of `tabela` that `onde` picks (a condition on the alias X, its
+// parameters named other than P followed by digits): a tool's delete of many rows at once.
+void ExcluiOQueVaiJunto(bd::Transacao& t, const QString& tabela, const QString& onde,
+                        const bd::Parametros& parametros);
+
+// ExcluiOQueVaiJunto, then the row itself: the rows deleted of its table (0 when it was gone).
+int Exclui(bd::Transacao& t, const LinhaAExcluir& linha);
+
+// A row an import kept instead of replacing it, because rows still name it: its key and what
+// names it.
+struct Mantida {
+  QString codigo;
+  QString nomeada;  // "o centro de custos 0005"
+  Impedimentos quem;
+};
+// An import about to write its own rows of `tabela` (key column `chave`) in `t`: deletes each
+// row of a code in `voltam` as it is (the import writes that code again, and what names it will
+// name the new row), and each other row nothing names, its own rows included (TudoQueNomeia).
+// A row something names stays as it is, and is returned with what names it.
+QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, const QString& tabela,
+                                       const QString& chave, const QSet<QString>& voltam);
+
+// The same for several registers an import replaces together, each with its key column and the
+// codes it writes again: those whose rows name the others' rows first (work places before cost
+// centres), so that a row only they named goes too.
+struct Substituida {
+  QString tabela;
+  QString chave;
+  QSet<QString> voltam;
+};
+QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas);
+
+// How a refusal names the row a reference names: its table's words, filled with `valores` of
+// its columns ("o evento 150").
+QString LinhaNomeada(const QString& tabela, const bd::Parametros& valores);
+
+}  // namespace entrada

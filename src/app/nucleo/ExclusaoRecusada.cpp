@@ -1,0 +1,60 @@
+#include "app/nucleo/ExclusaoRecusada.h"
+
+#include "app/nucleo/uFormatacao.h"
+
+namespace {
+
+const QString kMascaraQuantidade = QStringLiteral("###,##0");
+
+// "(3 ao todo)" after a reference that more than one row makes.
+QString quantas(const entrada::Impedimento& i) {
+  if (i.quantas <= 1) return {};
+  return QStringLiteral(" (%1 ao todo)")
+      .arg(FormataInteiro(kMascaraQuantidade, std::int64_t(i.quantas)));
+}
+
+}  // namespace
+
+QStringList TextosDosImpedimentos(const entrada::Impedimentos& impedimentos) {
+  QStringList r;
+  for (const entrada::Impedimento& i : impedimentos) {
+    QString linha = i.texto();
+    if (!linha.isEmpty()) linha[0] = linha[0].toUpper();
+    r << linha + quantas(i) + u'.';
+  }
+  return r;
+}
+
+QString PredicadosDosImpedimentos(const entrada::Impedimentos& impedimentos) {
+  QStringList r;
+  for (const entrada::Impedimento& i : impedimentos)
+    r << i.predicado + quantas(i);
+  return r.join(QStringLiteral("; "));
+}
+
+QString MensagemExclusaoRecusada(const QString& aviso, const entrada::Impedimentos& impedimentos) {
+  std::int64_t total = 0;
+  for (const entrada::Impedimento& i : impedimentos)
+    total += i.quantas;
+  const QString n = FormataInteiro(kMascaraQuantidade, total);
+  QStringList linhas{
+      aviso, total == 1
+                 ? QStringLiteral("Existe %1 registro vinculado a este cadastro.").arg(n)
+                 : QStringLiteral("Existem %1 registros vinculados a este cadastro.").arg(n)};
+  linhas << TextosDosImpedimentos(impedimentos);
+  return linhas.join(u'\r');
+}
+
+QString TextoDaMantida(const entrada::Mantida& m) {
+  QString t = m.nomeada;
+  if (!t.isEmpty()) t[0] = t[0].toUpper();
+  return QStringLiteral("%1 ficou como estava, porque %2.")
+      .arg(t, PredicadosDosImpedimentos(m.quem));
+}
+
+QStringList TextosDasMantidas(const QVector<entrada::Mantida>& mantidas) {
+  QStringList r;
+  for (const entrada::Mantida& m : mantidas)
+    r << TextoDaMantida(m);
+  return r;
+}

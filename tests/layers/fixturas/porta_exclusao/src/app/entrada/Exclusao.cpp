@@ -1,0 +1,1 @@
+void a() { executar("DELETE FROM CENTROS WHERE IDCENTRO = :C"); }

@@ -40,7 +40,7 @@ Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(co
     tpb.push_back(isc_tpb_nowait);
   }
   IAttachment* att = conexao_.anexo();
-  tr_ = NoMotor(&conexao_, [&](Estado& st) {
+  tr_ = NoMotor(&conexao_, Pedido::Inicio, [&](Estado& st) {
     return att->startTransaction(&st, unsigned(tpb.size()), tpb.data());
   });
   conexao_.transacoes_.append(this);
@@ -70,7 +70,7 @@ void Transacao::encerrarCursores() {
 void Transacao::confirmar() {
   ITransaction* tr = handle();
   encerrarCursores();
-  NoMotor(&conexao_, [&](Estado& st) { tr->commit(&st); });
+  NoMotor(&conexao_, Pedido::Confirmacao, [&](Estado& st) { tr->commit(&st); });
   tr_ = nullptr;
 }
 
@@ -82,7 +82,7 @@ void Transacao::desfazer() {
   // a rollback (or a release, which rolls back) may never return.
   if (conexao_.perdida()) return;
   try {
-    NoMotor(&conexao_, [&](Estado& st) { tr->rollback(&st); });
+    NoMotor(&conexao_, Pedido::Desfazer, [&](Estado& st) { tr->rollback(&st); });
   } catch (const ErroBanco& erro) {
     if (!erro.conexaoPerdida()) tr->release();
     throw;
@@ -93,7 +93,7 @@ void Transacao::desfazer() {
 void Transacao::continuar(bool confirma) {
   ITransaction* tr = handle();
   encerrarCursores();
-  NoMotor(&conexao_, [&](Estado& st) {
+  NoMotor(&conexao_, confirma ? Pedido::Confirmacao : Pedido::Desfazer, [&](Estado& st) {
     if (confirma)
       tr->commitRetaining(&st);
     else

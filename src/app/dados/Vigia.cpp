@@ -1,0 +1,151 @@
+#include "app/dados/Vigia.h"
+
+#include <pthread.h>
+
+#include <QLoggingCategory>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "app/dados/LogDados.h"
+
+namespace bd::interno {
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+// How often the watch looks: a call is told at most this much after its bound.
+constexpr auto kOlhada = std::chrono::milliseconds(250);
+// How often it looks at a call it has asked about, to close the question when the call
+// comes back.
+constexpr auto kOlhadaNaPergunta = std::chrono::milliseconds(20);
+// How long a call that was ended has to come back before it is taken as stuck for good.
+constexpr auto kVoltaDoFim = std::chrono::seconds(5);
+
+struct Vigiadas {
+  std::mutex m;
+  std::vector<std::shared_ptr<Vigiada>> todas;
+  bool olhando = false;
+};
+
+// Never destroyed: the watch's thread looks at it until the process ends.
+Vigiadas& vigiadas() {
+  static auto* v = new Vigiadas;
+  return *v;
+}
+
+bool voltou(const Vigiada& v, std::uint32_t chamada) {
+  return v.chamadas.load(std::memory_order_acquire) != chamada;
+}
+
+// Waits until the call comes back or `ate` comes: whether it came back.
+bool esperaVoltar(const Vigiada& v, std::uint32_t chamada, Relogio::time_point ate) {
+  while (!voltou(v, chamada)) {
+    if (Relogio::now() >= ate) return false;
+    std::this_thread::sleep_for(kOlhadaNaPergunta);
+  }
+  return true;
+}
+
+QString banco(Vigiada& v) {
+  const std::lock_guard<std::mutex> trava(v.m);
+  return v.banco;
+}
+
+// The call `chamada` of `v` has waited since `inicio`, past its bound: the clerk decides.
+void decide(Vigiada& v, std::uint32_t chamada, Relogio::time_point inicio) {
+  const auto limite = std::chrono::seconds(EsperaResposta());
+  const auto respondeu = [&v, chamada] { return voltou(v, chamada); };
+  const auto segundos = [&] {
+    return int(std::chrono::duration_cast<std::chrono::seconds>(Relogio::now() - inicio).count());
+  };
+  for (;;) {
+    const QString texto =
+        TextoDaEspera(banco(v), Pedido(v.pedido.load(std::memory_order_relaxed)), segundos());
+    const PerguntaEspera pergunta = PerguntaInstalada();
+    if (!pergunta) {
+      // Nobody to ask (a program without windows): it goes on waiting, and says so.
+      qCWarning(lcDados).noquote()
+          << QStringLiteral("%1 não responde há %2 segundos; o sistema continua esperando.")
+                 .arg(banco(v))
+                 .arg(segundos());
+      if (esperaVoltar(v, chamada, Relogio::now() + limite)) return;
+      continue;
+    }
+    qCWarning(lcDados).noquote() << texto;
+    const RespostaEspera resposta = pergunta({texto, segundos(), respondeu, false});
+    if (respondeu()) return;
+    if (resposta == RespostaEspera::Esperar) {
+      if (esperaVoltar(v, chamada, Relogio::now() + limite)) return;
+      continue;
+    }
+    qCWarning(lcDados).noquote() << "A chamada ao banco de dados" << banco(v)
+                                 << "foi encerrada a pedido depois de" << segundos() << "segundos.";
+    EncerraChamada(v);
+    // Back with the engine's error (the connection lost) or, had it just ended, with its
+    // answer: the program's thread goes on, and the connection is lost either way.
+    if (esperaVoltar(v, chamada, Relogio::now() + kVoltaDoFim)) return;
+    const QString fim = TextoDaChamadaPresa(banco(v), segundos());
+    qCCritical(lcDados).noquote() << fim;
+    pergunta({fim, segundos(), respondeu, true});
+    // The program's thread is held inside the engine for good: nothing of the program can run
+    // on, and the engine's own shutdown would wait for that call. What was committed is in the
+    // database; the database drops what was not, as when a workstation dies.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
+void olha() {
+  for (;;) {
+    std::this_thread::sleep_for(kOlhada);
+    std::vector<std::shared_ptr<Vigiada>> agora;
+    {
+      const std::lock_guard<std::mutex> trava(vigiadas().m);
+      agora = vigiadas().todas;
+    }
+    const auto limite = std::chrono::seconds(EsperaResposta());
+    for (const std::shared_ptr<Vigiada>& v : agora) {
+      const std::uint32_t chamada = v->chamadas.load(std::memory_order_acquire);
+      const auto hora = Relogio::now();
+      if (chamada != v->vista || !(chamada & 1u)) {
+        v->vista = chamada;
+        v->desde = hora;
+        continue;
+      }
+      if (hora - v->desde >= limite) {
+        decide(*v, chamada, v->desde);
+        v->desde = Relogio::now();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Vigia(const std::shared_ptr<Vigiada>& v) {
+  Vigiadas& todas = vigiadas();
+  const std::lock_guard<std::mutex> trava(todas.m);
+  todas.todas.push_back(v);
+  if (todas.olhando) return;
+  todas.olhando = true;
+  // The program's own signals stay blocked in it as in every thread (the thread that makes it
+  // has them blocked from the start).
+  std::thread t(olha);
+  pthread_setname_np(t.native_handle(), "folha-vigia");
+  t.detach();
+}
+
+void Retira(const Vigiada* v) {
+  Vigiadas& todas = vigiadas();
+  const std::lock_guard<std::mutex> trava(todas.m);
+  todas.todas.erase(std::remove_if(todas.todas.begin(), todas.todas.end(),
+                                   [v](const std::shared_ptr<Vigiada>& x) { return x.get() == v; }),
+                    todas.todas.end());
+}
+
+}  // namespace bd::interno

@@ -258,6 +258,9 @@ void Comando::montarEntrada(Transacao& t) {
   std::vector<QByteArray>& textos = textos_;
   desejos.assign(n, Desejo{});
   textos.resize(n);
+  // Laying the message out is the client's own work; a text for a blob column is written to the
+  // database.
+  bool comBlob = false;
   for (int i = 0; i < n; ++i) {
     const Valor& v = valores_[i];
     Desejo& d = desejos[i];
@@ -283,6 +286,7 @@ void Comando::montarEntrada(Transacao& t) {
           }
         }
         if (blob) {
+          comBlob = true;
           d.tipo = SQL_BLOB;
           d.subtipo = c.subtipo;
           d.charset = c.charset;
@@ -333,11 +337,6 @@ void Comando::montarEntrada(Transacao& t) {
             c.subtipo == d.subtipo && c.tamanho >= d.tamanhoMinimo;
   }
 
-  // Laying the message out is the client's own work; a text for a blob column is written to the
-  // database.
-  bool comBlob = false;
-  for (int i = 0; i < n && !comBlob; ++i)
-    comBlob = !desejos[i].livre && desejos[i].tipo == SQL_BLOB;
   NoMotor(&conexao_, comBlob ? Pedido::Gravacao : Pedido::SemEspera, [&](Estado& st) {
     if (!serve) {
       IMetadataBuilder* b = entradaDescrita_->meta->getBuilder(&st);

@@ -101,6 +101,11 @@ void decide(Vigiada& v, std::uint32_t chamada, Relogio::time_point inicio) {
 }
 
 void olha() {
+  // The watch takes no signal: they are the program's threads' to take (the program reads its
+  // ending signals in its event loop, and the engine has its own).
+  sigset_t todos;
+  sigfillset(&todos);
+  pthread_sigmask(SIG_BLOCK, &todos, nullptr);
   for (;;) {
     std::this_thread::sleep_for(kOlhada);
     std::vector<std::shared_ptr<Vigiada>> agora;
@@ -133,8 +138,6 @@ void Vigia(const std::shared_ptr<Vigiada>& v) {
   todas.todas.push_back(v);
   if (todas.olhando) return;
   todas.olhando = true;
-  // The program's own signals stay blocked in it as in every thread (the thread that makes it
-  // has them blocked from the start).
   std::thread t(olha);
   pthread_setname_np(t.native_handle(), "folha-vigia");
   t.detach();

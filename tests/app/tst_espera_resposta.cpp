@@ -90,17 +90,22 @@ class TstEsperaResposta : public QObject {
 
   void chamadaLonga_data() {
     QTest::addColumn<bd::RespostaEspera>("resposta");
-    QTest::newRow("continuar esperando") << bd::RespostaEspera::Esperar;
-    QTest::newRow("parar") << bd::RespostaEspera::Parar;
+    QTest::addColumn<bool>("semMemoria");
+    QTest::newRow("continuar esperando") << bd::RespostaEspera::Esperar << false;
+    QTest::newRow("parar") << bd::RespostaEspera::Parar << false;
+    // The question cannot be asked (the memory gone): the call ends as a stopped one.
+    QTest::newRow("sem memória para perguntar") << bd::RespostaEspera::Parar << true;
   }
 
   void chamadaLonga() {
     QFETCH(bd::RespostaEspera, resposta);
+    QFETCH(bool, semMemoria);
     BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     c.executar(QStringLiteral("CREATE TABLE ESPERA (X INTEGER)"));
     c.executar(QStringLiteral("INSERT INTO ESPERA (X) VALUES (1)"));
-    GravadorEsperas esperas(resposta);
+    GravadorEsperas esperas(semMemoria ? bd::RespostaEspera::Esperar : resposta);
+    if (semMemoria) esperas.semMemoria();
     std::optional<bd::ErroBanco> erro;
     QElapsedTimer relogio;
     relogio.start();

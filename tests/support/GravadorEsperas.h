@@ -30,6 +30,9 @@ class GravadorEsperas {
 
   // Answers of the next questions, in order.
   void responder(std::initializer_list<bd::RespostaEspera> respostas);
+  // From now on each question, once recorded, fails for want of memory (std::bad_alloc), as
+  // asking does in a process whose memory ran out.
+  void semMemoria();
   QList<Pergunta> perguntas() const;
   int quantidade() const;
 
@@ -38,5 +41,6 @@ class GravadorEsperas {
   QList<Pergunta> perguntas_;
   QList<bd::RespostaEspera> respostas_;
   bd::RespostaEspera padrao_;
+  bool semMemoria_ = false;
   bd::PerguntaEspera anterior_;
 };

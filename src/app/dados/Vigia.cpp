@@ -1,12 +1,14 @@
 #include "app/dados/Vigia.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <QLoggingCategory>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -100,18 +102,39 @@ void decide(Vigiada& v, std::uint32_t chamada, Relogio::time_point inicio) {
   }
 }
 
+// Asking needs memory the process may no longer have (an engine that ran out of it): a call past
+// its bound that cannot be asked about is ended as a stopped one is, so the work tells its end
+// as on a lost connection; one that does not come back even then ends the process.
+void semPergunta(Vigiada& v, std::uint32_t chamada) noexcept {
+  try {
+    EncerraChamada(v);
+  } catch (...) {
+    v.perdida.store(true);
+  }
+  if (esperaVoltar(v, chamada, Relogio::now() + kVoltaDoFim)) return;
+  static constexpr char kFim[] =
+      "O banco de dados não respondeu, e a memória do computador acabou: o sistema será "
+      "fechado agora.\n";
+  [[maybe_unused]] const ssize_t escrito = ::write(STDERR_FILENO, kFim, sizeof kFim - 1);
+  std::_Exit(EXIT_FAILURE);
+}
+
 void olha() {
   // The watch takes no signal: they are the program's threads' to take (the program reads its
   // ending signals in its event loop, and the engine has its own).
   sigset_t todos;
   sigfillset(&todos);
   pthread_sigmask(SIG_BLOCK, &todos, nullptr);
+  // Kept from one look to the next: a look allocates nothing once it has room.
+  std::vector<std::shared_ptr<Vigiada>> agora;
   for (;;) {
     std::this_thread::sleep_for(kOlhada);
-    std::vector<std::shared_ptr<Vigiada>> agora;
-    {
+    try {
       const std::lock_guard<std::mutex> trava(vigiadas().m);
-      agora = vigiadas().todas;
+      agora.assign(vigiadas().todas.begin(), vigiadas().todas.end());
+    } catch (const std::bad_alloc&) {
+      // No room for a new connection's place: it is looked at once there is.
+      continue;
     }
     const auto limite = std::chrono::seconds(EsperaResposta());
     for (const std::shared_ptr<Vigiada>& v : agora) {
@@ -123,10 +146,15 @@ void olha() {
         continue;
       }
       if (hora - v->desde >= limite) {
-        decide(*v, chamada, v->desde);
+        try {
+          decide(*v, chamada, v->desde);
+        } catch (...) {
+          semPergunta(*v, chamada);
+        }
         v->desde = Relogio::now();
       }
     }
+    agora.clear();
   }
 }
 

@@ -69,6 +69,8 @@ class TstEsperaResposta : public QObject {
   Q_OBJECT
 
   int esperaAntes_ = bd::kEsperaRespostaPadrao;
+  // How long the long call keeps the engine busy, in milliseconds: well past its bound.
+  static constexpr int kOcupado = 5000;
 
  private slots:
   void init() {
@@ -101,9 +103,13 @@ class TstEsperaResposta : public QObject {
     QFETCH(bd::RespostaEspera, resposta);
     QFETCH(bool, semMemoria);
     BancoTeste banco;
-    bd::Conexao& c = banco.conexao();
-    c.executar(QStringLiteral("CREATE TABLE ESPERA (X INTEGER)"));
-    c.executar(QStringLiteral("INSERT INTO ESPERA (X) VALUES (1)"));
+    banco.conexao().executar(QStringLiteral("CREATE TABLE ESPERA (X INTEGER)"));
+    banco.conexao().executar(QStringLiteral("INSERT INTO ESPERA (X) VALUES (1)"));
+    // A statement's bound starts after its wait for a row held: the shortest one.
+    bd::ParametrosConexao parametros = banco.parametros();
+    parametros.esperaBloqueio = bd::ParametrosConexao::kEsperaBloqueioMinima;
+    bd::Conexao c;
+    c.abrir(parametros);
     GravadorEsperas esperas(semMemoria ? bd::RespostaEspera::Esperar : resposta);
     if (semMemoria) esperas.semMemoria();
     std::optional<bd::ErroBanco> erro;
@@ -112,7 +118,7 @@ class TstEsperaResposta : public QObject {
     try {
       bd::Transacao t(c);
       t.executar(QStringLiteral("INSERT INTO ESPERA (X) VALUES (2)"));
-      t.executar(ocupaOMotor(3500));
+      t.executar(ocupaOMotor(kOcupado));
       t.confirmar();
     } catch (const bd::ErroBanco& e) {
       erro = e;
@@ -126,7 +132,7 @@ class TstEsperaResposta : public QObject {
     if (resposta == bd::RespostaEspera::Esperar) {
       // The call ended as it would have, and the connection goes on.
       QVERIFY2(!erro, erro ? qPrintable(erro->texto()) : "");
-      QVERIFY(relogio.elapsed() >= 3500);
+      QVERIFY(relogio.elapsed() >= kOcupado);
       QVERIFY(!c.perdida());
       QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM ESPERA")).inteiro(), 2);
       return;
@@ -135,12 +141,45 @@ class TstEsperaResposta : public QObject {
     QVERIFY(erro);
     QVERIFY2(erro->conexaoPerdida(), qPrintable(erro->texto() + u' ' + erro->detalhes()));
     QCOMPARE(perguntas.size(), 1);
-    QVERIFY2(relogio.elapsed() < 3500, qPrintable(QString::number(relogio.elapsed())));
+    QVERIFY2(relogio.elapsed() < kOcupado, qPrintable(QString::number(relogio.elapsed())));
     QVERIFY(c.perdida());
     QVERIFY_THROWS_EXCEPTION(bd::ErroBanco, c.executar(QStringLiteral("DELETE FROM ESPERA")));
     // What was committed stays; what was not was dropped.
+    c.fechar();
     banco.reabrir();
-    QCOMPARE(c.valor(QStringLiteral("SELECT LIST(X) FROM ESPERA")).texto(), QStringLiteral("1"));
+    QCOMPARE(banco.conexao().valor(QStringLiteral("SELECT LIST(X) FROM ESPERA")).texto(),
+             QStringLiteral("1"));
+  }
+
+  // A statement waiting for a row another workstation holds is no database that does not
+  // answer: within espera_bloqueio it is not asked about, and it ends with the conflict, the
+  // connection whole.
+  void esperaPorLinhaPresaNaoPergunta() {
+    BancoTeste banco;
+    bd::Conexao& dona = banco.conexao();
+    dona.executar(QStringLiteral("CREATE TABLE ESPERA (X INTEGER)"));
+    dona.executar(QStringLiteral("INSERT INTO ESPERA (X) VALUES (1)"));
+    bd::ParametrosConexao parametros = banco.parametros();
+    parametros.esperaBloqueio = 3;  // past espera_resposta (1)
+    bd::Conexao outra;
+    outra.abrir(parametros);
+    GravadorEsperas esperas;
+    bd::Transacao presa(dona);
+    presa.executar(QStringLiteral("UPDATE ESPERA SET X = 2"));
+    std::optional<bd::ErroBanco> erro;
+    try {
+      bd::Transacao t(outra);
+      t.executar(QStringLiteral("UPDATE ESPERA SET X = 3"));
+      t.confirmar();
+    } catch (const bd::ErroBanco& e) {
+      erro = e;
+    }
+    QVERIFY(erro);
+    QVERIFY2(erro->conflito(), qPrintable(erro->texto() + u' ' + erro->detalhes()));
+    QVERIFY(!outra.perdida());
+    QCOMPARE(esperas.quantidade(), 0);
+    presa.confirmar();
+    QCOMPARE(outra.valor(QStringLiteral("SELECT X FROM ESPERA")).inteiro(), 2);
   }
 
   void textoDaEspera_data() {

@@ -118,7 +118,10 @@ class TstFolhaServidorCongelado : public QObject {
     Global.AtualizacaoAutomatica = false;
     const int esperaAntes = bd::EsperaResposta();
     std::optional<TdmPrincipal> dm(std::in_place);
-    dm->TavorConnection.abrir(servidor.servidor().parametros(banco.arquivo()));
+    // A statement's bound starts after its wait for a row held: the shortest one.
+    bd::ParametrosConexao parametros = servidor.servidor().parametros(banco.arquivo());
+    parametros.esperaBloqueio = bd::ParametrosConexao::kEsperaBloqueioMinima;
+    dm->TavorConnection.abrir(parametros);
     TdmPrincipal* anterior = dmPrincipal;
     dmPrincipal = &*dm;
 
@@ -157,8 +160,10 @@ class TstFolhaServidorCongelado : public QObject {
                qPrintable(p.texto));
       QVERIFY(p.segundos >= kEspera);
       const auto ate = std::chrono::duration_cast<std::chrono::milliseconds>(p.quando - congelado);
-      // Its bound, with room for a loaded machine; never the wait without end of before.
-      QVERIFY2(ate.count() >= kEspera * 1000 && ate.count() < kEspera * 1000 + 15000,
+      // Its bound (espera_resposta, after the wait for a row held when it was a statement), with
+      // room for a loaded machine; never the wait without end of before.
+      QVERIFY2(ate.count() >= kEspera * 1000 &&
+                   ate.count() < (kEspera + parametros.esperaBloqueio) * 1000 + 15000,
                qPrintable(QString::number(ate.count())));
 
       // Stopped, the run ended as on a lost connection: the counts, the window that finishes it.

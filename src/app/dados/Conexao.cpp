@@ -142,6 +142,8 @@ void Conexao::vigiar(IAttachment* anexo) {
   const std::lock_guard<std::mutex> trava(vigiada_->m);
   vigiada_->anexo = anexo;
   vigiada_->banco = parametros_.banco;
+  vigiada_->esperaBloqueio.store(interno::SegundosDeBloqueio(parametros_),
+                                 std::memory_order_relaxed);
 }
 
 bool Conexao::perdida() const {

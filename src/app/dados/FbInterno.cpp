@@ -1,6 +1,7 @@
 #include "app/dados/FbInterno.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -137,6 +138,11 @@ struct Juiz {
   static void julgar(Conexao& conexao, ErroBanco& erro) { conexao.julgar(erro); }
   static Vigiada* vigiada(Conexao& conexao) { return conexao.vigiada_.get(); }
 };
+
+int SegundosDeBloqueio(const ParametrosConexao& p) {
+  return std::clamp(p.esperaBloqueio, ParametrosConexao::kEsperaBloqueioMinima,
+                    ParametrosConexao::kEsperaBloqueioMaxima);
+}
 
 Vigiada* VigiadaDe(Conexao* conexao) {
   return conexao ? Juiz::vigiada(*conexao) : nullptr;

@@ -15,7 +15,8 @@
 
 namespace bd {
 class Conexao;
-}
+struct ParametrosConexao;
+}  // namespace bd
 
 namespace bd::interno {
 
@@ -43,6 +44,9 @@ void ConfereInjecao(Estado& st, const QString& sql);
 
 // What the watch sees of `conexao` (none for none).
 Vigiada* VigiadaDe(Conexao* conexao);
+
+// The connection's esperaBloqueio held to its range: what a transaction that waits is given.
+int SegundosDeBloqueio(const ParametrosConexao& p);
 
 // Tells the watch, for as long as it lasts, that a call of `conexao` waiting for `pedido` is in
 // the engine (the client's own work, Pedido::SemEspera, waits for nothing and is not told). Two

@@ -20,9 +20,8 @@ using interno::NoMotor;
 Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(conexao) {
   // A wait is bounded: the lock time-out is a four-byte count of seconds, within the range
   // the engine takes.
-  const auto segundos = static_cast<std::uint32_t>(
-      std::clamp(conexao_.parametros().esperaBloqueio, ParametrosConexao::kEsperaBloqueioMinima,
-                 ParametrosConexao::kEsperaBloqueioMaxima));
+  const auto segundos =
+      static_cast<std::uint32_t>(interno::SegundosDeBloqueio(conexao_.parametros()));
   std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write};
   if (visao == Visao::Instantanea) {
     tpb.push_back(isc_tpb_concurrency);

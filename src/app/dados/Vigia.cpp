@@ -119,6 +119,17 @@ void semPergunta(Vigiada& v, std::uint32_t chamada) noexcept {
   std::_Exit(EXIT_FAILURE);
 }
 
+// How long the call `v` is in may take before the clerk is asked: a statement may first wait
+// for a row another workstation holds, which the engine ends with the conflict (told as such),
+// so its bound starts after that wait.
+std::chrono::seconds limiteDa(const Vigiada& v) {
+  int segundos = EsperaResposta();
+  const auto pedido = Pedido(v.pedido.load(std::memory_order_relaxed));
+  if (pedido == Pedido::Gravacao || pedido == Pedido::Leitura)
+    segundos += v.esperaBloqueio.load(std::memory_order_relaxed);
+  return std::chrono::seconds(segundos);
+}
+
 void olha() {
   // The watch takes no signal: they are the program's threads' to take (the program reads its
   // ending signals in its event loop, and the engine has its own).
@@ -136,7 +147,6 @@ void olha() {
       // No room for a new connection's place: it is looked at once there is.
       continue;
     }
-    const auto limite = std::chrono::seconds(EsperaResposta());
     for (const std::shared_ptr<Vigiada>& v : agora) {
       const std::uint32_t chamada = v->chamadas.load(std::memory_order_acquire);
       const auto hora = Relogio::now();
@@ -145,7 +155,7 @@ void olha() {
         v->desde = hora;
         continue;
       }
-      if (hora - v->desde >= limite) {
+      if (hora - v->desde >= limiteDa(*v)) {
         try {
           decide(*v, chamada, v->desde);
         } catch (...) {

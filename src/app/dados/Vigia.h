@@ -32,6 +32,9 @@ struct Vigiada {
   std::atomic<std::uint32_t> chamadas{0};  // odd while a call is in the engine
   std::atomic<int> pedido{0};              // the bd::Pedido of that call
   std::atomic<bool> perdida{false};        // Conexao::perdida
+  // Seconds its statements may wait for a row another workstation holds
+  // (ParametrosConexao::esperaBloqueio): the engine answers by then, with the conflict.
+  std::atomic<int> esperaBloqueio{0};
   std::mutex m;
   Firebird::IAttachment* anexo = nullptr;  // the attachment whose call the watch may end
   QString banco;                           // its location, as the clerk is told it

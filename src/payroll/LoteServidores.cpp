@@ -1,5 +1,6 @@
 #include "payroll/LoteServidores.h"
 
+#include <exception>
 #include <utility>
 
 #include "app/dados/ErroBanco.h"
@@ -68,8 +69,16 @@ void LoteServidores::desfazServidor() {
 void LoteServidores::perde(const std::exception& erro) {
   t_.reset();
   const QStringList perdidos = std::exchange(pendentes_, {});
-  for (const QString& s : perdidos)
-    aoPerder_(s, erro);
+  // Each one is told, whatever telling another one met.
+  std::exception_ptr primeira;
+  for (const QString& s : perdidos) {
+    try {
+      aoPerder_(s, erro);
+    } catch (...) {
+      if (!primeira) primeira = std::current_exception();
+    }
+  }
+  if (primeira) std::rethrow_exception(primeira);
 }
 
 }  // namespace calculo

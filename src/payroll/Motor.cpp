@@ -823,11 +823,17 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   // employees after him read of the others is read again from the database, once.
   bool releGuardados = false;
   const auto perdido = [&](const QString& s, const std::exception& e) {
+    // Counted out first: the count holds even when telling him fails too (the memory gone).
     --r.calculados;
-    RegistraFalha(lcCalculo, QStringLiteral("Gravação do servidor ") + s, e);
-    const QString nome = con_.perdida() ? QString() : regras::NomeDoServidor(con_, s);
-    r.falhas.append({s, nome, MensagemCalculoNaoGravado(s, nome), textoDoBanco(e)});
     releGuardados = true;
+    QString nome;
+    try {
+      RegistraFalha(lcCalculo, QStringLiteral("Gravação do servidor ") + s, e);
+      if (!con_.perdida()) nome = regras::NomeDoServidor(con_, s);
+    } catch (const std::exception&) {
+      // His name unread: he is listed by his code.
+    }
+    r.falhas.append({s, nome, MensagemCalculoNaoGravado(s, nome), textoDoBanco(e)});
   };
   const auto releGuardadosSePerdidos = [&] {
     if (!std::exchange(releGuardados, false)) return;
@@ -877,30 +883,41 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
     } catch (const std::exception& e) {
-      RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
       r.maquina = FalhaDaMaquinaDe(e);
-      if (!r.maquina) r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
+      try {
+        RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
+        if (!r.maquina) r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
+      } catch (const std::exception& aoDizer) {
+        // Telling his failure failed as well: the memory gone, or the connection lost reading
+        // his name. The run stops on that cause; a fault of the program goes on up as before.
+        if (!r.maquina) r.maquina = FalhaDaMaquinaDe(aoDizer);
+        if (!r.maquina && !con_.perdida()) throw;
+      }
     }
     // The connection gone, or the machine at fault, every employee after would fail the same
     // way: the run stops.
     if (con_.perdida() || r.maquina) break;
     if (progresso) progresso(i + 1, total);
   }
-  lote.confirma();
-  if (con_.perdida()) {
-    r.conexaoPerdida = true;
-    qCWarning(lcCalculo).noquote()
-        << QStringLiteral("Folha %1: conexão perdida; %2 de %3 servidores gravados")
-               .arg(periodo.texto())
-               .arg(r.calculados)
-               .arg(total);
-    return r;
+  try {
+    lote.confirma();
+  } catch (const std::exception& e) {
+    // Telling the employees of a batch lost failed too (the memory gone): they are counted out.
+    if (!r.maquina) r.maquina = FalhaDaMaquinaDe(e);
+    if (!r.maquina && !con_.perdida()) throw;
   }
-  if (r.maquina) {
-    qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1: %2; %3 de %4 servidores gravados")
-                                          .arg(periodo.texto(), bd::TextoDaFalha(*r.maquina))
-                                          .arg(r.calculados)
-                                          .arg(total);
+  if (con_.perdida() || r.maquina) {
+    r.conexaoPerdida = con_.perdida();
+    // The log may need memory the machine no longer has: the run's end does not wait on it.
+    try {
+      qCWarning(lcCalculo).noquote()
+          << QStringLiteral("Folha %1: %2; %3 de %4 servidores gravados")
+                 .arg(periodo.texto(), r.conexaoPerdida ? QStringLiteral("conexão perdida")
+                                                        : bd::TextoDaFalha(*r.maquina))
+                 .arg(r.calculados)
+                 .arg(total);
+    } catch (const std::exception&) {
+    }
     return r;
   }
   const QDate data = p.dataDasEntradas();

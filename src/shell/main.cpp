@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/janelas/CaixasMensagem.h"
+#include "app/janelas/PerguntaDeEspera.h"
 #include "app/janelas/uCabeNaTela.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
@@ -12,6 +13,8 @@
 #include "shell/uSinaisEncerramento.h"
 
 int main(int argc, char** argv) {
+  // Started again by itself to ask about a call into the database that does not come back.
+  if (PedeAPerguntaDeEspera(argc, argv)) return MostraPerguntaDeEspera(argc, argv);
   BloqueiaSinaisDeEncerramento();
   InitializeGlobals();
   QApplication app(argc, argv);
@@ -19,6 +22,8 @@ int main(int argc, char** argv) {
   DefineIdiomaPortugues();
   InstalaEncerramentoPorSinal();
   InstalaCaixasDeMensagem();
+  // A call into the database that passes espera_resposta is asked about in a box of its own.
+  InstalaPerguntaDeEspera(QCoreApplication::applicationFilePath());
   // Every dialog keeps to the room between the main window's menu and its status bars.
   InstalaCabeNaTela();
   // Settings held or refused at start: said before the login, which goes on with them.

@@ -126,6 +126,10 @@ class TstCausasDaMaquina : public QObject {
     QTest::newRow("memória do motor")
         << QVector<qint64>{B::kSemMemoria} << QStringList{} << kNenhuma << false
         << int(C::SemMemoria) << QStringLiteral("a memória do computador acabou");
+    // A query's sort that found no memory ("sort error: not enough memory").
+    QTest::newRow("memória da ordenação")
+        << QVector<qint64>{B::kOrdenacaoSemMemoria} << QStringList{} << kNenhuma << false
+        << int(C::SemMemoria) << QStringLiteral("a memória do computador acabou");
     // The database's own answers stay what they were.
     QTest::newRow("arquivo cortado")
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoLer}

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/EsperaResposta.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
@@ -92,6 +93,19 @@ class TstConfiguracaoNumerica : public QObject {
     QTest::newRow("espera_bloqueio dez")
         << inst + "espera_bloqueio=dez" << QString() << "espera_bloqueio" << espera << 10
         << naoNumero.arg(10) << true;
+
+    // The bound of a call into the database: held to 1 .. 3600 seconds.
+    const LeGlobal resposta = l([] { return bd::EsperaResposta(); });
+    QTest::newRow("espera_resposta 45") << inst + "espera_resposta=45" << QString()
+                                        << "espera_resposta" << resposta << 45 << QString() << true;
+    QTest::newRow("espera_resposta 7200")
+        << inst + "espera_resposta=7200" << QString() << "espera_resposta" << resposta << 3600
+        << QStringLiteral(", acima do máximo de 3600: o sistema usa 3600.") << true;
+    QTest::newRow("espera_resposta 0") << inst + "espera_resposta=0" << QString()
+                                       << "espera_resposta" << resposta << 1 << abaixo << true;
+    QTest::newRow("espera_resposta trinta")
+        << inst + "espera_resposta=trinta" << QString() << "espera_resposta" << resposta << 30
+        << naoNumero.arg(30) << true;
 
     const LeGlobal codigo = l([] { return Global.CodigoCliente; });
     const QString codigoFora = QStringLiteral(

@@ -206,3 +206,23 @@ void InsereConta(bd::Conexao& con, const QString& servidor, const ContaTeste& c)
                    QStringLiteral(" WHERE IDSERVIDOR = :ID"),
                p);
 }
+
+QStringList FolhaGravada(bd::Conexao& con, const QString& mes, const QString& ano) {
+  QStringList r;
+  for (const char* tabela : {"MENSAL", "FINANCEIRO"}) {
+    const QString chave = QLatin1String(tabela) == u"MENSAL"
+                              ? QStringLiteral("IDSERVIDOR")
+                              : QStringLiteral("IDSERVIDOR, IDEVENTO");
+    const bd::Linhas linhas =
+        con.consultar(QStringLiteral("SELECT * FROM %1 WHERE MES = :MES AND ANO = :ANO ORDER BY %2")
+                          .arg(QLatin1String(tabela), chave),
+                      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+    for (const bd::Linha& l : linhas) {
+      QStringList campos{QLatin1String(tabela)};
+      for (int i = 0; i < l.quantidade(); ++i)
+        campos << (l.valor(i).nulo() ? QStringLiteral("<nulo>") : l.valor(i).texto());
+      r << campos.join(u'|');
+    }
+  }
+  return r;
+}

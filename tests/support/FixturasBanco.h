@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <optional>
 
@@ -130,3 +131,6 @@ void ListaNoEvento(bd::Conexao& con, const char* tabela, const char* coluna, con
 // From now on the database refuses to insert the event of that code (a failure in the middle
 // of a write).
 void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo);
+// What a run stored for period MES/ANO: every MENSAL and FINANCEIRO row of it, every column, in
+// key order, one line each; two runs that stored the same have the same lines.
+QStringList FolhaGravada(bd::Conexao& con, const QString& mes, const QString& ano);

@@ -1,5 +1,9 @@
 #include "support/ServidorFirebirdTeste.h"
 
+#include <signal.h>
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -37,7 +41,25 @@ void ServidorFirebirdTeste::cortaAoGravar(bd::Conexao& conexao, const QString& a
 }
 
 ServidorProprioTeste::~ServidorProprioTeste() {
+  // A frozen server would take the stop only once let go.
+  descongela();
   para();
+}
+
+bool ServidorProprioTeste::sinaliza(int sinal) {
+  QFile arquivo(QDir(pasta_.path()).filePath(QStringLiteral("pid")));
+  if (!arquivo.open(QIODevice::ReadOnly)) return false;
+  bool ok = false;
+  const pid_t pid = pid_t(arquivo.readAll().trimmed().toLongLong(&ok));
+  return ok && pid > 0 && ::kill(pid, sinal) == 0;
+}
+
+bool ServidorProprioTeste::congela() {
+  return sinaliza(SIGSTOP);
+}
+
+void ServidorProprioTeste::descongela() {
+  sinaliza(SIGCONT);
 }
 
 bool ServidorProprioTeste::roda(const QString& acao, QString* saida) {

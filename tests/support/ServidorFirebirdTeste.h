@@ -57,11 +57,17 @@ class ServidorProprioTeste {
   bool inicia();
   // Stops it and waits until it has ended.
   void para();
+  // Freezes it where it is (SIGSTOP), as a server that stops answering with its connections
+  // open: a hung machine, a process held by the system. False when it does not run.
+  bool congela();
+  // Lets it go on (SIGCONT).
+  void descongela();
   const ServidorFirebirdTeste& servidor() const { return *servidor_; }
   const QString& erro() const { return erro_; }
 
  private:
   bool roda(const QString& acao, QString* saida);
+  bool sinaliza(int sinal);
   QTemporaryDir pasta_;
   std::optional<ServidorFirebirdTeste> servidor_;
   QString erro_;

@@ -191,7 +191,7 @@ void Comando::liberar() {
   if (stmt_ && !conexao_.perdida()) {
     try {
       // Judged all the same: a lost connection learnt here must not be called again.
-      NoMotor(&conexao_, [&](Estado& st) { stmt_->free(&st); });
+      NoMotor(&conexao_, Pedido::Encerramento, [&](Estado& st) { stmt_->free(&st); });
     } catch (const ErroBanco&) {
       stmt_->release();
     }
@@ -208,7 +208,7 @@ void Comando::fecharCursor() {
   if (conexao_.perdida()) return;
   try {
     // Judged all the same: a lost connection learnt here must not be called again.
-    NoMotor(&conexao_, [&](Estado& st) { rs->close(&st); });
+    NoMotor(&conexao_, Pedido::Encerramento, [&](Estado& st) { rs->close(&st); });
   } catch (const ErroBanco&) {
     rs->release();
   }
@@ -219,7 +219,7 @@ void Comando::preparar(Transacao& t) {
   IAttachment* att = conexao_.anexo();
   QStringList nomes;
   try {
-    NoMotor(&conexao_, [&](Estado& st) {
+    NoMotor(&conexao_, Pedido::Preparacao, [&](Estado& st) {
       stmt_ = att->prepare(&st, t.handle(), unsigned(sqlEnviado_.size()), sqlEnviado_.constData(),
                            unsigned(conexao_.parametros().dialeto),
                            IStatement::PREPARE_PREFETCH_METADATA);
@@ -258,6 +258,9 @@ void Comando::montarEntrada(Transacao& t) {
   std::vector<QByteArray>& textos = textos_;
   desejos.assign(n, Desejo{});
   textos.resize(n);
+  // Laying the message out is the client's own work; a text for a blob column is written to the
+  // database.
+  bool comBlob = false;
   for (int i = 0; i < n; ++i) {
     const Valor& v = valores_[i];
     Desejo& d = desejos[i];
@@ -283,6 +286,7 @@ void Comando::montarEntrada(Transacao& t) {
           }
         }
         if (blob) {
+          comBlob = true;
           d.tipo = SQL_BLOB;
           d.subtipo = c.subtipo;
           d.charset = c.charset;
@@ -333,7 +337,7 @@ void Comando::montarEntrada(Transacao& t) {
             c.subtipo == d.subtipo && c.tamanho >= d.tamanhoMinimo;
   }
 
-  NoMotor(&conexao_, [&](Estado& st) {
+  NoMotor(&conexao_, comBlob ? Pedido::Gravacao : Pedido::SemEspera, [&](Estado& st) {
     if (!serve) {
       IMetadataBuilder* b = entradaDescrita_->meta->getBuilder(&st);
       for (int i = 0; i < n; ++i) {
@@ -436,7 +440,8 @@ void Comando::montarEntrada(Transacao& t) {
 LinhasAlteradas::operator int() && {
   if (!executada_) return contadas_;
   if (conexao_->perdida()) throw ErroBanco::ConexaoPerdida();
-  return NoMotor(conexao_, [&](Estado& st) { return int(executada_->getAffectedRecords(&st)); });
+  return NoMotor(conexao_, Pedido::Leitura,
+                 [&](Estado& st) { return int(executada_->getAffectedRecords(&st)); });
 }
 
 LinhasAlteradas Comando::executar(Transacao& t) {
@@ -453,7 +458,7 @@ LinhasAlteradas Comando::executar(Transacao& t) {
     return LinhasAlteradas(n);
   }
   const bool comSaida = !saida_->campos.empty();
-  NoMotor(&conexao_, [&](Estado& st) {
+  NoMotor(&conexao_, Pedido::Gravacao, [&](Estado& st) {
     interno::ConfereInjecao(st, sql_);
     stmt_->execute(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
                    comSaida ? saida_->meta : nullptr, comSaida ? saida_->buffer.data() : nullptr);
@@ -466,7 +471,7 @@ Cursor Comando::abrir(Transacao& t) {
   preparar(t);
   fecharCursor();
   montarEntrada(t);
-  cursor_ = NoMotor(&conexao_, [&](Estado& st) {
+  cursor_ = NoMotor(&conexao_, Pedido::Leitura, [&](Estado& st) {
     return stmt_->openCursor(&st, t.handle(), entrada_->meta, entrada_->buffer.data(), saida_->meta,
                              0);
   });
@@ -486,7 +491,7 @@ Linhas Comando::consultar(Transacao& t) {
 QVector<InfoColuna> Comando::descreverColunas(Transacao& t) {
   preparar(t);
   QVector<InfoColuna> r;
-  NoMotor(&conexao_, [&](Estado& st) {
+  NoMotor(&conexao_, Pedido::SemEspera, [&](Estado& st) {
     IMessageMetadata* m = saida_->meta;
     for (unsigned i = 0; i < saida_->campos.size(); ++i) {
       const Campo& c = saida_->campos[i];
@@ -562,7 +567,7 @@ void Cursor::fechar() {
 bool Cursor::proximo() {
   if (!vivo()) return false;
   if (cmd_->conexao_.perdida()) throw ErroBanco::ConexaoPerdida();
-  if (NoMotor(&cmd_->conexao_, [&](Estado& st) {
+  if (NoMotor(&cmd_->conexao_, Pedido::Leitura, [&](Estado& st) {
         return cmd_->cursor_->fetchNext(&st, cmd_->saida_->buffer.data()) == IStatus::RESULT_OK;
       }))
     return true;

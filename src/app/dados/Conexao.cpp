@@ -14,6 +14,13 @@ namespace bd {
 using interno::Estado;
 using interno::NoMotor;
 
+QString ServidorDoBanco(const QString& local) {
+  // "host/porta:caminho" or "host:caminho"; a drive letter ("C:") is no server.
+  const qsizetype doisPontos = local.indexOf(u':');
+  if (doisPontos <= 1 || local.startsWith(u'/')) return {};
+  return local.left(doisPontos).section(u'/', 0, 0);
+}
+
 namespace {
 
 int esperaConexao = kEsperaConexaoPadrao;
@@ -99,21 +106,24 @@ IAttachment* anexar(Estado& st, const std::string& banco, IXpbBuilder* dpb, bool
 
 }  // namespace
 
-Conexao::Conexao() = default;
+Conexao::Conexao() : vigiada_(std::make_shared<interno::Vigiada>()) {
+  interno::Vigia(vigiada_);
+}
 
 Conexao::~Conexao() {
   fechar();
+  interno::Retira(vigiada_.get());
 }
 
 IAttachment* Conexao::anexo() const {
   if (!anexo_) throw ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
-  if (perdida_) throw ErroBanco::ConexaoPerdida();
+  if (perdida()) throw ErroBanco::ConexaoPerdida();
   return anexo_;
 }
 
 void Conexao::julgar(ErroBanco& erro) {
   if (ErroBanco::CodigosDeConexaoPerdida(erro.codigos())) {
-    perdida_ = true;
+    vigiada_->perdida.store(true);
     erro = ErroBanco::ConexaoPerdida(erro.texto(), erro.codigos());
     return;
   }
@@ -121,24 +131,45 @@ void Conexao::julgar(ErroBanco& erro) {
   if (erro.conflito()) identificaOcupante(erro);
 }
 
-void Conexao::abrir(const ParametrosConexao& p) {
+void Conexao::prepararAbertura(const ParametrosConexao& p) {
   fechar();
-  perdida_ = false;
+  vigiada_->perdida.store(false);
   parametros_ = p;
+  vigiar(nullptr);
+}
+
+void Conexao::vigiar(IAttachment* anexo) {
+  const std::lock_guard<std::mutex> trava(vigiada_->m);
+  vigiada_->anexo = anexo;
+  vigiada_->banco = parametros_.banco;
+  vigiada_->esperaBloqueio.store(interno::SegundosDeBloqueio(parametros_),
+                                 std::memory_order_relaxed);
+}
+
+bool Conexao::perdida() const {
+  return vigiada_->perdida.load(std::memory_order_relaxed);
+}
+
+void Conexao::abrir(const ParametrosConexao& p) {
+  prepararAbertura(p);
   const std::string banco = localDoBanco(p);
-  // No connection yet to judge the error by: it is the engine's own.
-  anexo_ = NoMotor(nullptr, [&](Estado& st) { return anexar(st, banco, montarDpb(st, p), false); });
+  // No connection yet to judge the error by: it is the engine's own. A server's wait is the
+  // attachment's own (EsperaConexao); the watch sees it too (a local file on a disk that does
+  // not answer).
+  const interno::EmChamada abrindo(this, Pedido::Abertura);
+  anexo_ = NoMotor(nullptr, Pedido::Abertura,
+                   [&](Estado& st) { return anexar(st, banco, montarDpb(st, p), false); });
+  vigiar(anexo_);
 }
 
 void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
-  fechar();
-  perdida_ = false;
-  parametros_ = p;
+  prepararAbertura(p);
   parametros_.escritaForcada.reset();  // the creation options decide
   const std::string banco = localDoBanco(p);
   const std::string conjuntoPadrao = textoDoParametro(
       o.conjuntoCaracteresPadrao, QStringLiteral("O conjunto de caracteres do banco de dados"));
-  anexo_ = NoMotor(nullptr, [&](Estado& st) {
+  const interno::EmChamada criando(this, Pedido::Abertura);
+  anexo_ = NoMotor(nullptr, Pedido::Abertura, [&](Estado& st) {
     IXpbBuilder* dpb = montarDpb(st, parametros_);
     try {
       if (!o.conjuntoCaracteresPadrao.isEmpty())
@@ -151,6 +182,7 @@ void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
     }
     return anexar(st, banco, dpb, true);
   });
+  vigiar(anexo_);
 }
 
 void Conexao::liberarTudo() {
@@ -163,14 +195,17 @@ void Conexao::liberarTudo() {
 void Conexao::fechar() {
   if (!anexo_) return;
   liberarTudo();
+  // The watch lets go of the attachment before it goes: it never ends a call of one being
+  // detached (a detach that does not come back is told, and ends the program if stopped).
+  vigiar(nullptr);
   try {
     // Also a lost one: the server answers a detach of the attachment it ended.
-    NoMotor(this, [&](Estado& st) { anexo_->detach(&st); });
+    NoMotor(this, Pedido::Encerramento, [&](Estado& st) { anexo_->detach(&st); });
   } catch (const ErroBanco&) {
     // A connection that failed cannot be detached cleanly; release what the client holds,
     // unless it is lost: the release would roll its transactions back, and that may never
     // return. What the client keeps of it then stays until the program ends.
-    if (!perdida_) anexo_->release();
+    if (!perdida()) anexo_->release();
   }
   anexo_ = nullptr;
 }

@@ -21,7 +21,12 @@ class Transacao;
 
 namespace interno {
 struct Juiz;
-}
+struct Vigiada;
+}  // namespace interno
+
+// The server of a database location "host[/porta]:caminho"; empty for a local path (a drive
+// letter, "C:", is no server).
+QString ServidorDoBanco(const QString& local);
 
 struct ParametrosConexao {
   // A file path (embedded engine) or "host[/porta]:caminho" (Firebird server).
@@ -56,7 +61,8 @@ struct OpcoesCriacao {
 // read committed, sees the latest committed versions and waits for conflicting locks (up to
 // ParametrosConexao::esperaBloqueio seconds);
 // the convenience calls below each run in a transaction of their own, committed when the
-// statement succeeds and rolled back when it fails.
+// statement succeeds and rolled back when it fails. A call into the engine that takes longer
+// than EsperaResposta() seconds is told to the clerk, who may stop it (app/dados/Vigia.h).
 class Conexao {
  public:
   Conexao();
@@ -76,7 +82,7 @@ class Conexao {
   // server ended may never return) and every statement fails at once with that error, until
   // the connection is closed or opened again. Its transactions are dropped, not rolled back:
   // the server discards what they had not committed.
-  bool perdida() const { return perdida_; }
+  bool perdida() const;
   const ParametrosConexao& parametros() const { return parametros_; }
 
   // Each in its own transaction.
@@ -96,6 +102,10 @@ class Conexao {
   friend class Transacao;
   friend struct interno::Juiz;
   void liberarTudo();
+  // Closes what is open and gets ready to attach with `p`.
+  void prepararAbertura(const ParametrosConexao& p);
+  // Shows the watch the attachment whose call it may end (none while attaching and detaching).
+  void vigiar(Firebird::IAttachment* anexo);
   // The engine's error of a call on the open attachment, judged: one that says the connection
   // is gone marks it lost and becomes ErroBanco::ConexaoPerdida; a conflict names its holder.
   void julgar(ErroBanco& erro);
@@ -104,7 +114,8 @@ class Conexao {
   void identificaOcupante(ErroBanco& erro);
 
   Firebird::IAttachment* anexo_ = nullptr;
-  bool perdida_ = false;
+  // What the watch sees of it, with whether it is lost (also set by the watch).
+  std::shared_ptr<interno::Vigiada> vigiada_;
   ParametrosConexao parametros_;
   QList<Comando*> comandos_;
   QList<Transacao*> transacoes_;

@@ -15,7 +15,8 @@ bool ErroBanco::conflito() const {
 
 std::optional<FalhaDaMaquina> ErroBanco::causaDaMaquina() const {
   if (codigos_.isEmpty() || perdida_) return std::nullopt;
-  if (tem(kSemMemoria)) return FalhaDaMaquina{CausaDaMaquina::SemMemoria, {}};
+  if (tem(kSemMemoria) || tem(kOrdenacaoSemMemoria))
+    return FalhaDaMaquina{CausaDaMaquina::SemMemoria, {}};
   // The engine checks its lock folder with access(2) and names the folder last.
   if (tem(kPastaDeBloqueio) ||
       (tem(kChamadaDoSistema) && argumentos_.value(0) == QLatin1String("access")))

@@ -50,6 +50,7 @@ class ErroBanco : public ErroFolha {
   static constexpr qint64 kConexaoRecusada = 335544421;       // isc_connect_reject (also a wait
                                                               // that ran out)
   static constexpr qint64 kSemMemoria = 335544430;            // isc_virmemexh
+  static constexpr qint64 kOrdenacaoSemMemoria = 335544676;   // isc_sort_mem_err
   static constexpr qint64 kChamadaDoSistema = 335544373;      // isc_sys_request
   static constexpr qint64 kChaveEstrangeira = 335544466;      // isc_foreign_key
   static constexpr qint64 kRestricaoVerificacao = 335544558;  // isc_check_constraint

@@ -1,6 +1,7 @@
 #include "app/dados/FbInterno.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/InjecaoNaPorta.h"
+#include "app/dados/LogDados.h"
 #include "app/dados/uWin1252.h"
 
 using namespace Firebird;
@@ -131,10 +133,36 @@ void ConfereInjecao(Estado& st, const QString& sql) {
   Estado::checkException(&st);
 }
 
-// The judge of the engine's errors of a connection.
+// The judge of the engine's errors of a connection, and what the watch sees of it.
 struct Juiz {
   static void julgar(Conexao& conexao, ErroBanco& erro) { conexao.julgar(erro); }
+  static Vigiada* vigiada(Conexao& conexao) { return conexao.vigiada_.get(); }
 };
+
+int SegundosDeBloqueio(const ParametrosConexao& p) {
+  return std::clamp(p.esperaBloqueio, ParametrosConexao::kEsperaBloqueioMinima,
+                    ParametrosConexao::kEsperaBloqueioMaxima);
+}
+
+Vigiada* VigiadaDe(Conexao* conexao) {
+  return conexao ? Juiz::vigiada(*conexao) : nullptr;
+}
+
+void EncerraChamada(Vigiada& v) {
+  // Held while the engine is told: the connection does not let the attachment go meanwhile.
+  const std::lock_guard<std::mutex> trava(v.m);
+  v.perdida.store(true);
+  if (!v.anexo) return;
+  // Asked from the watch's thread while the program's is inside the engine: the client lets
+  // the call be ended from another thread, at once.
+  try {
+    NoMotor(nullptr, Pedido::SemEspera,
+            [&](Estado& st) { v.anexo->cancelOperation(&st, fb_cancel_abort); });
+  } catch (const ErroBanco& e) {
+    qCWarning(lcDados).noquote() << "O fim da chamada ao banco de dados" << v.banco
+                                 << "foi recusado:" << e.texto() << e.detalhes();
+  }
+}
 
 void Julga(Conexao* conexao, const FbException& e) {
   ErroBanco erro = erroDoMotor(e);
@@ -193,7 +221,7 @@ T pegar(const unsigned char* p) {
 QByteArray lerBlob(const unsigned char* p, IAttachment* att, ITransaction* tr, Conexao* conexao) {
   ISC_QUAD id = pegar<ISC_QUAD>(p);
   QByteArray r;
-  NoMotor(conexao, [&](Estado& st) {
+  NoMotor(conexao, Pedido::Leitura, [&](Estado& st) {
     IBlob* blob = att->openBlob(&st, tr, &id, 0, nullptr);
     try {
       char pedaco[32768];

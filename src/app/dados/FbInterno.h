@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "app/dados/ErroBanco.h"
+#include "app/dados/EsperaResposta.h"
 #include "app/dados/Valor.h"
+#include "app/dados/Vigia.h"
 
 namespace bd {
 class Conexao;
-}
+struct ParametrosConexao;
+}  // namespace bd
 
 namespace bd::interno {
 
@@ -39,13 +42,34 @@ class Status;
 // `st` then throws it as the engine's own.
 void ConfereInjecao(Estado& st, const QString& sql);
 
-// The one door into the engine: `chamada` gets the status its calls of the client interface
-// take (Estado&), and an error of any of them comes out as ErroBanco judged by `conexao`. Every
-// call of the data layer into the engine passes here: the status exists nowhere else, so no call
-// can skip the judge. Free on the way through: no allocation, and the exception's cost only when
-// the engine fails.
-template <class F>
-decltype(auto) NoMotor(Conexao* conexao, F&& chamada);
+// What the watch sees of `conexao` (none for none).
+Vigiada* VigiadaDe(Conexao* conexao);
+
+// The connection's esperaBloqueio held to its range: what a transaction that waits is given.
+int SegundosDeBloqueio(const ParametrosConexao& p);
+
+// Tells the watch, for as long as it lasts, that a call of `conexao` waiting for `pedido` is in
+// the engine (the client's own work, Pedido::SemEspera, waits for nothing and is not told). Two
+// plain stores: the calling thread is the only one that writes them.
+class EmChamada {
+ public:
+  EmChamada(Conexao* conexao, Pedido pedido)
+      : v_(pedido == Pedido::SemEspera ? nullptr : VigiadaDe(conexao)) {
+    if (!v_) return;
+    v_->pedido.store(int(pedido), std::memory_order_relaxed);
+    v_->chamadas.store(v_->chamadas.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+  }
+  ~EmChamada() {
+    if (v_)
+      v_->chamadas.store(v_->chamadas.load(std::memory_order_relaxed) + 1,
+                         std::memory_order_release);
+  }
+  EmChamada(const EmChamada&) = delete;
+  EmChamada& operator=(const EmChamada&) = delete;
+
+ private:
+  Vigiada* v_;
+};
 
 // The status of a call: every door of a thread shares one status object, cleared when a door
 // opens and closes, so a fetch or an execution does not allocate one of its own. An error is
@@ -59,17 +83,25 @@ class Status {
 
  private:
   template <class F>
-  friend decltype(auto) NoMotor(Conexao* conexao, F&& chamada);
+  friend decltype(auto) NoMotor(Conexao* conexao, Pedido pedido, F&& chamada);
   Status() : s_(compartilhado()), w_(s_) { s_->init(); }
   static Firebird::IStatus* compartilhado();
   Firebird::IStatus* s_;
   Estado w_;
 };
 
+// The one door into the engine: `chamada` gets the status its calls of the client interface
+// take (Estado&), and an error of any of them comes out as ErroBanco judged by `conexao`. Every
+// call of the data layer into the engine passes here: the status exists nowhere else, so no call
+// can skip the judge. `pedido` says what the call waits for: the watch (Vigia.h) tells the clerk
+// about a call of a connection that passes its bound, and may end it. Free on the way through:
+// no allocation, two plain stores for the watch, and the exception's cost only when the engine
+// fails.
 template <class F>
-decltype(auto) NoMotor(Conexao* conexao, F&& chamada) {
+decltype(auto) NoMotor(Conexao* conexao, Pedido pedido, F&& chamada) {
   Status st;
   try {
+    const EmChamada vigiada(conexao, pedido);
     return std::forward<F>(chamada)(st.w_);
   } catch (const Firebird::FbException& e) {
     Julga(conexao, e);

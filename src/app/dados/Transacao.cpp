@@ -20,9 +20,8 @@ using interno::NoMotor;
 Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(conexao) {
   // A wait is bounded: the lock time-out is a four-byte count of seconds, within the range
   // the engine takes.
-  const auto segundos = static_cast<std::uint32_t>(
-      std::clamp(conexao_.parametros().esperaBloqueio, ParametrosConexao::kEsperaBloqueioMinima,
-                 ParametrosConexao::kEsperaBloqueioMaxima));
+  const auto segundos =
+      static_cast<std::uint32_t>(interno::SegundosDeBloqueio(conexao_.parametros()));
   std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write};
   if (visao == Visao::Instantanea) {
     tpb.push_back(isc_tpb_concurrency);
@@ -40,7 +39,7 @@ Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(co
     tpb.push_back(isc_tpb_nowait);
   }
   IAttachment* att = conexao_.anexo();
-  tr_ = NoMotor(&conexao_, [&](Estado& st) {
+  tr_ = NoMotor(&conexao_, Pedido::Inicio, [&](Estado& st) {
     return att->startTransaction(&st, unsigned(tpb.size()), tpb.data());
   });
   conexao_.transacoes_.append(this);
@@ -70,7 +69,7 @@ void Transacao::encerrarCursores() {
 void Transacao::confirmar() {
   ITransaction* tr = handle();
   encerrarCursores();
-  NoMotor(&conexao_, [&](Estado& st) { tr->commit(&st); });
+  NoMotor(&conexao_, Pedido::Confirmacao, [&](Estado& st) { tr->commit(&st); });
   tr_ = nullptr;
 }
 
@@ -82,7 +81,7 @@ void Transacao::desfazer() {
   // a rollback (or a release, which rolls back) may never return.
   if (conexao_.perdida()) return;
   try {
-    NoMotor(&conexao_, [&](Estado& st) { tr->rollback(&st); });
+    NoMotor(&conexao_, Pedido::Desfazer, [&](Estado& st) { tr->rollback(&st); });
   } catch (const ErroBanco& erro) {
     if (!erro.conexaoPerdida()) tr->release();
     throw;
@@ -93,7 +92,7 @@ void Transacao::desfazer() {
 void Transacao::continuar(bool confirma) {
   ITransaction* tr = handle();
   encerrarCursores();
-  NoMotor(&conexao_, [&](Estado& st) {
+  NoMotor(&conexao_, confirma ? Pedido::Confirmacao : Pedido::Desfazer, [&](Estado& st) {
     if (confirma)
       tr->commitRetaining(&st);
     else

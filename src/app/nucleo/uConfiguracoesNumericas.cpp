@@ -8,6 +8,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/EsperaConexao.h"
+#include "app/dados/EsperaResposta.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uIniWindows.h"
@@ -32,6 +33,9 @@ constexpr FaixaConfiguracao kFaixas[] = {
      ParametrosConexao::kEsperaBloqueioMaxima, ForaDaFaixa::Limita, false},
     // Seconds the attachment waits for a server that does not answer.
     {"clientes.ini", "espera_conexao", bd::kEsperaConexaoMinima, bd::kEsperaConexaoMaxima,
+     ForaDaFaixa::Limita, false},
+    // Seconds a call into the database waits before the clerk is asked whether to go on.
+    {"clientes.ini", "espera_resposta", bd::kEsperaRespostaMinima, bd::kEsperaRespostaMaxima,
      ForaDaFaixa::Limita, false},
     {"perfis.ini", "MesDe30Dias", kMenor, kMaior, ForaDaFaixa::Recusa, true},
     {"perfis.ini", "DecimoAniversarioPadrao", kMenor, kMaior, ForaDaFaixa::Recusa, true},

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/dados/EsperaConexao.h"
+#include "app/dados/EsperaResposta.h"
 #include "app/dados/Leituras.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/NaturezasCadastro.h"
@@ -122,6 +123,8 @@ void InitializeGlobals(const QString& pastaSistema) {
                                      bd::ParametrosConexao::kEsperaBloqueioPadrao);
   bd::DefineEsperaConexao(
       numeros.inteiro(inst, QStringLiteral("espera_conexao"), bd::kEsperaConexaoPadrao));
+  bd::DefineEsperaResposta(
+      numeros.inteiro(inst, QStringLiteral("espera_resposta"), bd::kEsperaRespostaPadrao));
   g.SenhaImportacao =
       ini.lerTexto(inst, QStringLiteral("senha_importacao"), QString::fromLatin1(kSenhaImportacao));
 

@@ -107,21 +107,14 @@ bool temCodigo(const bd::ErroBanco& e, std::initializer_list<qint64> codigos) {
 
 namespace {
 
-// The server of a location "host[/porta]:caminho"; empty for a local path.
-QString servidorDoBanco(const QString& local) {
-  // "host/porta:caminho" or "host:caminho"; a drive letter ("C:") is no server.
-  const qsizetype doisPontos = local.indexOf(u':');
-  if (doisPontos <= 1 || local.startsWith(u'/')) return {};
-  return local.left(doisPontos).section(u'/', 0, 0);
-}
-
 // A fault of the machine met while opening the database at `local`: the cause, naming the
 // file, folder or server, and what to do.
 QString textoFalhaDaMaquinaAoAbrir(const bd::ErroBanco& erro, bd::FalhaDaMaquina f,
                                    const QString& local) {
   const QString onde = QDir::toNativeSeparators(local);
   if (f.causa == bd::CausaDaMaquina::ServidorSemResposta) {
-    if (const QString servidor = servidorDoBanco(local); !servidor.isEmpty()) f.local = servidor;
+    if (const QString servidor = bd::ServidorDoBanco(local); !servidor.isEmpty())
+      f.local = servidor;
     // The engine's own wait ran out: the bounded wait of the setting.
     const QString espera = erro.tem(bd::ErroBanco::kConexaoRecusada)
                                ? QStringLiteral(

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QMessageBox;
+
+// The clerk's question about a call into the database that passed its bound
+// (bd::InstalaPerguntaEspera): go on waiting, or stop. The program's thread is inside the
+// database engine while it is asked, so the box is shown by a process of its own, the program
+// started again with one of the arguments below, and it closes by itself when the call comes
+// back.
+
+inline constexpr char kArgumentoPerguntaEspera[] = "--pergunta-espera";
+inline constexpr char kArgumentoAvisoEspera[] = "--aviso-espera";
+
+// Installs the question for this process: `programa` (the program's own executable) shows it.
+void InstalaPerguntaDeEspera(const QString& programa);
+
+// Whether the program was started to show the question (its arguments, as main gets them).
+bool PedeAPerguntaDeEspera(int argc, char** argv);
+// Shows it, in that process: the exit status says the answer (0 go on waiting, 1 stop).
+int MostraPerguntaDeEspera(int argc, char** argv);
+
+// The box of the question (`aviso`: the notice of a call that did not come back, with nothing to
+// choose), and the exit status of the button it ended on.
+std::unique_ptr<QMessageBox> CaixaDaPerguntaDeEspera(const QString& texto, bool aviso);
+int RespostaDaCaixaDeEspera(const QMessageBox& caixa);
+inline constexpr int kContinuarEsperando = 0;
+inline constexpr int kPararDeEsperar = 1;

@@ -258,17 +258,21 @@ void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
   if (linha.recusada) return;
   const QStringList chave = linha.chave();
   if (!chave.isEmpty()) {
-    QHash<QString, QString>& feitas = inseridas_[linha.tabela];
-    const auto antes = feitas.constFind(chave.join(u'|'));
-    if (antes != feitas.constEnd())
+    QHash<QByteArray, qsizetype>& feitas = inseridas_[linha.tabela];
+    const QByteArray juntas = chave.join(u'|').toUtf8();
+    const auto antes = feitas.constFind(juntas);
+    if (antes != feitas.constEnd()) {
+      const QString& onde = ondes_.at(*antes);
       throw ErroChaveRepetida(
           QStringLiteral("Atenção, %1 e %2 dão a mesma chave (%3) à tabela %4, que guarda uma "
                          "só linha de cada. Nada foi gravado.")
-              .arg(antes->isEmpty() ? QStringLiteral("uma linha") : *antes,
+              .arg(onde.isEmpty() ? QStringLiteral("uma linha") : onde,
                    linha.onde.isEmpty() ? QStringLiteral("outra") : linha.onde,
                    chave.join(QStringLiteral(", ")), linha.tabela));
+    }
     executaInsercao(t, linha);
-    feitas.insert(chave.join(u'|'), linha.onde);
+    if (ondes_.isEmpty() || ondes_.constLast() != linha.onde) ondes_.append(linha.onde);
+    feitas.insert(juntas, ondes_.size() - 1);
     return;
   }
   executaInsercao(t, linha);

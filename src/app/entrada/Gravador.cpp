@@ -258,21 +258,28 @@ void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
   if (linha.recusada) return;
   const QStringList chave = linha.chave();
   if (!chave.isEmpty()) {
-    QHash<QByteArray, qsizetype>& feitas = inseridas_[linha.tabela];
-    const QByteArray juntas = chave.join(u'|').toUtf8();
-    const auto antes = feitas.constFind(juntas);
-    if (antes != feitas.constEnd()) {
-      const QString& onde = ondes_.at(*antes);
-      throw ErroChaveRepetida(
-          QStringLiteral("Atenção, %1 e %2 dão a mesma chave (%3) à tabela %4, que guarda uma "
-                         "só linha de cada. Nada foi gravado.")
-              .arg(onde.isEmpty() ? QStringLiteral("uma linha") : onde,
-                   linha.onde.isEmpty() ? QStringLiteral("outra") : linha.onde,
-                   chave.join(QStringLiteral(", ")), linha.tabela));
+    QHash<quint64, qsizetype>& feitas = inseridas_[linha.tabela];
+    const quint64 marca = quint64(qHash(chave.join(u'|'), size_t(0x9e3779b97f4a7c15)));
+    const auto antes = feitas.constFind(marca);
+    if (antes == feitas.constEnd()) {
+      executaInsercao(t, linha);
+    } else {
+      try {
+        executaInsercao(t, linha);
+      } catch (const bd::ErroBanco& e) {
+        if (!e.chaveRepetida()) throw;
+        const QString onde = QString::fromUtf8(ondes_.at(*antes));
+        throw ErroChaveRepetida(
+            QStringLiteral("Atenção, %1 e %2 dão a mesma chave (%3) à tabela %4, que guarda uma "
+                           "só linha de cada. Nada foi gravado.")
+                .arg(onde.isEmpty() ? QStringLiteral("uma linha") : onde,
+                     linha.onde.isEmpty() ? QStringLiteral("outra") : linha.onde,
+                     chave.join(QStringLiteral(", ")), linha.tabela));
+      }
     }
-    executaInsercao(t, linha);
-    if (ondes_.isEmpty() || ondes_.constLast() != linha.onde) ondes_.append(linha.onde);
-    feitas.insert(juntas, ondes_.size() - 1);
+    const QByteArray onde = linha.onde.toUtf8();
+    if (ondes_.isEmpty() || ondes_.constLast() != onde) ondes_.append(onde);
+    feitas.insert(marca, ondes_.size() - 1);
     return;
   }
   executaInsercao(t, linha);

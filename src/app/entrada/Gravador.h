@@ -149,10 +149,11 @@ class Gravador {
   QSet<QString> esvaziadas_;
   QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
   // The rows this writer inserted through insere(), by table and key: where each came from.
-  // The key is kept as UTF-8 and the place as an index into ondes_ (a line's entries share
-  // one), so a sheet of millions of entries does not hold two strings for each.
-  QHash<QString, QHash<QByteArray, qsizetype>> inseridas_;
-  QStringList ondes_;
+  // Each key is kept as its 64-bit hash and its place as an index into ondes_ (a line's
+  // entries share one), so a sheet of millions of entries holds no string for each: a hash
+  // met again is a repeat only when the database refuses the key.
+  QHash<QString, QHash<quint64, qsizetype>> inseridas_;
+  QVector<QByteArray> ondes_;
   void executaInsercao(bd::Transacao& t, const LinhaConferida& linha);
   QHash<QString, QHash<QString, QVector<Pessoa>>> pessoas_;  // by register of people
   // One prepared insert for each table and column list, found by the columns' declarations.

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -199,12 +201,14 @@ class TstEsperaResposta : public QObject {
         << QStringLiteral(
                "Atenção, o servidor do banco de dados servidor não responde há 1 segundo: o "
                "sistema espera que ele envie os dados pedidos.");
+    const QString local = QDir(QDir::tempPath()).filePath(QStringLiteral("SOLVANE.FDB"));
     QTest::newRow("local, gravação")
-        << QStringLiteral("/home/folha/SOLVANE.FDB") << bd::Pedido::Gravacao << 45
+        << local << bd::Pedido::Gravacao << 45
         << QStringLiteral(
-               "Atenção, o banco de dados /home/folha/SOLVANE.FDB não responde há 45 segundos: o "
-               "sistema espera que ele execute um comando de gravação. O computador pode estar "
-               "sem memória ou sobrecarregado.");
+               "Atenção, o banco de dados %1 não responde há 45 segundos: o sistema espera que "
+               "ele execute um comando de gravação. O computador pode estar sem memória ou "
+               "sobrecarregado.")
+               .arg(local);
   }
 
   void textoDaEspera() {
@@ -290,7 +294,8 @@ class TstEsperaResposta : public QObject {
     QCOMPARE(pergunta(espera), bd::RespostaEspera::Esperar);
     QVERIFY(relogio.elapsed() >= 500);
 
-    InstalaPerguntaDeEspera(QStringLiteral("/nao/existe/tavor-folha"));
+    const QTemporaryDir vazia;
+    InstalaPerguntaDeEspera(QDir(vazia.path()).filePath(QStringLiteral("tavor-folha")));
     const bd::PerguntaEspera semPrograma = bd::InstalaPerguntaEspera({});
     QCOMPARE(semPrograma(espera), bd::RespostaEspera::Parar);
   }

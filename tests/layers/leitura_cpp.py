@@ -294,3 +294,21 @@ class Arvore:
                     if w is not None and w is not u and w.tipo == "funcao":
                         r.append((w, m.start()))
         return r
+
+
+LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+
+
+def literais(raiz):
+    """(file relative to raiz, line number, stripped line, literal's text) of every string
+    literal of the .cpp and .h files below raiz, lines commented out left aside."""
+    for arquivo in sorted(raiz.rglob("*")):
+        if arquivo.suffix not in (".cpp", ".h"):
+            continue
+        relativo = arquivo.relative_to(raiz).as_posix()
+        texto = arquivo.read_text(encoding="utf-8", errors="replace")
+        for n, linha in enumerate(texto.splitlines(), 1):
+            if linha.strip().startswith("//"):
+                continue
+            for literal in LITERAL.finditer(linha):
+                yield relativo, n, linha.strip(), literal.group(0)[1:-1]

@@ -19,6 +19,7 @@ import re
 import sys
 from pathlib import Path
 
+from leitura_cpp import literais
 from lista_com_razoes import le_lista
 
 PORTA = "app/entrada/Exclusao.cpp"
@@ -26,7 +27,6 @@ DECLARACAO = "app/naturezas/Colunas.cpp"
 NOMEADA = re.compile(r'\.(?:nomeia|parteDe)\(\s*"(\w+)"')
 # {"REFERENCIAS", {"IDPCCS", "IDCLASSE"}, "CLASSES", ...}: a reference of several columns.
 COMPOSTA = re.compile(r'\{\s*"\w+",\s*\{[^{}]*\},\s*"(\w+)"')
-LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 # The table a statement deletes from: a name, "%1" (chosen at run time), or nothing before the
 # literal ends (the name, or "FROM" and the name, is added to it).
 EXCLUSAO = re.compile(r"\bDELETE\s+FROM\s+(\w+|%\d+|$)|\bDELETE\s*$")
@@ -39,22 +39,14 @@ def nomeadas(raiz):
 
 def exclusoes(raiz, tabelas):
     """(file, table, line number, text) of every delete from a named or run-time table."""
-    for arquivo in sorted(raiz.rglob("*")):
-        if arquivo.suffix not in (".cpp", ".h"):
-            continue
-        relativo = arquivo.relative_to(raiz).as_posix()
-        texto = arquivo.read_text(encoding="utf-8", errors="replace")
-        for n, linha in enumerate(texto.splitlines(), 1):
-            if linha.strip().startswith("//"):
-                continue
-            for literal in LITERAL.finditer(linha):
-                for m in EXCLUSAO.finditer(literal.group(0)[1:-1]):
-                    alvo = (m.group(1) or "").upper()
-                    if not alvo or alvo.startswith("%"):
-                        alvo = "*"
-                    elif alvo not in tabelas:
-                        continue  # a table no declared reference names
-                    yield relativo, alvo, n, linha.strip()
+    for relativo, n, linha, literal in literais(raiz):
+        for m in EXCLUSAO.finditer(literal):
+            alvo = (m.group(1) or "").upper()
+            if not alvo or alvo.startswith("%"):
+                alvo = "*"
+            elif alvo not in tabelas:
+                continue  # a table no declared reference names
+            yield relativo, alvo, n, linha
 
 
 def main():

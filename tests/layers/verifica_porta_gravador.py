@@ -37,13 +37,12 @@ import re
 import sys
 from pathlib import Path
 
-from leitura_cpp import Arvore, fecha
+from leitura_cpp import Arvore, fecha, literais
 from lista_com_razoes import le_lista
 
 PORTA = "app/entrada/Gravador.cpp"
 DECLARACAO = "app/naturezas/Colunas.cpp"
 TABELA_DECLARADA = re.compile(r'\b(?:base|atualizacao)\(\s*"(\w+)"')
-LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 # The table a statement writes: a name, "%1" (chosen at run time), or nothing before the
 # literal ends (the name is added to it).
 ESCRITA = re.compile(
@@ -88,19 +87,11 @@ def alvo_de(m, tabelas):
 
 def escritas(raiz, tabelas):
     """(file, table, line number, text) of every write of a declared or run-time table."""
-    for arquivo in sorted(raiz.rglob("*")):
-        if arquivo.suffix not in (".cpp", ".h"):
-            continue
-        relativo = arquivo.relative_to(raiz).as_posix()
-        texto = arquivo.read_text(encoding="utf-8", errors="replace")
-        for n, linha in enumerate(texto.splitlines(), 1):
-            if linha.strip().startswith("//"):
-                continue
-            for literal in LITERAL.finditer(linha):
-                for m in ESCRITA.finditer(literal.group(0)[1:-1]):
-                    alvo = alvo_de(m, tabelas)
-                    if alvo is not None:
-                        yield relativo, alvo, n, linha.strip()
+    for relativo, n, linha, literal in literais(raiz):
+        for m in ESCRITA.finditer(literal):
+            alvo = alvo_de(m, tabelas)
+            if alvo is not None:
+                yield relativo, alvo, n, linha
 
 
 def expressao(texto):

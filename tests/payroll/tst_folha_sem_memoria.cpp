@@ -130,26 +130,7 @@ class TstFolhaSemMemoria : public QObject {
     Insere(c, PeriodoTeste{QStringLiteral("03"), QStringLiteral("2020")});
     Insere(c, PeriodoTeste{QStringLiteral("04"), QStringLiteral("2020"), QStringLiteral("ABERTA"),
                            QStringLiteral("03"), QStringLiteral("2020")});
-    for (int i = 1; i <= kServidores; ++i) {
-      const QString id = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
-      Insere(c, ServidorTeste{.id = id});
-      Insere(c, MensalTeste{.servidor = id, .mes = QStringLiteral("03")});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = QStringLiteral("03"),
-                                .evento = QStringLiteral("001"),
-                                .valor = R("1000.00"),
-                                .automatica = QStringLiteral("N"),
-                                .prazo = 999,
-                                .prazoTotal = 999});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = QStringLiteral("03"),
-                                .evento = QStringLiteral("600"),
-                                .tipo = QStringLiteral("D"),
-                                .valor = R("150.00"),
-                                .automatica = QStringLiteral("N"),
-                                .prazo = 999,
-                                .prazoTotal = 999});
-    }
+    InsereServidoresDeMarco(c, kServidores, 999);
     if (geracao) QCOMPARE(Motor(c).calcula(marco(), Ajustes{}).calculados, kServidores);
     banco.fechar();
     // What the work stores when nothing stops it.

@@ -80,22 +80,7 @@ class TstFolhaServidorCongelado : public QObject {
     BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     Insere(c, PeriodoTeste{QStringLiteral("03"), QStringLiteral("2020")});
-    for (int i = 1; i <= kServidores; ++i) {
-      const QString id = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
-      Insere(c, ServidorTeste{.id = id});
-      Insere(c, MensalTeste{.servidor = id, .mes = QStringLiteral("03")});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = QStringLiteral("03"),
-                                .evento = QStringLiteral("001"),
-                                .valor = R("1000.00"),
-                                .automatica = QStringLiteral("N")});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = QStringLiteral("03"),
-                                .evento = QStringLiteral("600"),
-                                .tipo = QStringLiteral("D"),
-                                .valor = R("150.00"),
-                                .automatica = QStringLiteral("N")});
-    }
+    InsereServidoresDeMarco(c, kServidores);
     banco.fechar();  // the server takes the file over
     // The same body, calculated by a run that nothing stops: what every run must store.
     const QString limpo = banco.arquivo() + QStringLiteral(".limpo");

@@ -226,3 +226,26 @@ QStringList FolhaGravada(bd::Conexao& con, const QString& mes, const QString& an
   }
   return r;
 }
+
+void InsereServidoresDeMarco(bd::Conexao& con, int n, std::optional<int> prazo) {
+  for (int i = 1; i <= n; ++i) {
+    const QString id = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
+    Insere(con, ServidorTeste{.id = id});
+    Insere(con, MensalTeste{.servidor = id, .mes = QStringLiteral("03")});
+    Insere(con, LancamentoTeste{.servidor = id,
+                                .mes = QStringLiteral("03"),
+                                .evento = QStringLiteral("001"),
+                                .valor = R("1000.00"),
+                                .automatica = QStringLiteral("N"),
+                                .prazo = prazo,
+                                .prazoTotal = prazo});
+    Insere(con, LancamentoTeste{.servidor = id,
+                                .mes = QStringLiteral("03"),
+                                .evento = QStringLiteral("600"),
+                                .tipo = QStringLiteral("D"),
+                                .valor = R("150.00"),
+                                .automatica = QStringLiteral("N"),
+                                .prazo = prazo,
+                                .prazoTotal = prazo});
+  }
+}

@@ -131,6 +131,10 @@ void ListaNoEvento(bd::Conexao& con, const char* tabela, const char* coluna, con
 // From now on the database refuses to insert the event of that code (a failure in the middle
 // of a write).
 void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo);
+// `n` employees 00000001.. with a March 2020 record, paid 1.000,00 of event 001 and charged
+// 150,00 of event 600, both typed (instalments `prazo` of `prazo`, when given): a body a run
+// stopped in its middle leaves half calculated.
+void InsereServidoresDeMarco(bd::Conexao& con, int n, std::optional<int> prazo = {});
 // What a run stored for period MES/ANO: every MENSAL and FINANCEIRO row of it, every column, in
 // key order, one line each; two runs that stored the same have the same lines.
 QStringList FolhaGravada(bd::Conexao& con, const QString& mes, const QString& ano);

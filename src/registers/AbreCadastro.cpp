@@ -7,6 +7,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uTitulosConcediveis.h"
+#include "registers/uFrm_Cadastro.h"
 
 namespace cad {
 
@@ -29,6 +30,10 @@ bool AbreCadastro(const QString& classe, QWidget* dono,
   } destroi{instancia};
   if (auto* toggle = instancia->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
     toggle->click();
+  // A register being edited is left with its changes waiting: the clerk is told so, and
+  // where they are saved.
+  if (auto* origem = qobject_cast<TFrm_Cadastro*>(dono ? dono->window() : nullptr))
+    origem->AvisaNaoSalvo(instancia->windowTitle().isEmpty() ? classe : instancia->windowTitle());
   instancia->exec();
   if (depois && instancia) depois(*instancia);
   return true;

@@ -47,6 +47,26 @@ QString EstadoLinhas::sufixoTitulo() const {
   return {};
 }
 
+QString TextoNaoSalvo(const QString& ondeSalvar, const QString& abrindo, const QString& lista) {
+  QString texto = abrindo.isEmpty()
+                      ? QStringLiteral(
+                            "Atenção, as alterações deste cadastro ainda não foram salvas. "
+                            "Salve-as pelo botão Salvar %1, ou desfaça-as pelo botão Cancelar, "
+                            "e então feche o cadastro.")
+                            .arg(ondeSalvar)
+                      : QStringLiteral(
+                            "Atenção, as alterações deste cadastro ainda não foram salvas: elas "
+                            "ficam à espera enquanto \"%1\" estiver aberto. De volta, salve-as "
+                            "pelo botão Salvar %2.")
+                            .arg(abrindo, ondeSalvar);
+  if (!lista.isEmpty())
+    texto += QStringLiteral(
+                 "\n\nO Salvar da lista \"%1\" guarda só as linhas dessa lista, que "
+                 "vão para o banco de dados com o Salvar %2.")
+                 .arg(lista, ondeSalvar);
+  return texto;
+}
+
 TipoControle TipoDoControle(bool marcacao, const QString& nome, QChar chave, QChar campo) {
   if (marcacao) return TipoControle::Marcacao;
   const QChar primeira = nome.isEmpty() ? QChar() : nome[0].toUpper();

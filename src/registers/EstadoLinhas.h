@@ -43,6 +43,13 @@ class EstadoLinhas {
   bool bloqueado_;
 };
 
+// What a register whose row is being inserted or edited tells the clerk who closes it
+// (`abrindo` empty) or opens the register `abrindo` from it: its changes are not saved yet,
+// and its Salvar is `ondeSalvar` ("na aba "Cadastro""). `lista` names the list shown whose
+// own Salvar keeps that list's rows only; empty when none is shown.
+QString TextoNaoSalvo(const QString& ondeSalvar, const QString& abrindo = {},
+                      const QString& lista = {});
+
 // A control's kind by the first letter of its name: `chave` marks the key, `campo` a field
 // typed into, any other letter a pick from a list; a tick box is one whatever its name.
 TipoControle TipoDoControle(bool marcacao, const QString& nome, QChar chave, QChar campo);

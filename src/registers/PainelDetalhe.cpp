@@ -69,6 +69,11 @@ PainelDetalhe::PainelDetalhe(TFrm_Cadastro& janela, int k, QWidget* pai)
     connect(b, &QPushButton::clicked, this,
             [this, metodo] { janela_.protegido([&] { (this->*metodo)(); }); });
     if (qstrcmp(nome, "Botao_Novo") == 0) b->setToolTip(QStringLiteral("Inclui novo registro"));
+    // The register's own Salvar, on its first tab, is the one that stores.
+    if (qstrcmp(nome, "Botao_Salvar") == 0)
+      b->setToolTip(QStringLiteral("Guarda a linha desta lista no cadastro; o cadastro é salvo "
+                                   "pelo Salvar da aba \"%1\"")
+                        .arg(janela_.descricao().tituloCadastro));
   };
   cria(a.botaoNovo, "Botao_Novo", "&Novo", &PainelDetalhe::Novo);
   cria(a.botaoSalvar, "Botao_Salvar", "&Salvar", &PainelDetalhe::Salvar);

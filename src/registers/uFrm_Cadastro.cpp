@@ -738,9 +738,34 @@ void TFrm_Cadastro::reject() {
 }
 
 void TFrm_Cadastro::closeEvent(QCloseEvent* e) {
-  // Never closed while a row is being inserted or edited.
+  // Never closed while a row is being inserted or edited: the clerk is told why, and where
+  // the Salvar he may not have seen on another tab is.
   e->ignore();
-  if (podeFechar()) done(QDialog::Accepted);
+  if (podeFechar())
+    done(QDialog::Accepted);
+  else
+    AvisaNaoSalvo();
+}
+
+bool TFrm_Cadastro::AvisaNaoSalvo(const QString& abrindo) {
+  if (!dados_->editando()) return false;
+  const QString onde =
+      QStringLiteral("na aba \"%1\"").arg(paginas_->tabText(paginas_->indexOf(tabCadastro_)));
+  // A list in sight has a Salvar of its own, for its rows only: named by the caption of the
+  // tab it lies on.
+  QString lista;
+  for (const cad::PainelDetalhe* painel : paineisDetalhe_) {
+    if (!painel->isVisible()) continue;
+    for (QWidget* w = painel->parentWidget(); w && w != this && lista.isEmpty();
+         w = w->parentWidget())
+      if (auto* abas = qobject_cast<QTabWidget*>(
+              w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+          abas && abas->indexOf(w) >= 0 && w != tabCadastro_)
+        lista = abas->tabText(abas->indexOf(w));
+    break;
+  }
+  Atencao(cad::TextoNaoSalvo(onde, abrindo, lista));
+  return true;
 }
 
 void TFrm_Cadastro::showEvent(QShowEvent* e) {

@@ -105,6 +105,11 @@ class TFrm_Cadastro : public QDialog {
   // Gives the focus to a control when it can take it.
   void foca(const QString& nome);
 
+  // While a row is being inserted or edited: tells the clerk that its changes are not saved
+  // yet and where Salvar is (the first tab), as he closes the window (`abrindo` empty) or
+  // opens the register `abrindo` from it; false, and nothing told, otherwise.
+  bool AvisaNaoSalvo(const QString& abrindo = {});
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

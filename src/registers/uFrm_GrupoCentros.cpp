@@ -21,6 +21,7 @@
 #include "registers/CatalogoProcuras.h"
 #include "registers/CodigoCalculado.h"
 #include "registers/ControlesCadastro.h"
+#include "registers/EstadoLinhas.h"
 #include "registers/LogCadastros.h"
 #include "registers/ModeloConjunto.h"
 #include "registers/ProtocoloProcura.h"
@@ -425,5 +426,8 @@ void TFrm_GrupoCentros::reject() {
 
 void TFrm_GrupoCentros::closeEvent(QCloseEvent* e) {
   e->ignore();
-  if (!dados_->editando()) done(QDialog::Accepted);
+  if (!dados_->editando())
+    done(QDialog::Accepted);
+  else
+    Atencao(cad::TextoNaoSalvo(QStringLiteral("embaixo")));
 }

@@ -1,9 +1,11 @@
 #include "registers/uFrm_Orgaos.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -82,6 +84,8 @@ struct PaginaDeCampos {
   int porLinha = 2;
   QStringList linhaInteira;
   QString cabecalho, rodape;
+  // The hint of a control, by its name.
+  QHash<QString, QString> dicas;
 };
 
 void adicionaPagina(DescricaoCadastro& d, PaginaDeCampos p) {
@@ -100,6 +104,8 @@ void adicionaPagina(DescricaoCadastro& d, PaginaDeCampos p) {
     MontaGrade(corpo, p.campos, p.porLinha, p.linhaInteira, linha);
     if (!p.rodape.isEmpty())
       grade->addWidget(new QLabel(p.rodape, corpo), grade->rowCount(), 0, 1, p.porLinha);
+    for (auto i = p.dicas.cbegin(); i != p.dicas.cend(); ++i)
+      if (auto* w = corpo->findChild<QWidget*>(i.key())) w->setToolTip(i.value());
   };
   d.paginas << pg;
 }
@@ -135,10 +141,11 @@ QVector<CampoTela> camposCadastro() {
 }
 
 PaginaDeCampos paginaSefip() {
-  const QStringList tiposInscricao = {QStringLiteral("1 - CNPJ"), QStringLiteral("3 - CEI"),
-                                      QStringLiteral("4 - CPF")};
-  const QStringList tiposInscricaoSefip = {QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI"),
-                                           QStringLiteral("3 - CPF")};
+  // Each return codes the types its own way: the lists are their layouts' codes.
+  const QString rais = QStringLiteral("TIPO_INSC_RESPONSAVEL");
+  const QString sefip = QStringLiteral("TIPO_INSC_RESPONSAVEL_SEFIP");
+  const QStringList tiposInscricao = arquivos::TextosDosTipos(rais);
+  const QStringList tiposInscricaoSefip = arquivos::TextosDosTipos(sefip);
   PaginaDeCampos p;
   p.objeto = QStringLiteral("TabSheet2");
   p.titulo = QStringLiteral("Responsável SEFIP");
@@ -161,6 +168,14 @@ PaginaDeCampos paginaSefip() {
               campo("C31", "CPF_RESPONSAVEL", QStringLiteral("CPF Responsável RAIS")),
               CampoTela(QStringLiteral("C32"), QStringLiteral("D_NASCIMENTO_RESPONSAVEL"),
                         QStringLiteral("Nascimento Responsável"), Tipo::Data)};
+  const auto dica = [](const QString& arquivo, const QStringList& tipos) {
+    return QStringLiteral(
+               "Tipo de inscrição do responsável que a %1 declara, nos códigos do "
+               "leiaute da %1: %2.")
+        .arg(arquivo, tipos.join(QStringLiteral(", ")));
+  };
+  p.dicas.insert(QStringLiteral("C27"), dica(QStringLiteral("RAIS"), tiposInscricao));
+  p.dicas.insert(QStringLiteral("C29"), dica(QStringLiteral("SEFIP"), tiposInscricaoSefip));
   return p;
 }
 

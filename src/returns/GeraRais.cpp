@@ -429,9 +429,7 @@ bd::Linhas listaVinculos(bd::Transacao& t, int anoBase) {
 
 // The types of the responsible's inscription the body's register keeps for the RAIS.
 const QVector<retornos::TipoDeInscricao>& tiposDeInscricao() {
-  static const QVector<retornos::TipoDeInscricao> tipos{
-      {u'1', Natureza::Cnpj}, {u'3', Natureza::Cei}, {u'4', Natureza::Cpf}};
-  return tipos;
+  return arquivos::TiposDeInscricao(QStringLiteral("TIPO_INSC_RESPONSAVEL"));
 }
 
 Registro registro0(const bd::Linha& o, const Pedido& p) {

@@ -15,14 +15,6 @@ QChar codigo(const QString& tipo) {
 
 }  // namespace
 
-std::optional<arquivos::Natureza> NaturezaDaInscricao(const QString& tipo,
-                                                      const QVector<TipoDeInscricao>& tipos) {
-  const QChar c = codigo(tipo);
-  for (const TipoDeInscricao& t : tipos)
-    if (t.codigo == c) return t.natureza;
-  return std::nullopt;
-}
-
 QString CodigoDoTipo(const QString& tipo) {
   const QChar c = codigo(tipo);
   return c.isNull() ? QString() : QString(c);
@@ -34,7 +26,7 @@ QString ProblemaDoTipo(const QString& tipo, const QVector<TipoDeInscricao>& tipo
   if (NaturezaDaInscricao(tipo, tipos)) return {};
   QStringList nomes;
   for (const TipoDeInscricao& t : tipos)
-    nomes << QStringLiteral("%1 - %2").arg(t.codigo).arg(arquivos::Rotulo(t.natureza));
+    nomes << arquivos::TextoDoTipo(t);
   const QString ultimo = nomes.takeLast();
   return QStringLiteral("%1 \"%2\" não é %3 ou %4")
       .arg(rotulo, arquivos::SemControles(tipo).trimmed(), nomes.join(QStringLiteral(", ")),

@@ -8,22 +8,17 @@
 
 #include "app/arquivos/RegistroFixo.h"
 #include "app/naturezas/Natureza.h"
+#include "app/naturezas/NaturezasCadastro.h"
 
 // The responsible's inscription of the federal returns (SEFIP, RAIS): a CNPJ, a CEI or a CPF,
-// as the type kept beside it says. Each return has its own list of types in the body's register
-// ("1 - CNPJ", "2 - CEI", "3 - CPF" for the SEFIP; "1 - CNPJ", "3 - CEI", "4 - CPF" for the
-// RAIS); the type decides the kind the inscription is read and checked by, the same way in both.
+// as the type kept beside it says. Each return has its own list of types in the body's register,
+// declared once with the register's columns (arquivos::TiposDeInscricao: "1 - CNPJ", "2 - CEI",
+// "3 - CPF" for the SEFIP; "1 - CNPJ", "3 - CEI", "4 - CPF" for the RAIS); the type decides the
+// kind the inscription is read and checked by, the same way in both.
 namespace retornos {
 
-struct TipoDeInscricao {
-  QChar codigo;  // as the register's list and the file write it
-  arquivos::Natureza natureza;
-};
-
-// The kind of the inscription whose type is stored as `tipo` (the list's text, "2 - CEI");
-// nothing when the type is none of `tipos`.
-std::optional<arquivos::Natureza> NaturezaDaInscricao(const QString& tipo,
-                                                      const QVector<TipoDeInscricao>& tipos);
+using arquivos::NaturezaDaInscricao;
+using arquivos::TipoDeInscricao;
 
 // The type's code as the file writes it: its first character ("2" of "2 - CEI"); empty when no
 // type is stored.

@@ -278,9 +278,7 @@ void trabalhador(Registro& r, const Orgao& o, const Trabalhador& t) {
 }  // namespace
 
 const QVector<retornos::TipoDeInscricao>& TiposDeInscricao() {
-  static const QVector<retornos::TipoDeInscricao> tipos{
-      {u'1', Natureza::Cnpj}, {u'2', Natureza::Cei}, {u'3', Natureza::Cpf}};
-  return tipos;
+  return arquivos::TiposDeInscricao(QStringLiteral("TIPO_INSC_RESPONSAVEL_SEFIP"));
 }
 
 arquivos::Dono DonoOrgao() {

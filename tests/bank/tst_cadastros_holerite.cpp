@@ -287,8 +287,8 @@ class TstCadastrosHolerite : public QObject {
     QCOMPARE(loteGravado(QStringLiteral("000000001"))[0].texto(), QStringLiteral("002"));
   }
 
-  // "&2": the type register opens; while the batch is edited, Yes takes the type it was
-  // left on, and the list then holds the new type.
+  // "&2": the type register opens, after the batch being edited says it waits there not
+  // saved yet; Yes takes the type it was left on, and the list then holds the new type.
   void cadastroDeTipoAoLado() {
     tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
     lote(1);
@@ -303,7 +303,11 @@ class TstCadastrosHolerite : public QObject {
       clica(&tipos, "Botao_Fechar");
     });
     clica(f.get(), "SpeedButton6");
-    QCOMPARE(msgs.textos(), QStringList{"Deseja usar registro incluido ou selecionado ?"});
+    QCOMPARE(msgs.textos(),
+             QStringList({"Atenção, as alterações deste cadastro ainda não foram salvas: elas "
+                          "ficam à espera enquanto \"Tipos de Comprovante\" estiver aberto. De "
+                          "volta, salve-as pelo botão Salvar na aba \"Cadastro\".",
+                          "Deseja usar registro incluido ou selecionado ?"}));
     QVERIFY(msgs.pedidos().last().padraoSim);
     QCOMPARE(e(f, "C11J")->text(), QStringLiteral("002"));
     auto* lista = controles::achar<QComboBox>(f.get(), "C91J");

@@ -15,6 +15,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uTitulosConcediveis.h"
 #include "employees/CalculoServidor.h"
+#include "employees/PaginasServidores.h"
 #include "employees/uFrm_Lancamento.h"
 #include "employees/uFrm_Servidores.h"
 #include "registers/ModeloLinhas.h"
@@ -1061,6 +1062,62 @@ class TstFrmServidores : public QObject {
     naProcura(QString());
     clica(&f, "Botao_Principal");
     QCOMPARE(e(&f, "DBEdit_Principal")->text(), QString());
+  }
+
+  // Changed on "Dados Bancários / Profissionais", where the only buttons in sight are the
+  // list "Auxílio Doença / Sustar"'s, the register is not closed: it says that its changes
+  // are not saved yet, that Salvar is on "Cadastro" and that the list's Salvar keeps the
+  // list's rows only; nothing is written. Opening another register from it says the same
+  // first, and the change waits. Saved on "Cadastro", it closes without a word.
+  void fecharSemSalvarDizOndeSalvar() {
+    servidor();
+    GravadorMensagens msgs;
+    RegistroDeJanelas::registrar(QStringLiteral("TFrm_Bancos"), [](QWidget* dono) {
+      auto* d = new QDialog(dono);
+      d->setWindowTitle(QStringLiteral("Cadastro dos Bancos"));
+      return d;
+    });
+    const QString agencia = v("SELECT BANCO_AGENCIA FROM SERVIDORES").texto();
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    f.mostraPagina(f.pagina(srv::paginas::kBancarios));
+    digita(&f, "C30", "1234");
+    const QString lista = QStringLiteral(
+        "\n\nO Salvar da lista \"Auxílio Doença / Sustar\" guarda só as linhas dessa lista, que "
+        "vão para o banco de dados com o Salvar na aba \"Cadastro\".");
+    f.close();
+    QVERIFY(f.isVisible());
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, as alterações deste cadastro ainda não foram "
+                                        "salvas. Salve-as pelo botão Salvar na aba \"Cadastro\", "
+                                        "ou desfaça-as pelo botão Cancelar, e então feche o "
+                                        "cadastro.") +
+                         lista});
+    QCOMPARE(v("SELECT BANCO_AGENCIA FROM SERVIDORES").texto(), agencia);
+    msgs.limpar();
+    bool mostrado = false;
+    quandoModal<QDialog>([&](QDialog&) { mostrado = true; });
+    clica(&f, "SpeedButton16");
+    QVERIFY(mostrado);
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, as alterações deste cadastro ainda não foram "
+                                        "salvas: elas ficam à espera enquanto \"Cadastro dos "
+                                        "Bancos\" estiver aberto. De volta, salve-as pelo botão "
+                                        "Salvar na aba \"Cadastro\".") +
+                         lista});
+    QCOMPARE(f.dados().estado(), Estado::Editando);
+    msgs.limpar();
+    f.mostraPagina(f.pagina(srv::paginas::kCadastro));
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(v("SELECT BANCO_AGENCIA FROM SERVIDORES").texto(), QStringLiteral("01234"));
+    f.close();
+    QVERIFY(!f.isVisible());
+    QCOMPARE(msgs.textos(), QStringList());
+    RegistroDeJanelas::esquecerTudo();
+    cad::RegistraJanelasProcura();
   }
 
   // The side button opens the register as the menu does: only when the user's grants open

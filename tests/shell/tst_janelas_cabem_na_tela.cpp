@@ -1,13 +1,18 @@
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,10 +26,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/dados/EsperaResposta.h"
 #include "app/janelas/CaixasMensagem.h"
+#include "app/janelas/PerguntaDeEspera.h"
 #include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/uFrm_Cadastro.h"
@@ -319,6 +327,79 @@ class TstJanelasCabemNaTela : public QObject {
     QVERIFY(vista);
   }
 
+  // The boxes the program shows before its main window, on the clerk's screen: the system
+  // already open on a second start, the settings files it could not read, and the question
+  // (and notice) of a call into the database that does not come back, shown by the program
+  // started again: each whole, its text unwrapped nowhere cut, no scroll bar, its buttons and
+  // title in sight, inside the screen.
+  void caixasDaPartidaInteiras_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("espera");  // 0 a message; 1 the waiting question; 2 its notice
+    QTest::newRow("sistema já aberto") << QString::fromUtf8(kMensagemSistemaJaAberto) << 0;
+    // Both settings files unreadable, in a folder of a long name, as the start reads them.
+    const QString pasta =
+        QDir(banco->pasta())
+            .filePath(QStringLiteral("Instalação da Câmara Municipal de São José do Egito"));
+    QDir().mkpath(pasta);
+    for (const char* nome : {"clientes.ini", "perfis.ini"}) {
+      QFile f(QDir(pasta).filePath(QString::fromLatin1(nome)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(
+          QByteArray("\x7f"
+                     "ELF\x02\x01\x01\x00\x00\x00\x00\x03\x00>\x00",
+                     16));
+    }
+    IniciaGlobaisEm(pasta);
+    const QStringList avisos = Global.AvisosConfiguracao;
+    IniciaGlobaisEm(banco->pasta());
+    EntraNaSessaoTeste();
+    Global.MenuLiberado = true;
+    QCOMPARE(avisos.size(), 2);
+    QTest::newRow("configurações não lidas") << TextoAvisosConfiguracao(avisos) << 0;
+    const QString servidor = QStringLiteral("servidor-da-camara:/dados/SOLVANE.FDB");
+    QTest::newRow("pergunta de espera")
+        << bd::TextoDaEspera(servidor, bd::Pedido::Leitura, 30) << 1;
+    QTest::newRow("aviso de espera") << bd::TextoDaChamadaPresa(servidor, 30) << 2;
+  }
+  void caixasDaPartidaInteiras() {
+    QFETCH(QString, texto);
+    QFETCH(int, espera);
+    TFrm_Principal& p = principal->janela();
+    p.hide();
+    const auto reabre = qScopeGuard([&p] {
+      p.showMaximized();
+      (void)QTest::qWaitForWindowExposed(&p);
+    });
+    QString erro;
+    const auto confere = [&erro](QDialog* caixa) {
+      QVERIFY(caixa && caixa->isVisible());
+      QCoreApplication::processEvents();
+      QTest::qWait(20);
+      erro = caixaCortada(caixa);
+    };
+    if (espera > 0) {
+      const std::unique_ptr<QMessageBox> caixa = CaixaDaPerguntaDeEspera(texto, espera == 2);
+      caixa->show();
+      QVERIFY(QTest::qWaitForWindowExposed(caixa.get()));
+      confere(caixa.get());
+    } else {
+      const ManipuladorMensagens anterior = InstalaManipuladorMensagens({});
+      InstalaCaixasDeMensagem();
+      bool vista = false;
+      QTimer::singleShot(0, this, [&] {
+        auto* caixa = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        vista = caixa != nullptr;
+        if (!caixa) return;
+        confere(caixa);
+        caixa->accept();
+      });
+      Atencao(texto);
+      InstalaManipuladorMensagens(anterior);
+      QVERIFY(vista);
+    }
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
+  }
+
   // The employee's entries grid shows every column where the window has room: each column as
   // wide as what it shows (the one-letter flags narrow), none cut at the right edge.
   void gradeDeLancamentosInteira() {
@@ -427,6 +508,56 @@ class TstJanelasCabemNaTela : public QObject {
     }
   }
 
+  // What of a message box is cut or out of sight: its text (the label's wrapped lines, or the
+  // scrolling text of a long one, which may scroll), a button, its title, or the box itself
+  // beyond the screen; empty when it is whole.
+  static QString caixaCortada(QDialog* caixa) {
+    const QRect tela = caixa->screen()->availableGeometry();
+    const QRect quadro = QuadroDaJanela(caixa);
+    const QString tamanho = QStringLiteral("caixa de %1 x %2 em %3, %4: ")
+                                .arg(quadro.width())
+                                .arg(quadro.height())
+                                .arg(quadro.x())
+                                .arg(quadro.y());
+    if (!tela.contains(quadro)) return tamanho + QStringLiteral("fora da tela");
+    const QRect dentro = caixa->rect();
+    auto inteiro = [&](const QWidget* w) {
+      return w->isVisible() && dentro.contains(QRect(w->mapTo(caixa, QPoint(0, 0)), w->size())) &&
+             w->visibleRegion() == QRegion(w->rect());
+    };
+    if (auto* texto = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      if (!inteiro(texto)) return tamanho + QStringLiteral("texto fora da caixa");
+      const int altura = texto->hasHeightForWidth() ? texto->heightForWidth(texto->width())
+                                                    : texto->sizeHint().height();
+      if (texto->height() < altura)
+        return tamanho +
+               QStringLiteral("texto cortado: %1 de %2 de altura").arg(texto->height()).arg(altura);
+      if (texto->width() < texto->minimumSizeHint().width())
+        return tamanho + QStringLiteral("texto cortado de lado");
+    } else if (auto* longo = caixa->findChild<QPlainTextEdit*>(QStringLiteral("TextoMensagem"))) {
+      if (!inteiro(longo)) return tamanho + QStringLiteral("texto fora da caixa");
+      if (longo->horizontalScrollBar()->isVisible())
+        return tamanho + QStringLiteral("texto rola de lado");
+    } else {
+      return tamanho + QStringLiteral("sem texto");
+    }
+    for (const QScrollArea* rolagem : caixa->findChildren<QScrollArea*>())
+      if (rolagem->isVisible() && !qobject_cast<const QAbstractItemView*>(rolagem) &&
+          !qobject_cast<const QPlainTextEdit*>(rolagem))
+        return tamanho + QStringLiteral("área rolável %1").arg(rolagem->objectName());
+    const QList<QAbstractButton*> botoes = caixa->findChildren<QAbstractButton*>();
+    if (botoes.isEmpty()) return tamanho + QStringLiteral("sem botões");
+    for (const QAbstractButton* b : botoes) {
+      if (!b->isVisibleTo(caixa)) continue;
+      if (!inteiro(b)) return tamanho + QStringLiteral("botão %1 fora da caixa").arg(b->text());
+      if (b->width() < b->minimumSizeHint().width())
+        return tamanho + QStringLiteral("botão %1 cortado").arg(b->text());
+    }
+    if (quadro.width() < std::min(LarguraDoTitulo(caixa), tela.width()))
+      return tamanho + QStringLiteral("título \"%1\" cortado").arg(caixa->windowTitle());
+    return {};
+  }
+
   void confereQueCabe(QDialog* janela) {
     const QRect tela = janela->screen()->availableGeometry();
     // The frame as the window system will draw it: a window it has not framed yet gets its
@@ -478,6 +609,13 @@ class TstJanelasCabemNaTela : public QObject {
         QVERIFY2(!seta->isVisible() || abas->tabBar()->sizeHint().width() > area.width() - 40,
                  qPrintable(abas->objectName() + QStringLiteral(": abas com setas")));
     }
+    // Its title is read whole in the title bar, as far as the room goes.
+    const int titulo = std::min(LarguraDoTitulo(janela), area.width());
+    QVERIFY2(quadro.width() >= titulo,
+             qPrintable(QStringLiteral("título \"%1\" pede %2, a janela tem %3")
+                            .arg(janela->windowTitle())
+                            .arg(titulo)
+                            .arg(quadro.width())));
     // It cannot be made larger than the screen either.
     const QSize minimo = janela->minimumSize().expandedTo(janela->minimumSizeHint());
     QVERIFY2(minimo.width() <= tela.width() && minimo.height() <= tela.height(),

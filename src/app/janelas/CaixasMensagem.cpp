@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,13 +19,30 @@
 namespace {
 
 // A message box grows with its text: a list of employees or rows would push its buttons
-// past the bottom of the clerk's screen. Past these, the text is shown in a scrolling area.
+// past the bottom of the clerk's screen. Past these, or past the room's height, the text is
+// shown in a scrolling area.
 constexpr int kLinhasNaCaixa = 20;
 constexpr int kCaracteresNaCaixa = 2000;
 constexpr int kLarguraDaLonga = 760;
 
 bool longo(const QString& texto) {
   return texto.count(u'\n') >= kLinhasNaCaixa || texto.size() > kCaracteresNaCaixa;
+}
+
+// Whether the box's text, wrapped as the box wraps it (its lines at most half the screen wide,
+// less its icon), with its buttons below, is taller than its room: such a text is shown
+// scrolling instead, its buttons in sight.
+bool maisAltaQueASala(const QMessageBox& caixa, const QString& texto) {
+  const QRect area = AreaDaJanela(&caixa);
+  if (area.isEmpty()) return false;
+  constexpr int kIconeEMargens = 100, kBotoesEMargens = 120;
+  const int largura = std::max(200, std::min(area.width() / 2, 500) - kIconeEMargens);
+  const int altura =
+      caixa.fontMetrics()
+          .boundingRect(QRect(0, 0, largura, 1 << 20), Qt::TextWordWrap | Qt::TextExpandTabs, texto)
+          .height();
+  return altura + kBotoesEMargens + QuadroDaJanela(&caixa).height() - caixa.height() >
+         area.height();
 }
 
 QStyle::StandardPixmap figura(TipoMensagem t) {
@@ -84,6 +102,7 @@ bool mostraCaixa(const PedidoMensagem& p) {
   if (p.tipo == TipoMensagem::Confirmacao) {
     QMessageBox caixa(QMessageBox::Question, p.titulo, p.texto, QMessageBox::Yes | QMessageBox::No,
                       pai);
+    if (maisAltaQueASala(caixa, p.texto)) return mostraLonga(p, pai);
     caixa.setDefaultButton(p.padraoSim ? QMessageBox::Yes : QMessageBox::No);
     caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
     caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
@@ -95,6 +114,7 @@ bool mostraCaixa(const PedidoMensagem& p) {
                                   : p.tipo == TipoMensagem::Atencao ? QMessageBox::Warning
                                                                     : QMessageBox::Information;
   QMessageBox caixa(icone, p.titulo, p.texto, QMessageBox::Ok, pai);
+  if (maisAltaQueASala(caixa, p.texto)) return mostraLonga(p, pai);
   CabeNaTela(&caixa);
   caixa.exec();
   return false;

@@ -9,12 +9,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMap>
 #include <QMargins>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -96,6 +98,21 @@ QSize moldura(const QWidget* janela) {
 // The frame of the window where it is, or where it will be once the window system frames it.
 QRect quadroDe(const QWidget* janela) {
   return janela->geometry().marginsAdded(margensDe(janela));
+}
+
+// The width a window's title bar needs to show its title whole: the title in bold type, as
+// window managers write it, beside the window's icon and its three buttons (each about as wide
+// as the bar is tall) and the bar's margins.
+int larguraDoTitulo(const QWidget* janela) {
+  const QString titulo = janela->windowTitle();
+  if (titulo.isEmpty()) return 0;
+  QFont fonte = janela->font();
+  fonte.setBold(true);
+  const int barra =
+      std::max(janela->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela),
+               margensDe(janela).top());
+  constexpr int kMargens = 24;
+  return QFontMetrics(fonte).horizontalAdvance(titulo) + 4 * barra + kMargens;
 }
 
 // Puts the window's frame at `topo`: its inside below and right of it by the frame's margins.
@@ -305,12 +322,17 @@ void mantemNaArea(QWidget* janela) {
 }
 
 // Where a dialog centres itself on its owner's window as it shows.
+// One without an owner in sight (a box shown before the main window) centres on the room, as
+// Qt centred it on the screen before it took its size.
 void centraNoDono(QWidget* janela) {
   const QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
-  if (!dono || !dono->isVisible()) return;
+  const QRect lugar = dono && dono->isVisible()
+                          ? QRect(dono->mapToGlobal(QPoint(0, 0)), dono->size())
+                          : areaDaTela(janela);
+  if (lugar.isEmpty()) return;
   QRect quadro = quadroDe(janela);
   const QPoint antes = quadro.topLeft();
-  quadro.moveCenter(QRect(dono->mapToGlobal(QPoint(0, 0)), dono->size()).center());
+  quadro.moveCenter(lugar.center());
   if (quadro.topLeft() != antes) moveQuadro(janela, quadro.topLeft());
 }
 
@@ -372,6 +394,13 @@ class AjusteATela : public QObject {
         tamanhoInicial();
         movendo_ = false;
       }
+      // A message box has its size for its text already: it is widened to its title (and again
+      // should it fix its size anew as it shows).
+      if (qobject_cast<QMessageBox*>(janela_)) {
+        movendo_ = true;
+        larguraDoTituloInteiro();
+        movendo_ = false;
+      }
       // A dialog not placed by its code centres itself on its owner as it shows, after this:
       // it is kept in the room as it moves there, and once the showing is over, centred again
       // if it grew while it showed (a banner filled as it opens).
@@ -382,13 +411,22 @@ class AjusteATela : public QObject {
         if (centrada) centraNoDono(janela_);
         mantemNaArea(janela_);
       });
+    } else if (e->type() == QEvent::WindowTitleChange && janela_->isVisible() && !movendo_) {
+      // A caption that grows (a register's " - Alterando") is still read whole.
+      movendo_ = true;
+      larguraDoTituloInteiro();
+      mantemNaArea(janela_);
+      movendo_ = false;
     } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize ||
                 e->type() == QEvent::WindowStateChange) &&
                janela_->isVisible() && !movendo_) {
       // The window system has put the frame where it decided (a title bar above the place
       // asked for), the window sized itself once shown (a message box), or the clerk dragged
-      // it: it stays in the room all the same.
+      // it: it stays in the room all the same. A message box, which fixes its size to its text
+      // as it shows, is widened to its title.
       movendo_ = true;
+      if (e->type() == QEvent::Resize && qobject_cast<QMessageBox*>(janela_))
+        larguraDoTituloInteiro();
       mantemNaArea(janela_);
       movendo_ = false;
     }
@@ -397,6 +435,10 @@ class AjusteATela : public QObject {
 
  private:
   void ajusta() {
+    // A message box sizes itself as it shows, its text wrapped to the screen (a text too tall
+    // for the room is shown scrolling by the messages module): before that its text asks for
+    // one line, wider than the room, and a scrolling area would cut it and hide its buttons.
+    if (qobject_cast<QMessageBox*>(janela_)) return;
     const QRect area = areaDaTela(janela_);
     if (area.isEmpty()) return;
     estreitaListas(janela_, area.width() / 2);
@@ -419,13 +461,32 @@ class AjusteATela : public QObject {
     // Lists filled once the window was built (from the database, as it shows) as well.
     estreitaListas(janela_, area.width() / 2);
     if (janela_->windowState() & kTelaToda) return ocupaArea(janela_);
-    if (redimensionada_ || !janela_->layout()) return;
-    const QSize pedido = janela_->sizeHint()
-                             .expandedTo(janela_->minimumSizeHint())
-                             .expandedTo(janela_->size())
-                             .boundedTo(janela_->maximumSize())
-                             .boundedTo(area.size() - moldura(janela_));
+    // A message box takes the size of its text as it shows, its title included.
+    if (qobject_cast<QMessageBox*>(janela_)) return;
+    if (redimensionada_ || !janela_->layout()) return larguraDoTituloInteiro();
+    QSize pedido =
+        janela_->sizeHint().expandedTo(janela_->minimumSizeHint()).expandedTo(janela_->size());
+    // Wide enough for its title, which the window manager would cut short otherwise.
+    pedido.setWidth(std::max(pedido.width(), larguraDoTitulo(janela_)));
+    pedido = pedido.boundedTo(janela_->maximumSize()).boundedTo(area.size() - moldura(janela_));
     if (pedido != janela_->size()) janela_->resize(pedido);
+  }
+
+  // Widens the window to its title, as far as the room and its own maximum go (a message box's
+  // maximum is the size it fixed for its text).
+  void larguraDoTituloInteiro() {
+    if (janela_->windowState() & kTelaToda) return;
+    const QRect area = areaDaTela(janela_);
+    if (area.isEmpty()) return;
+    auto* caixa = qobject_cast<QMessageBox*>(janela_);
+    const int largura =
+        std::min({larguraDoTitulo(janela_), caixa ? QWIDGETSIZE_MAX : janela_->maximumWidth(),
+                  area.width() - moldura(janela_).width()});
+    if (largura <= janela_->width()) return;
+    if (caixa)
+      caixa->setFixedWidth(largura);
+    else
+      janela_->resize(largura, janela_->height());
   }
 
   // What a tab widget's frame and the window's margins take around its row of tabs.
@@ -518,6 +579,10 @@ QRect AreaDaJanela(const QWidget* janela) {
 
 QRect QuadroDaJanela(const QWidget* janela) {
   return quadroDe(janela);
+}
+
+int LarguraDoTitulo(const QWidget* janela) {
+  return larguraDoTitulo(janela);
 }
 
 void DefineMolduraInformada(MolduraInformada informada) {

@@ -18,11 +18,13 @@ class QWidget;
 // gives it instead (its open list still shows the captions whole); a row of tabs that the
 // room can show whole is shown whole, not scrolled; then, where the window still cannot fit,
 // its content goes into a scrolling area, a last row of buttons below it and always in sight.
-// When it first shows it takes the size its content asks for, as far as the room goes (not
-// the part of the screen a window is given by default), so that nothing scrolls that the
-// room could show; each time it shows or moves its frame is kept inside the room
-// (QuadroDaJanela), also before the window system has framed it. A window that asks
-// for the whole screen (maximized, as the report preview) takes the whole room instead.
+// When it first shows it takes the size its content asks for, and the width its title needs,
+// as far as the room goes (not the part of the screen a window is given by default), so that
+// nothing scrolls that the room could show and no title is cut short; each time it shows or
+// moves its frame is kept inside the room (QuadroDaJanela), also before the window system has
+// framed it. A window that asks for the whole screen (maximized, as the report preview) takes
+// the whole room instead. A message box sizes itself to its text as it shows, and is kept in
+// the room the same way; one shown before the main window centres on the screen's room.
 //
 // The window registry applies it to every window it creates, the message boxes to
 // themselves, and InstalaCabeNaTela to every other dialog of the program.
@@ -44,6 +46,10 @@ QRect AreaDaJanela(const QWidget* janela);
 // reckoned as the main window's (the same window manager frames both), or a title bar's
 // height.
 QRect QuadroDaJanela(const QWidget* janela);
+
+// The width the window's title bar needs to show its title whole (its icon and buttons
+// included), as a window is first sized, and again when its title grows, within its room.
+int LarguraDoTitulo(const QWidget* janela);
 
 // What the window system has told of a window's frame; none while it has not. Qt's answer by
 // default; a test gives its own to act as a window manager that frames windows late.

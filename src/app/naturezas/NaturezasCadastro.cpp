@@ -26,11 +26,35 @@ QString VazioGuardado(const QString& tabela, const QString& coluna) {
   return c ? vazioGuardado(*c) : QString();
 }
 
-std::optional<Natureza> NaturezaDaInscricao(const QString& tipo) {
-  const QString t = tipo.toUpper();
-  if (t.contains(QStringLiteral("CNPJ"))) return Natureza::Cnpj;
-  if (t.contains(QStringLiteral("CEI"))) return Natureza::Cei;
-  if (t.contains(QStringLiteral("CPF"))) return Natureza::Cpf;
+const QVector<TipoDeInscricao>& TiposDeInscricao(const QString& coluna) {
+  static const QVector<TipoDeInscricao> sefip{
+      {u'1', Natureza::Cnpj}, {u'2', Natureza::Cei}, {u'3', Natureza::Cpf}};
+  static const QVector<TipoDeInscricao> rais{
+      {u'1', Natureza::Cnpj}, {u'3', Natureza::Cei}, {u'4', Natureza::Cpf}};
+  static const QVector<TipoDeInscricao> nenhum;
+  const QString c = coluna.trimmed().toUpper();
+  if (c == u"TIPO_INSC_RESPONSAVEL_SEFIP") return sefip;
+  if (c == u"TIPO_INSC_RESPONSAVEL") return rais;
+  return nenhum;
+}
+
+QString TextoDoTipo(const TipoDeInscricao& tipo) {
+  return QStringLiteral("%1 - %2").arg(tipo.codigo).arg(Rotulo(tipo.natureza));
+}
+
+QStringList TextosDosTipos(const QString& coluna) {
+  QStringList textos;
+  for (const TipoDeInscricao& t : TiposDeInscricao(coluna))
+    textos << TextoDoTipo(t);
+  return textos;
+}
+
+std::optional<Natureza> NaturezaDaInscricao(const QString& tipo,
+                                            const QVector<TipoDeInscricao>& tipos) {
+  const QString t = SemControles(tipo).trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  for (const TipoDeInscricao& ti : tipos)
+    if (ti.codigo == t.front()) return ti.natureza;
   return std::nullopt;
 }
 
@@ -40,8 +64,10 @@ std::optional<ColunaComNatureza> ColunaDoCadastro(
   const QString t = tabela.trimmed().toUpper(), c = coluna.trimmed().toUpper();
   if (t == u"ORGAO" && c == u"INSCRICAO_RESPONSAVEL" && outraColuna) {
     // The SEFIP's type first; the annual returns' when the SEFIP's is not chosen.
-    auto e = NaturezaDaInscricao(outraColuna(QStringLiteral("TIPO_INSC_RESPONSAVEL_SEFIP")));
-    if (!e) e = NaturezaDaInscricao(outraColuna(QStringLiteral("TIPO_INSC_RESPONSAVEL")));
+    std::optional<Natureza> e;
+    for (const QString& tipo :
+         {QStringLiteral("TIPO_INSC_RESPONSAVEL_SEFIP"), QStringLiteral("TIPO_INSC_RESPONSAVEL")})
+      if (!e) e = NaturezaDaInscricao(outraColuna(tipo), TiposDeInscricao(tipo));
     if (!e) return std::nullopt;
     ColunaComNatureza r;
     r.natureza = *e;

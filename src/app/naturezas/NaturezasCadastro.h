@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 #include <optional>
 
@@ -26,9 +28,28 @@ struct ColunaComNatureza {
   QString colunaBanco;
 };
 
-// The kind of an inscription by the caption its type list stores ("1 - CNPJ", "2 - CEI",
-// "3 - CPF", and the annual returns' "3 - CEI", "4 - CPF"); none for an empty or unknown one.
-std::optional<Natureza> NaturezaDaInscricao(const QString& tipo);
+// A type of the responsible's inscription: its code, as its return's layout writes it, and
+// the kind its inscription is read by.
+struct TipoDeInscricao {
+  QChar codigo;
+  Natureza natureza;
+};
+
+// The types the body's register offers in the type column `coluna` of `ORGAO`, each return's
+// by its own layout: the SEFIP's (TIPO_INSC_RESPONSAVEL_SEFIP) "1 - CNPJ", "2 - CEI",
+// "3 - CPF"; the RAIS's (TIPO_INSC_RESPONSAVEL) "1 - CNPJ", "3 - CEI", "4 - CPF". The
+// register's lists, the files and the inscription's kind all read them here. Empty for any
+// other column.
+const QVector<TipoDeInscricao>& TiposDeInscricao(const QString& coluna);
+// A type as the register's list shows and stores it: "2 - CEI".
+QString TextoDoTipo(const TipoDeInscricao& tipo);
+// The register's list of the type column `coluna`, in its order.
+QStringList TextosDosTipos(const QString& coluna);
+
+// The kind of an inscription whose type is stored as `tipo` (the list's text, "2 - CEI"), by
+// its code among `tipos`; none for an empty type or one not among them.
+std::optional<Natureza> NaturezaDaInscricao(const QString& tipo,
+                                            const QVector<TipoDeInscricao>& tipos);
 
 // The column `tabela`.`coluna`, if it has a kind. `outraColuna` gives the row's other columns,
 // for a column whose kind another one says (the responsible's inscription, by its type).

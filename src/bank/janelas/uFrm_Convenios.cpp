@@ -1,6 +1,7 @@
 #include "bank/janelas/uFrm_Convenios.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include "bank/LogBanco.h"
 #include "registers/ConjuntoCadastro.h"
 #include "registers/ControlesCadastro.h"
+#include "registers/EstadoLinhas.h"
 #include "registers/ModeloConjunto.h"
 
 using cad::CampoTela;
@@ -660,6 +662,12 @@ void TFrm_Convenios::showEvent(QShowEvent* e) {
 void TFrm_Convenios::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) return;
   if (!EnterPassaAoSeguinte(this, e, true)) QDialog::keyPressEvent(e);
+}
+
+void TFrm_Convenios::closeEvent(QCloseEvent* e) {
+  if (!dados_->editando()) return QDialog::closeEvent(e);
+  e->ignore();
+  Atencao(cad::TextoNaoSalvo(QStringLiteral("à esquerda")));
 }
 
 void TFrm_Convenios::protegido(const std::function<void()>& f) {

@@ -48,6 +48,9 @@ class TFrm_Convenios : public QDialog, public IFormularioComDados {
  protected:
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // Not closed while an agreement is being included or changed: the clerk is told that it is
+  // not saved yet, as the registers do (Fechar is disabled meanwhile).
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   class Conjunto;

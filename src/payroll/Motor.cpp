@@ -497,8 +497,8 @@ QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
                   "Atenção, a tabela de %1 em vigor em %2 (Sequência %3, de %4) tem valores "
                   "errados, e o cálculo os aplicou como estão: %5. Corrija-a em \"Parâmetros\" "
                   "e calcule a folha de novo")
-                  .arg(QString::fromUtf8(c.nome), data.toString(QStringLiteral("dd/MM/yyyy")),
-                       v.id, v.data.toString(QStringLiteral("dd/MM/yyyy")),
+                  .arg(QString::fromUtf8(c.nome), data.toString(QStringLiteral("dd/MM/yyyy")), v.id,
+                       v.data.toString(QStringLiteral("dd/MM/yyyy")),
                        v.problemas.join(QStringLiteral("; ")));
   };
   for (const Contribuicao& c : kContribuicoes)

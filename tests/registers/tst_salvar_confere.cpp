@@ -478,8 +478,8 @@ class TstSalvarConfere : public QObject {
     };
     // The law's tables.
     caso("INSS 2019", "INSS 2019", {}, "");
-    caso("INSS 2019 em três faixas", "INSS 2019",
-         {"N_INICIAL4=0", "N_FINAL4=0", "N_ALIQUOTA4=0"}, "");
+    caso("INSS 2019 em três faixas", "INSS 2019", {"N_INICIAL4=0", "N_FINAL4=0", "N_ALIQUOTA4=0"},
+         "");
     caso("INSS 2019 com o teto como última faixa", "INSS 2019",
          {"N_INICIAL4=5.839,45", "N_FINAL4=5.839,45"}, "");
     caso("INSS 2020 progressiva", "INSS 2020 progressiva", {}, "");
@@ -491,6 +491,8 @@ class TstSalvarConfere : public QObject {
     caso("faixa que começa no fim da anterior", "Salário Família INSS 2019",
          {"N_INICIAL2=907,77", "N_FINAL2=1.200,00", "N_SF2=10,00"}, "");
     caso("alíquota de 100", "RPPS 2020", {"N_ALIQUOTA1=100"}, "");
+    caso("só a última faixa, do zero ao teto", "nova INSS", {"N_FINAL4=6.101,06", "N_ALIQUOTA4=14"},
+         "");
     // What no table means.
     caso("alíquota negativa", "INSS 2019", {"N_ALIQUOTA2=-7,50"},
          "N_ALIQUOTA2: valor -7,50 negativo, e o campo Aliquota da faixa 2 não aceita negativo");
@@ -526,8 +528,7 @@ class TstSalvarConfere : public QObject {
          {"N_INICIAL3=0", "N_FINAL3=0", "N_ALIQUOTA3=0"},
          "N_INICIAL4: faixa 4: preenchida depois da faixa 3, vazia (as faixas vão em ordem, da "
          "primeira)");
-    caso("última faixa que repete a anterior com outra alíquota", "INSS 2019",
-         {"N_ALIQUOTA4=14"},
+    caso("última faixa que repete a anterior com outra alíquota", "INSS 2019", {"N_ALIQUOTA4=14"},
          "N_INICIAL4: faixa 4: Valor Inicial 2.919,73 abaixo do Valor Final 5.839,45 da faixa 3 "
          "(as faixas se sobrepõem)");
   }
@@ -552,9 +553,9 @@ class TstSalvarConfere : public QObject {
     con().executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(v.tabela, nomes.join(u','), marcas.join(u',')),
                    p);
-    const regras::Tabela tabela = *std::find_if(
-        regras::kTabelas.begin(), regras::kTabelas.end(),
-        [&](regras::Tabela t) { return regras::NomeTabela(t) == v.tabela; });
+    const regras::Tabela tabela =
+        *std::find_if(regras::kTabelas.begin(), regras::kTabelas.end(),
+                      [&](regras::Tabela t) { return regras::NomeTabela(t) == v.tabela; });
     const regras::VersaoComProblemas guardada =
         regras::TabelasLegais::ler(con()).problemasEmVigor(tabela, QDate(2099, 12, 31));
     QCOMPARE(guardada.problemas.isEmpty(), recusa.isEmpty());
@@ -615,14 +616,14 @@ class TstSalvarConfere : public QObject {
                           bd::Valor(bd::Decimal{faixa * 100000 + 1, -2}).texto());
     } else if (erro == u"sobreposta") {
       v.valores.insert(inicio, bd::Decimal{(faixa - 1) * 100000 - 1, -2});
-      esperada =
-          QStringLiteral("%1: faixa %2: Valor Inicial %3 abaixo do Valor Final %4 da faixa %5 "
-                         "(as faixas se sobrepõem)")
-              .arg(inicio)
-              .arg(faixa)
-              .arg(bd::Valor(bd::Decimal{(faixa - 1) * 100000 - 1, -2}).texto(),
-                   bd::Valor(bd::Decimal{(faixa - 1) * 100000, -2}).texto())
-              .arg(faixa - 1);
+      esperada = QStringLiteral(
+                     "%1: faixa %2: Valor Inicial %3 abaixo do Valor Final %4 da faixa %5 "
+                     "(as faixas se sobrepõem)")
+                     .arg(inicio)
+                     .arg(faixa)
+                     .arg(bd::Valor(bd::Decimal{(faixa - 1) * 100000 - 1, -2}).texto(),
+                          bd::Valor(bd::Decimal{(faixa - 1) * 100000, -2}).texto())
+                     .arg(faixa - 1);
     }
     // As the clerk reads an amount: thousands grouped.
     esperada.replace(QRegularExpression(QStringLiteral("(\\d)(\\d{3}),")),

@@ -406,21 +406,24 @@ QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
     QStringList nomes;
     for (const colunas::Coluna* x : l.faixa->colunas())
       nomes << x->nomeMaiusculo();
-    r << ProblemaDaLinha{c, nomes, QStringLiteral("faixa %1: ").arg(l.faixa->numero) + texto,
-                         false, true};
+    r << ProblemaDaLinha{c, nomes, QStringLiteral("faixa %1: ").arg(l.faixa->numero) + texto, false,
+                         true};
   };
   const FaixaLida* anterior = nullptr;  // the last used band whose limits are in order
-  const FaixaLida* vazia = nullptr;     // an empty band before the one looked at
+  const FaixaLida* vazia = nullptr;     // an empty band after a used one
+  bool usada = false;                   // a band before the one looked at is used
   for (const FaixaLida& l : lidas) {
     const colunas::Coluna& inicio = *l.faixa->inicio;
     const colunas::Coluna& fim = *l.faixa->fim;
     if (!l.usada()) {
-      if (!vazia) vazia = &l;
+      if (usada && !vazia) vazia = &l;
       continue;
     }
+    usada = true;
     if (vazia) {
       // The readers take an empty band as none, and the progressive INSS starts a band at
-      // the upper limit of the one before: a band after an empty one would start at 0.
+      // the upper limit of the one before: a band after an empty one would start again at 0,
+      // over the used ones before it.
       problema(l, &inicio,
                QStringLiteral("preenchida depois da faixa %1, vazia (as faixas vão em ordem, "
                               "da primeira)")

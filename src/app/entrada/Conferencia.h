@@ -152,8 +152,8 @@ using ValorNaLinha = std::function<std::optional<bd::Valor>(const QString& colun
 QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor);
 
 // The bands of a row of a table kept in bands, as the statutory tables' readers take them: a
-// band is used when any of its figures is not 0 (an empty one is none, and the bands are
-// filled from the first); a used band ends at its upper limit, above 0 and not below its lower
+// band is used when any of its figures is not 0 (an empty one is none, and none lies between
+// used ones); a used band ends at its upper limit, above 0 and not below its lower
 // limit (the last, with no limit, up to the largest amount typed); and it starts at or above
 // the upper limit of the used band before it (one cent above, or at it), or repeats that band
 // whole (the ceiling repeated as the last band). Each problem names the band and the field by

@@ -234,8 +234,7 @@ QVector<C> depoisDasFaixas(std::initializer_list<C> figuras) {
 // bands under a key of their own.
 Tabela salarioFamilia(const char* nome, const char* chave) {
   return base(nome, {chave},
-              QVector<C>{txt(chave, 4).nn()} +
-                  faixas(4, {{"N_SF", "Salário Família", false}}) +
+              QVector<C>{txt(chave, 4).nn()} + faixas(4, {{"N_SF", "Salário Família", false}}) +
                   depoisDasFaixas({num("N_SALARIO_VIGENTE", 15, 2).sinal(S::NaoNegativo)}));
 }
 

@@ -73,6 +73,19 @@ QStringList tabelasDoUsuario(bd::Transacao& t) {
   return r;
 }
 
+// How a problem names an older row: its key, as the table declares it ("050-0001" for an
+// event's percentage); its first column where the key is not among those read.
+QString chaveDaLinha(const QString& tabela, const QStringList& lidas, const bd::Linha& l) {
+  QStringList r;
+  if (const colunas::Tabela* t = colunas::ProcuraTabela(tabela))
+    for (const QString& k : t->chave) {
+      const qsizetype i = lidas.indexOf(k);
+      if (i < 0) return l[0].texto().trimmed();
+      r << l[int(i)].texto().trimmed();
+    }
+  return r.isEmpty() ? l[0].texto().trimmed() : r.join(u'-');
+}
+
 QStringList esvaziadas(const QStringList& tabelas) {
   QStringList r;
   for (const QString& nome : tabelas)
@@ -163,7 +176,7 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
         entrada::Campos campos;
         for (int i = 0; i < colunas.size(); ++i)
           campos << entrada::Campo{colunas[i], l[i]};
-        const QString quem = c.tabela + QStringLiteral(": ") + l[0].texto().trimmed();
+        const QString quem = c.tabela + QStringLiteral(": ") + chaveDaLinha(c.tabela, colunas, l);
         const entrada::LinhaConferida linha = g.confere(c.tabela, campos, quem);
         if (linha.recusada) {
           // Named in the list of what was not stored.

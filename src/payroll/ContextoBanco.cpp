@@ -154,6 +154,10 @@ bool ContextoBanco::tabelaEmVigor(regras::Tabela t, const QDate& d) const {
   return regras::ComTabela(
       t, [&](auto tabela) { return d_->tabelas.emVigor<decltype(tabela)::value>(d).existe(); });
 }
+regras::VersaoComProblemas ContextoBanco::problemasDaTabela(regras::Tabela t,
+                                                            const QDate& d) const {
+  return d_->tabelas.problemasEmVigor(t, d);
+}
 bool ContextoBanco::temEventosDeBase(const QString& evento) const {
   return !d_->catalogo.eventosDaBase(evento).isEmpty();
 }

@@ -456,13 +456,21 @@ bool CreditosForaDaBase::ehContribuicao(const QString& e) {
                      [&](const Contribuicao& c) { return c.evento == e; });
 }
 
+// The family allowances, each with the table it reads, as kContribuicoes gives the
+// contributions'.
+const Contribuicao kFamilias[] = {
+    {evento::kFamiliaInss, regras::Tabela::SalarioFamiliaInss, "Salário Família - INSS"},
+    {evento::kFamiliaRpps, regras::Tabela::SalarioFamiliaRpps, "Salário Família - RPPS"},
+};
+
 // Credits named in a warning; the rest are left at "...".
 constexpr int kCreditosNomeados = 8;
 
 // What the run's end summary warns about, for the contribution events it entered: each
-// table without a version in force at `data` once, then each event whose base lists nothing,
-// then each whose base lists none of the credits it was entered with. All give a
-// contribution of 0,00 that no failure reports.
+// table without a version in force at `data` once, then each version in force (the family
+// allowances' too) with figures no table means, then each event whose base lists nothing,
+// then each whose base lists none of the credits it was entered with. All give a contribution
+// that no failure reports: 0,00, or one the table's own figures make wrong.
 QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
                                    const CreditosForaDaBase& creditos) {
   const QSet<QString>& lancados = creditos.lancados();
@@ -474,8 +482,29 @@ QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
     vista = true;
     if (!ctx.tabelaEmVigor(c.tabela, data))
       avisos << QStringLiteral("Atenção, nenhuma tabela de %1 em vigor em %2")
-                    .arg(QString::fromLatin1(c.nome), data.toString(QStringLiteral("dd/MM/yyyy")));
+                    .arg(QString::fromUtf8(c.nome), data.toString(QStringLiteral("dd/MM/yyyy")));
   }
+  // A version stored before its checks, or by an older database, with figures no table means
+  // (a negative rate, bands out of order): applied as it is, and named, with where to mend it.
+  std::array<bool, regras::kTabelas.size()> conferidas{};
+  const auto confere = [&](const Contribuicao& c) {
+    bool& conferida = conferidas[std::size_t(c.tabela)];
+    if (!lancados.contains(c.evento) || conferida) return;
+    conferida = true;
+    const regras::VersaoComProblemas v = ctx.problemasDaTabela(c.tabela, data);
+    if (v.problemas.isEmpty()) return;
+    avisos << QStringLiteral(
+                  "Atenção, a tabela de %1 em vigor em %2 (Sequência %3, de %4) tem valores "
+                  "errados, e o cálculo os aplicou como estão: %5. Corrija-a em \"Parâmetros\" "
+                  "e calcule a folha de novo")
+                  .arg(QString::fromUtf8(c.nome), data.toString(QStringLiteral("dd/MM/yyyy")), v.id,
+                       v.data.toString(QStringLiteral("dd/MM/yyyy")),
+                       v.problemas.join(QStringLiteral("; ")));
+  };
+  for (const Contribuicao& c : kContribuicoes)
+    confere(c);
+  for (const Contribuicao& c : kFamilias)
+    confere(c);
   for (const Contribuicao& c : kContribuicoes) {
     if (lancados.contains(c.evento) && !ctx.temEventosDeBase(c.evento))
       avisos << QStringLiteral("Atenção, o evento %1 não possui eventos de base").arg(c.evento);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <stdexcept>
 
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "registers/ControlesCadastro.h"
@@ -73,11 +74,6 @@ void MontaFaixas(TFrm_Cadastro& f, QWidget* corpo, int colunasPorFaixa, int faix
 }  // namespace
 
 const QVector<CadastroTabelaLegal>& CadastrosTabelasLegais() {
-  static const QStringList kContribuicao = {
-      QStringLiteral("Valor Inicial"), QStringLiteral("Valor Final"), QStringLiteral("Aliquota")};
-  static const QStringList kFamilia = {QStringLiteral("Valor Inicial"),
-                                       QStringLiteral("Valor Final"),
-                                       QStringLiteral("Salário Família")};
   static const QVector<int> kQuatroFaixas = {1, 4, 7, 10};
   static const QVector<CampoTela> kExtrasFamilia = {
       Numero(QStringLiteral("C14"), QStringLiteral("N_SALARIO_VIGENTE"),
@@ -87,8 +83,6 @@ const QVector<CadastroTabelaLegal>& CadastrosTabelasLegais() {
       {QStringLiteral("TFrm_IRRF"),
        QStringLiteral("I R R F - Imposto de Renda Retido na Fonte"),
        regras::Tabela::Irrf,
-       {QStringLiteral("Valor Inicial"), QStringLiteral("Valor Final"), QStringLiteral("Aliquota"),
-        QStringLiteral("Parcela a Deduzir")},
        // The fifth band came after the deduction and the date were numbered.
        {1, 5, 9, 13, 19},
        {Numero(QStringLiteral("C17"), QStringLiteral("N_DEDUCAODEPENDENTE"),
@@ -97,7 +91,6 @@ const QVector<CadastroTabelaLegal>& CadastrosTabelasLegais() {
       {QStringLiteral("TFrm_INSS"),
        QStringLiteral("INSS - Instituto Nacional do Seguro Social"),
        regras::Tabela::Inss,
-       kContribuicao,
        kQuatroFaixas,
        {TetoOculto(),
         Numero(QStringLiteral("C14"), QStringLiteral("N_INSS_PATRONAL"),
@@ -108,15 +101,14 @@ const QVector<CadastroTabelaLegal>& CadastrosTabelasLegais() {
       {QStringLiteral("TFrm_RPPS"),
        QStringLiteral("R P P S - Regime Próprio de Previdência Social"),
        regras::Tabela::Rpps,
-       kContribuicao,
        kQuatroFaixas,
        {Numero(QStringLiteral("C14"), QStringLiteral("N_RPPS_PATRONAL"),
                QStringLiteral("% Patronal")),
         Data(QStringLiteral("C17"))}},
       {QStringLiteral("TFrm_SFamilia_INSS"), QStringLiteral("Salário Família - INSS"),
-       regras::Tabela::SalarioFamiliaInss, kFamilia, kQuatroFaixas, kExtrasFamilia},
+       regras::Tabela::SalarioFamiliaInss, kQuatroFaixas, kExtrasFamilia},
       {QStringLiteral("TFrm_SFamilia_RPPS"), QStringLiteral("Salário Família - RPPS"),
-       regras::Tabela::SalarioFamiliaRpps, kFamilia, kQuatroFaixas, kExtrasFamilia},
+       regras::Tabela::SalarioFamiliaRpps, kQuatroFaixas, kExtrasFamilia},
   };
   return cadastros;
 }
@@ -160,12 +152,17 @@ DescricaoCadastro DescricaoTabelaLegal(const CadastroTabelaLegal& t) {
   };
 
   d.campos = {CampoTela(QStringLiteral("K1"), chave, QStringLiteral("Sequência"))};
-  const QStringList numeros = regras::ColunasNumericas(t.tabela);
-  const int porFaixa = int(t.titulosFaixa.size());
+  // Each band's columns under their captions, as the table declares them.
+  const QVector<colunas::FaixaDaTabela> declaradas = colunas::ProcuraTabela(tabela)->faixas();
+  if (declaradas.size() != t.primeiroControle.size())
+    throw std::logic_error("the register's bands are not the table's: " + tabela.toStdString());
+  const int porFaixa = int(declaradas.front().colunas().size());
   for (int k = 0; k < t.primeiroControle.size(); ++k)
-    for (int j = 0; j < porFaixa; ++j)
-      d.campos << Numero(QStringLiteral("C%1").arg(t.primeiroControle[k] + j),
-                         numeros[k * porFaixa + j], t.titulosFaixa[j]);
+    for (int j = 0; j < porFaixa; ++j) {
+      const colunas::Coluna* c = declaradas[k].colunas()[j];
+      d.campos << Numero(QStringLiteral("C%1").arg(t.primeiroControle[k] + j), c->nomeMaiusculo(),
+                         c->rotulo);
+    }
   d.campos += t.extras;
   const int faixas = int(t.primeiroControle.size());
   d.montarCadastro = [porFaixa, faixas](TFrm_Cadastro& f, QWidget* corpo) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringList>
 #include <QVector>
 
 #include "registers/DescricaoCadastro.h"
@@ -9,12 +8,12 @@
 namespace cad {
 
 // A register of one statutory table: what sets it apart from the other four. The bands are
-// rows of edits under `titulosFaixa`; the fields after them lie in one row below.
+// rows of edits, a band's columns and the captions over them as the table's declaration gives
+// them; the fields after them lie in one row below.
 struct CadastroTabelaLegal {
   QString classe;  // "TFrm_INSS"
   QString titulo;
   regras::Tabela tabela;
-  QStringList titulosFaixa;  // captions over a band's columns
   // Number of the first C control of each band row (C1, C4, ...): the band's columns take
   // the numbers from there on.
   QVector<int> primeiroControle;

@@ -504,8 +504,9 @@ void Conjunto::verificarNaturezas() const {
   }
   // What the row's columns say together, as every path asks it: a date the declaration puts
   // before another (birth before admission), refused here too, where the clerk types it, not
-  // months later by a return; a month and its year that make no period. A period stored before
-  // is corrected in its own time, not in the way of every other change to the row.
+  // months later by a return; a month and its year that make no period; a table's bands out of
+  // order. A period stored before is corrected in its own time, not in the way of every other
+  // change to the row; a version's bands are on the screen whole, and are saved only in order.
   const colunas::Tabela* t = colunas::ProcuraTabela(d_.tabela);
   if (!t) return;
   // A column this register does not carry does not change what it says with another.
@@ -520,7 +521,8 @@ void Conjunto::verificarNaturezas() const {
                       !MesmoValorGuardado(l.valores[j], l.originais[j]));
   };
   for (const entrada::ProblemaDaLinha& p : entrada::ProblemasDaLinha(*t, valor)) {
-    if (!p.soOrdem && std::none_of(p.colunas.cbegin(), p.colunas.cend(), mudou)) continue;
+    if (!p.soOrdem && !p.daFaixa && std::none_of(p.colunas.cbegin(), p.colunas.cend(), mudou))
+      continue;
     throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[indice(p.coluna->nome)].nome,
                        p.texto, this);
   }

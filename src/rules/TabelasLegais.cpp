@@ -6,6 +6,8 @@
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
+#include "app/entrada/Conferencia.h"
+#include "app/naturezas/Colunas.h"
 
 namespace regras {
 
@@ -142,6 +144,37 @@ TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
 }
 
 template <Tabela T>
+QStringList ProblemasDaVersao(const Versao<T>& v) {
+  const colunas::Tabela* tabela = colunas::ProcuraTabela(NomeTabela(T));
+  if (!tabela) return {};
+  const QHash<QString, bd::Valor> valores = ValoresDaVersao<T>(v);
+  QStringList r;
+  for (const QString& coluna : ColunasNumericas(T))
+    if (const colunas::Coluna* c = tabela->coluna(coluna)) {
+      const entrada::Conferido conferido =
+          entrada::Confere(*c, valores.value(coluna), colunas::Caminho::Cadastro);
+      if (conferido.recusado()) r << conferido.recusa;
+    }
+  const auto naVersao = [&](const QString& coluna) -> std::optional<bd::Valor> {
+    const auto it = valores.constFind(coluna);
+    if (it == valores.constEnd()) return std::nullopt;
+    return *it;
+  };
+  for (const entrada::ProblemaDaLinha& p : entrada::ProblemasDaLinha(*tabela, naVersao))
+    r << p.texto;
+  return r;
+}
+
+VersaoComProblemas TabelasLegais::problemasEmVigor(Tabela t, const QDate& d) const {
+  return ComTabela(t, [&](auto tabela) {
+    constexpr Tabela T = decltype(tabela)::value;
+    const Versao<T>& v = emVigor<T>(d);
+    if (!v.existe()) return VersaoComProblemas{};
+    return VersaoComProblemas{v.id, v.data, ProblemasDaVersao<T>(v)};
+  });
+}
+
+template <Tabela T>
 const Versao<T>& TabelasLegais::emVigor(const QDate& data) const {
   static const Versao<T> nenhuma;
   const Versao<T>* v = std::get<std::size_t(T)>(versoes_).valorEmVigor(data);
@@ -152,6 +185,7 @@ const Versao<T>& TabelasLegais::emVigor(const QDate& data) const {
   template Versao<T> LeVersao<T>(const bd::Linha&);                        \
   template QHash<QString, bd::Valor> ValoresDaVersao<T>(const Versao<T>&); \
   template Versao<T> EmVigor<T>(bd::Conexao&, const QDate&);               \
+  template QStringList ProblemasDaVersao<T>(const Versao<T>&);             \
   template const Versao<T>& TabelasLegais::emVigor<T>(const QDate&) const;
 FOLHA_INSTANCIA_TABELA(Tabela::Irrf)
 FOLHA_INSTANCIA_TABELA(Tabela::Inss)

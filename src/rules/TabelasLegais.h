@@ -171,6 +171,21 @@ Versao<T> LeVersao(const bd::Linha& linha);
 template <Tabela T>
 QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v);
 
+// What a version holds that no table means, by the checks every path that writes one makes
+// (the table's declaration): a rate outside 0 to 100, a negative amount, bands out of order or
+// overlapping. Each as the problem names it ("faixa 2: Valor Final 1.000,00 abaixo do Valor
+// Inicial 2.000,00"); empty when none. A version stored before those checks, or by an older
+// database, may hold one; the payroll names it.
+template <Tabela T>
+QStringList ProblemasDaVersao(const Versao<T>& v);
+
+// The version of a table in force on a date as a warning names it, and its problems.
+struct VersaoComProblemas {
+  QString id;
+  QDate data;
+  QStringList problemas;  // empty: none, or no version in force
+};
+
 // The version in force on `data`, from one statement that reads the versions up to the day,
 // by the dated series' rule (latest D_DATA not after the date, the highest key among versions
 // of the same date); zeros when none. Throws bd::ErroBanco.
@@ -199,6 +214,8 @@ class TabelasLegais {
   const VersaoInss& inss(const QDate& d) const { return emVigor<Tabela::Inss>(d); }
   const VersaoRpps& rpps(const QDate& d) const { return emVigor<Tabela::Rpps>(d); }
   const VersaoIrrf& irrf(const QDate& d) const { return emVigor<Tabela::Irrf>(d); }
+  // The version of `t` in force on `d`, with ProblemasDaVersao.
+  VersaoComProblemas problemasEmVigor(Tabela t, const QDate& d) const;
   const VersaoSalarioFamilia& salarioFamiliaInss(const QDate& d) const {
     return emVigor<Tabela::SalarioFamiliaInss>(d);
   }

@@ -34,11 +34,11 @@ Q_DECLARE_METATYPE(bd::Valor)
 // into. For each path and each column it writes (each path's own list), the declaration gives
 // the wrong values to put there: a character Windows-1252 lacks, an accent written apart from
 // its letter, a control character, a text longer than the column, an amount beyond it or negative
-// where it takes none, a date of a year the system does not serve, a register row that does not
-// exist. Each is refused naming where it came from (line and column, the option, the field), or,
-// where the path's rule cuts it, stored cut and named; an accent apart is composed and stored.
-// A path that reads a file reads it saved as UTF-16 with its mark as well. A path, or a column
-// of a path, is covered by being listed, with no test code of its own.
+// where it takes none, a rate above 100, a date of a year the system does not serve, a register
+// row that does not exist. Each is refused naming where it came from (line and column, the option,
+// the field), or, where the path's rule cuts it, stored cut and named; an accent apart is composed
+// and stored. A path that reads a file reads it saved as UTF-16 with its mark as well. A path, or a
+// column of a path, is covered by being listed, with no test code of its own.
 namespace {
 
 using colunas::Caminho;
@@ -117,6 +117,9 @@ QVector<Falta> faltas(const Entrada& e, Caminho caminho) {
                  Esperado::Recusa};
       if (c.sinal != colunas::Sinal::Qualquer)
         r << Falta{QStringLiteral("valor negativo"), QStringLiteral("-1,00"), Esperado::Recusa};
+      if (c.percentual)
+        r << Falta{QStringLiteral("percentual acima de 100"), QStringLiteral("100,01"),
+                   Esperado::Recusa};
       break;
     case colunas::Tipo::Inteiro:
       r << Falta{QStringLiteral("número maior que a coluna"), QStringLiteral("9999999999"),

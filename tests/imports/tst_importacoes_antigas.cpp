@@ -341,6 +341,27 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(textos(g.destino[5].linhas), QStringList{"00237|BRADESCO"});
   }
 
+  // An older percentage no event means (below 0) is left out and named with its event and its
+  // field, quoting the value; the others come.
+  void copiaDeixaDeForaPercentualNegativo() {
+    bancoAntigo([](bd::Conexao& a) {
+      eventosAntigos(a);
+      a.executar(
+          QStringLiteral("INSERT INTO EVENTOS_PERCENTUAL (IDEVENTO, IDPERCENTUAL, D_DATA, "
+                         "N_PERCENTUAL) VALUES ('050', '0001', DATE '2018-01-01', -10)"));
+    });
+    bancoAtual();
+    const imp::ResultadoCopia r =
+        imp::CopiaBancoAntigo(imp::AbreAntigo(imp::kBancoAntigo), con(), false, {}, {}, {});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDEVENTO, IDPERCENTUAL, N_PERCENTUAL FROM "
+                                          "EVENTOS_PERCENTUAL")),
+             QStringList{"100|0001|10,0000"});
+    QCOMPARE(
+        r.ressalvas,
+        QStringList{"EVENTOS_PERCENTUAL: 050-0001, coluna N_PERCENTUAL: valor -10,0000 negativo, e "
+                    "a coluna N_PERCENTUAL não aceita negativo; a linha não foi importada."});
+  }
+
   void copiaComOAntigoSemEventos() {
     bancoAntigo([](bd::Conexao&) {});
     bancoAtual();

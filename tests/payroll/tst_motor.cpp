@@ -742,6 +742,30 @@ class TstMotor : public QObject {
         << QStringList{"Atenção, nenhuma tabela de INSS em vigor em 31/12/2020",
                        "Atenção, nenhuma tabela de IRRF em vigor em 31/12/2020", semBase("998"),
                        semBase("999"), zerado("200", "Décimo terceiro", "décimo terceiro lançado")};
+    // A version stored with figures no table means (an older database's) is applied as it is
+    // and named, with the problem in the register's words and where to mend it.
+    auto errada = [](const char* tabela, const char* versao, const char* problema) {
+      return QStringLiteral(
+                 "Atenção, a tabela de %1 em vigor em 31/03/2020 (Sequência %2) tem valores "
+                 "errados, e o cálculo os aplicou como estão: %3. Corrija-a em \"Parâmetros\" e "
+                 "calcule a folha de novo")
+          .arg(QString::fromUtf8(tabela), QString::fromUtf8(versao), QString::fromUtf8(problema));
+    };
+    QTest::newRow("tabelas em vigor com valores errados")
+        << "03"
+        << QStringList{"UPDATE INSS SET N_ALIQUOTA2 = -9 WHERE IDINSS = '0003'",
+                       "UPDATE IRRF SET N_INICIAL2 = 1000 WHERE IDIRRF = '0001'",
+                       "UPDATE SFAMILIA_INSS SET N_SF1 = -48.62"}
+        << false
+        << QStringList{
+               errada("INSS", "0003, de 01/03/2020",
+                      "valor -9,00 negativo, e o campo Aliquota da faixa 2 não aceita negativo"),
+               errada("IRRF", "0001, de 01/04/2015",
+                      "faixa 2: Valor Inicial 1.000,00 abaixo do Valor Final 1.903,98 da faixa 1 "
+                      "(as faixas se sobrepõem)"),
+               errada("Salário Família - INSS", "0001, de 01/01/2020",
+                      "valor -48,62 negativo, e o campo Salário Família da faixa 1 não aceita "
+                      "negativo")};
     QTest::newRow("RPPS só a partir de abril, décimo no aniversário")
         << "03" << QStringList{"UPDATE RPPS SET D_DATA = '2020-04-01'"} << true
         << QStringList{"Atenção, nenhuma tabela de RPPS em vigor em 31/03/2020", semBase("997"),

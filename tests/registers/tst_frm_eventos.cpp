@@ -484,6 +484,14 @@ class TstFrmEventos : public QObject {
     Cola(Edicao(f.get(), "A1"), QStringLiteral("1"));
     QCOMPARE(Edicao(f.get(), "A1")->text(), QStringLiteral("0001"));
     Cola(Edicao(f.get(), "B1"), QStringLiteral("01072020"));
+    // A negative share of the base is refused, naming the field and quoting it.
+    Cola(Edicao(f.get(), "B2"), QStringLiteral("-10"));
+    Botao(f.get(), "Botao_Salvar5")->click();
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, campo Valor inválido: valor -10,0000 negativo, e "
+                                        "a coluna N_PERCENTUAL não aceita negativo. Nenhum arquivo "
+                                        "o aceitaria; corrija-o.")});
+    msgs.limpar();
     Cola(Edicao(f.get(), "B2"), QStringLiteral("12,5"));
     Botao(f.get(), "Botao_Salvar5")->click();
     QCOMPARE(msgs.textos(), QStringList());

@@ -171,25 +171,65 @@ class TstFrmTabelasLegais : public QObject {
     QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM IRRF")).data(), QDate(2015, 4, 1));
   }
 
-  // Bands are kept as typed: out of order, overlapping, and a date another version has.
-  void faixasComoDigitadas() {
+  // Bands out of order are refused where they are typed, naming the band and the field by its
+  // caption and quoting the values: the version stays being inserted, nothing is written.
+  // Put in order, the same version is saved, though another version has its date.
+  void faixasForaDeOrdem_data() {
+    QTest::addColumn<QStringList>("digitados");  // control=text
+    QTest::addColumn<QString>("mensagem");
+    const QString fim = QStringLiteral(". Nenhum arquivo o aceitaria; corrija-o.");
+    QTest::newRow("faixa invertida")
+        << QStringList{"C1=5000", "C2=100", "C3=7,5"}
+        << QStringLiteral(
+               "Atenção, campo Valor Final inválido: faixa 1: Valor Final 100,00 "
+               "abaixo do Valor Inicial 5.000,00") +
+               fim;
+    QTest::newRow("faixas sobrepostas")
+        << QStringList{"C2=1045", "C3=7,5", "C4=50", "C5=6000", "C6=9"}
+        << QStringLiteral(
+               "Atenção, campo Valor Inicial inválido: faixa 2: Valor Inicial 50,00 "
+               "abaixo do Valor Final 1.045,00 da faixa 1 (as faixas se sobrepõem)") +
+               fim;
+    QTest::newRow("alíquota negativa")
+        << QStringList{"C2=1045", "C3=-7,5"}
+        << QStringLiteral(
+               "Atenção, campo Aliquota inválido: valor -7,50 negativo, e o campo "
+               "Aliquota da faixa 1 não aceita negativo") +
+               fim;
+    QTest::newRow("alíquota acima de 100")
+        << QStringList{"C2=1045", "C3=150"}
+        << QStringLiteral(
+               "Atenção, campo Aliquota inválido: valor 150,00 acima de 100, e o "
+               "campo Aliquota da faixa 1 é um percentual (de 0 a 100)") +
+               fim;
+  }
+  void faixasForaDeOrdem() {
+    QFETCH(QStringList, digitados);
+    QFETCH(QString, mensagem);
     InsereVersao<Tabela::Inss>(con(), Inss2020Progressiva());
     GravadorMensagens msgs;
     auto f = abre(QStringLiteral("TFrm_INSS"));
     Clica(f.get(), "Botao_Novo");
     Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("4"));
-    Digita(EdicaoDe(f.get(), "C1"), QStringLiteral("5000"));
-    Digita(EdicaoDe(f.get(), "C2"), QStringLiteral("100"));
-    Digita(EdicaoDe(f.get(), "C4"), QStringLiteral("50"));
-    Digita(EdicaoDe(f.get(), "C5"), QStringLiteral("6000"));
+    // Pasted: the keys of a figure's edit take no minus sign, a paste does.
+    for (const QString& d : digitados)
+      Cola(EdicaoDe(f.get(), d.section(u'=', 0, 0)), d.section(u'=', 1));
     Digita(EdicaoDe(f.get(), "C17"), QStringLiteral("01032020"));
     Clica(f.get(), "Botao_Salvar");
-    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(msgs.textos(), QStringList{mensagem});
+    QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
+    QCOMPARE(conta(QStringLiteral("INSS")), 1);
+    // In order: saved, and in force from its date, the highest key of the date.
+    for (const char* c : {"C1", "C4", "C5", "C6"})
+      Digita(EdicaoDe(f.get(), c), QStringLiteral("0"));
+    Digita(EdicaoDe(f.get(), "C2"), QStringLiteral("6101,06"));
+    Digita(EdicaoDe(f.get(), "C3"), QStringLiteral("11"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{mensagem});
+    QCOMPARE(f->dados().estado(), cad::Estado::Navegando);
     const regras::VersaoInss v = regras::EmVigor<Tabela::Inss>(con(), QDate(2020, 3, 1));
-    QCOMPARE(v.id, QStringLiteral("0004"));  // the highest key of the date
-    QCOMPARE(v.faixas[0].inicial, Dinheiro::deReais(5000));
-    QCOMPARE(v.faixas[0].final, Dinheiro::deReais(100));
-    QCOMPARE(v.faixas[1].final, Dinheiro::deReais(6000));
+    QCOMPARE(v.id, QStringLiteral("0004"));
+    QCOMPARE(v.faixas[0].final, *Dinheiro::deTexto(u"6.101,06"));
   }
 
   void tetoInssOculto() {

@@ -1,14 +1,18 @@
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <optional>
 
 #include "app/dados/Parametros.h"
+#include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "registers/ConjuntoCadastro.h"
+#include "rules/TabelasLegais.h"
 #include "support/BancoTeste.h"
 #include "support/SessaoTeste.h"
+#include "support/TabelasOficiais.h"
 
 // A register's "Salvar" checks a row by the same declaration every inbound path reads: for
 // every table with a column naming another register's row, a code naming a row that does not
@@ -172,6 +176,92 @@ QString falhaDe(cad::Conjunto& c) {
   } catch (const cad::ErroPostagem& e) {
     return e.coluna().toUpper() + QStringLiteral(": ") + e.mensagem();
   }
+}
+
+// --- The statutory tables ---
+
+// A version of a statutory table: its values by column.
+using Valores = QHash<QString, bd::Valor>;
+
+struct Versao {
+  QString tabela;
+  Valores valores;
+};
+
+// A version the cases start from, by its name: an official table as the registers keep it,
+// or "nova <TABELA>", a new version before anything is typed (every figure 0).
+Versao versaoDoCaso(const QString& nome) {
+  using regras::Tabela;
+  if (nome == u"INSS 2019")
+    return {QStringLiteral("INSS"), regras::ValoresDaVersao<Tabela::Inss>(Inss2019())};
+  if (nome == u"INSS 2020 progressiva")
+    return {QStringLiteral("INSS"), regras::ValoresDaVersao<Tabela::Inss>(Inss2020Progressiva())};
+  if (nome == u"IRRF 2015")
+    return {QStringLiteral("IRRF"), regras::ValoresDaVersao<Tabela::Irrf>(Irrf2015())};
+  if (nome == u"RPPS 2020")
+    return {QStringLiteral("RPPS"), regras::ValoresDaVersao<Tabela::Rpps>(Rpps2020())};
+  if (nome == u"Salário Família INSS 2019")
+    return {QStringLiteral("SFAMILIA_INSS"),
+            regras::ValoresDaVersao<Tabela::SalarioFamiliaInss>(SalarioFamilia2019())};
+  if (nome == u"Salário Família RPPS 2019")
+    return {QStringLiteral("SFAMILIA_RPPS"),
+            regras::ValoresDaVersao<Tabela::SalarioFamiliaRpps>(SalarioFamilia2019())};
+  for (const Tabela t : regras::kTabelas)
+    if (nome == QStringLiteral("nova ") + regras::NomeTabela(t)) {
+      Valores v = regras::ValoresNovaVersao(t);
+      v.insert(regras::ColunaChave(t), QStringLiteral("0009"));
+      v.insert(QStringLiteral("D_DATA"), QDate(2020, 1, 1));
+      return {regras::NomeTabela(t), v};
+    }
+  throw std::invalid_argument("no such version: " + nome.toStdString());
+}
+
+// "N_FINAL1=3.000,00": a figure typed as the clerk types it.
+void muda(Valores& v, const QStringList& mudancas) {
+  for (const QString& m : mudancas) {
+    const QString coluna = m.section(u'=', 0, 0), texto = m.section(u'=', 1);
+    const std::optional<Dinheiro> d = Dinheiro::deTexto(texto);
+    if (!d) throw std::invalid_argument("not an amount: " + texto.toStdString());
+    v.insert(coluna, bd::Valor(*d));
+  }
+}
+
+// What a path refuses of a version, as "COLUMN: problem" lines (the first only through Salvar,
+// which stops at it); empty when it is stored. The checked writer names the row first.
+QString recusaDaVersao(bd::Conexao& con, const Versao& v, bool gravador) {
+  const colunas::Tabela& t = *colunas::ProcuraTabela(v.tabela);
+  if (!gravador) {
+    auto conjunto = conjuntoDe(con, t);
+    conjunto->novo();
+    for (auto it = v.valores.cbegin(); it != v.valores.cend(); ++it)
+      conjunto->definir(it.key(), it.value());
+    return falhaDe(*conjunto);
+  }
+  entrada::Problemas problemas;
+  entrada::Gravador g(con, colunas::Caminho::BancoAntigo, entrada::Politica::DeixaDeFora,
+                      problemas);
+  entrada::Campos campos;
+  for (auto it = v.valores.cbegin(); it != v.valores.cend(); ++it)
+    campos << entrada::Campo{it.key(), it.value()};
+  const QString onde = QStringLiteral("%1 0009").arg(v.tabela);
+  const entrada::LinhaConferida l = g.confere(v.tabela, campos, onde);
+  QStringList r;
+  for (const entrada::Problema& p : problemas.itens()) {
+    if (p.gravidade != entrada::Gravidade::Recusa) continue;
+    // The row named, then the column; the version left out whole, never stored without it.
+    if (!p.onde.startsWith(onde + QStringLiteral(", coluna ")) ||
+        !p.texto.endsWith(QStringLiteral("; a linha não foi importada")))
+      return QStringLiteral("mal nomeada: ") + p.onde + QStringLiteral(": ") + p.texto;
+    r << p.onde.mid(onde.size() + 9) + QStringLiteral(": ") +
+             p.texto.chopped(QStringLiteral("; a linha não foi importada").size());
+  }
+  if (l.recusada != !r.isEmpty()) return QStringLiteral("recusada sem palavra");
+  if (r.isEmpty()) {
+    bd::Transacao tr(con);
+    g.insere(tr, l);
+    tr.confirmar();
+  }
+  return r.join(u'\n');
 }
 
 }  // namespace
@@ -365,6 +455,180 @@ class TstSalvarConfere : public QObject {
     // Quoted as the row holds it (a column of whole numbers holds "00" as 0).
     QVERIFY2(falha.startsWith(culpada + QStringLiteral(": período \"")), qPrintable(falha));
     QVERIFY2(falha.contains(QStringLiteral("\" inválido: ")), qPrintable(falha));
+  }
+
+  // The statutory tables keep their meaning, through the register's Salvar and through the
+  // checked writer any file that brings them uses: a rate from 0 to 100, no negative amount,
+  // bands in order and not overlapping. Each refusal names the field (its column, and in the
+  // text the band and the register's caption) and quotes the value. The tables as the law
+  // publishes them are stored: single-rate INSS 2019 up to the ceiling 5.839,45 (its last
+  // band repeated as band 4, or left empty, or the ceiling alone), the progressive INSS of
+  // 2020, IRRF 2015 with its exempt band at 0 % and its last band open, the family
+  // allowance of 2019 in one band, an RPPS of one rate on the whole base.
+  void tabelasLegais_data() {
+    QTest::addColumn<QString>("versao");
+    QTest::addColumn<QStringList>("mudancas");
+    QTest::addColumn<QString>("recusa");  // "COLUMN: problem"; empty: stored
+    QTest::addColumn<bool>("gravador");
+    const auto caso = [](const char* nome, const char* versao, const QStringList& mudancas,
+                         const char* recusa) {
+      for (const bool gravador : {false, true})
+        QTest::addRow("%s, %s", nome, gravador ? "gravador" : "Salvar")
+            << QString::fromUtf8(versao) << mudancas << QString::fromUtf8(recusa) << gravador;
+    };
+    // The law's tables.
+    caso("INSS 2019", "INSS 2019", {}, "");
+    caso("INSS 2019 em três faixas", "INSS 2019", {"N_INICIAL4=0", "N_FINAL4=0", "N_ALIQUOTA4=0"},
+         "");
+    caso("INSS 2019 com o teto como última faixa", "INSS 2019",
+         {"N_INICIAL4=5.839,45", "N_FINAL4=5.839,45"}, "");
+    caso("INSS 2020 progressiva", "INSS 2020 progressiva", {}, "");
+    caso("IRRF 2015", "IRRF 2015", {}, "");
+    caso("Salário Família INSS 2019", "Salário Família INSS 2019", {}, "");
+    caso("Salário Família RPPS 2019", "Salário Família RPPS 2019", {}, "");
+    caso("RPPS de uma alíquota", "RPPS 2020", {}, "");
+    caso("versão nova, toda em zero", "nova IRRF", {}, "");
+    caso("faixa que começa no fim da anterior", "Salário Família INSS 2019",
+         {"N_INICIAL2=907,77", "N_FINAL2=1.200,00", "N_SF2=10,00"}, "");
+    caso("alíquota de 100", "RPPS 2020", {"N_ALIQUOTA1=100"}, "");
+    caso("só a última faixa, do zero ao teto", "nova INSS", {"N_FINAL4=6.101,06", "N_ALIQUOTA4=14"},
+         "");
+    // What no table means.
+    caso("alíquota negativa", "INSS 2019", {"N_ALIQUOTA2=-7,50"},
+         "N_ALIQUOTA2: valor -7,50 negativo, e o campo Aliquota da faixa 2 não aceita negativo");
+    caso("alíquota acima de 100", "INSS 2020 progressiva", {"N_ALIQUOTA4=150"},
+         "N_ALIQUOTA4: valor 150,00 acima de 100, e o campo Aliquota da faixa 4 é um "
+         "percentual (de 0 a 100)");
+    caso("patronal acima de 100", "RPPS 2020", {"N_RPPS_PATRONAL=100,01"},
+         "N_RPPS_PATRONAL: valor 100,01 acima de 100, e a coluna N_RPPS_PATRONAL é um "
+         "percentual (de 0 a 100)");
+    caso("faixa invertida", "RPPS 2020", {"N_INICIAL1=2.000,00", "N_FINAL1=1.000,00"},
+         "N_FINAL1: faixa 1: Valor Final 1.000,00 abaixo do Valor Inicial 2.000,00");
+    caso("faixas sobrepostas", "nova IRRF",
+         {"N_FINAL1=3.000,00", "N_INICIAL2=2.000,00", "N_FINAL2=4.000,00", "N_ALIQUOTA2=7,5",
+          "N_ADEDUZIR2=142,80"},
+         "N_INICIAL2: faixa 2: Valor Inicial 2.000,00 abaixo do Valor Final 3.000,00 da faixa 1 "
+         "(as faixas se sobrepõem)");
+    caso("salário família negativo", "Salário Família INSS 2019", {"N_SF1=-46,54"},
+         "N_SF1: valor -46,54 negativo, e o campo Salário Família da faixa 1 não aceita "
+         "negativo");
+    caso("parcela a deduzir negativa", "IRRF 2015", {"N_ADEDUZIR3=-354,80"},
+         "N_ADEDUZIR3: valor -354,80 negativo, e o campo Parcela a Deduzir da faixa 3 não "
+         "aceita negativo");
+    caso("dedução por dependente negativa", "IRRF 2015", {"N_DEDUCAODEPENDENTE=-189,59"},
+         "N_DEDUCAODEPENDENTE: valor -189,59 negativo, e a coluna N_DEDUCAODEPENDENTE não "
+         "aceita negativo");
+    caso("última faixa sem fim", "IRRF 2015", {"N_FINAL5=0"},
+         "N_FINAL5: faixa 5: Valor Final 0,00 numa faixa preenchida (a última faixa, sem "
+         "limite, vai até 999.999.999,99)");
+    caso("alíquota sem faixa", "nova RPPS", {"N_ALIQUOTA1=14"},
+         "N_FINAL1: faixa 1: Valor Final 0,00 numa faixa preenchida (a última faixa, sem "
+         "limite, vai até 999.999.999,99)");
+    caso("faixa depois de uma vazia", "INSS 2020 progressiva",
+         {"N_INICIAL3=0", "N_FINAL3=0", "N_ALIQUOTA3=0"},
+         "N_INICIAL4: faixa 4: preenchida depois da faixa 3, vazia (as faixas vão em ordem, da "
+         "primeira)");
+    caso("última faixa que repete a anterior com outra alíquota", "INSS 2019", {"N_ALIQUOTA4=14"},
+         "N_INICIAL4: faixa 4: Valor Inicial 2.919,73 abaixo do Valor Final 5.839,45 da faixa 3 "
+         "(as faixas se sobrepõem)");
+  }
+  void tabelasLegais() {
+    QFETCH(QString, versao);
+    QFETCH(QStringList, mudancas);
+    QFETCH(QString, recusa);
+    QFETCH(bool, gravador);
+    Versao v = versaoDoCaso(versao);
+    muda(v.valores, mudancas);
+    QCOMPARE(recusaDaVersao(con(), v, gravador), recusa);
+    if (gravador) return;
+    // A version stored before these checks (an older database, a statement of its own) is
+    // named by the payroll in the same words.
+    QStringList nomes, marcas;
+    bd::Parametros p;
+    for (auto it = v.valores.cbegin(); it != v.valores.cend(); ++it) {
+      nomes << it.key();
+      marcas << u':' + it.key();
+      p(it.key(), it.value());
+    }
+    con().executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(v.tabela, nomes.join(u','), marcas.join(u',')),
+                   p);
+    const regras::Tabela tabela =
+        *std::find_if(regras::kTabelas.begin(), regras::kTabelas.end(),
+                      [&](regras::Tabela t) { return regras::NomeTabela(t) == v.tabela; });
+    const regras::VersaoComProblemas guardada =
+        regras::TabelasLegais::ler(con()).problemasEmVigor(tabela, QDate(2099, 12, 31));
+    QCOMPARE(guardada.problemas.isEmpty(), recusa.isEmpty());
+    if (!recusa.isEmpty())
+      QCOMPARE(guardada.problemas.first(), recusa.section(QStringLiteral(": "), 1));
+  }
+
+  // Every band of every table kept in bands, as its declaration gives them: a band whose upper
+  // limit is below its lower one, and one that starts below the end of the band before, are
+  // refused naming the band, its caption and the values, on both paths; the same bands in
+  // order are stored. A table declared in bands is covered by being declared.
+  void faixasDeclaradas_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<int>("faixa");
+    QTest::addColumn<QString>("erro");  // "invertida", "sobreposta" or "" (in order)
+    QTest::addColumn<bool>("gravador");
+    int n = 0;
+    for (const colunas::Tabela& t : colunas::Tabelas())
+      for (const colunas::FaixaDaTabela& f : t.faixas()) {
+        ++n;
+        for (const char* erro : {"", "invertida", "sobreposta"}) {
+          if (f.numero == 1 && erro == std::string_view("sobreposta")) continue;
+          for (const bool gravador : {false, true})
+            QTest::addRow("%s faixa %d %s, %s", qPrintable(t.nome), f.numero, erro,
+                          gravador ? "gravador" : "Salvar")
+                << t.nome << f.numero << QString::fromLatin1(erro) << gravador;
+        }
+      }
+    QVERIFY(n >= 21);
+  }
+  void faixasDeclaradas() {
+    QFETCH(QString, tabela);
+    QFETCH(int, faixa);
+    QFETCH(QString, erro);
+    QFETCH(bool, gravador);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    Versao v{t.nome, {}};
+    v.valores.insert(t.chave.first(), QStringLiteral("0009"));
+    v.valores.insert(QStringLiteral("D_DATA"), QDate(2020, 1, 1));
+    // Bands 1 to `faixa` of 1.000,00 each, one cent apart, each giving 1,00.
+    for (const colunas::FaixaDaTabela& f : t.faixas()) {
+      if (f.numero > faixa) break;
+      const qint64 fim = f.numero * 100000;
+      v.valores.insert(f.inicio->nomeMaiusculo(), bd::Decimal{fim - 99999, -2});
+      v.valores.insert(f.fim->nomeMaiusculo(), bd::Decimal{fim, -2});
+      for (const colunas::Coluna* c : f.valores)
+        v.valores.insert(c->nomeMaiusculo(), bd::Decimal{100, -2});
+    }
+    const colunas::FaixaDaTabela& f = t.faixas()[faixa - 1];
+    const QString inicio = f.inicio->nomeMaiusculo(), fim = f.fim->nomeMaiusculo();
+    QString esperada;
+    if (erro == u"invertida") {
+      v.valores.insert(inicio, bd::Decimal{faixa * 100000 + 1, -2});
+      esperada = QStringLiteral("%1: faixa %2: Valor Final %3 abaixo do Valor Inicial %4")
+                     .arg(fim)
+                     .arg(faixa)
+                     .arg(bd::Valor(bd::Decimal{faixa * 100000, -2}).texto(),
+                          bd::Valor(bd::Decimal{faixa * 100000 + 1, -2}).texto());
+    } else if (erro == u"sobreposta") {
+      v.valores.insert(inicio, bd::Decimal{(faixa - 1) * 100000 - 1, -2});
+      esperada = QStringLiteral(
+                     "%1: faixa %2: Valor Inicial %3 abaixo do Valor Final %4 da faixa %5 "
+                     "(as faixas se sobrepõem)")
+                     .arg(inicio)
+                     .arg(faixa)
+                     .arg(bd::Valor(bd::Decimal{(faixa - 1) * 100000 - 1, -2}).texto(),
+                          bd::Valor(bd::Decimal{(faixa - 1) * 100000, -2}).texto())
+                     .arg(faixa - 1);
+    }
+    // As the clerk reads an amount: thousands grouped.
+    esperada.replace(QRegularExpression(QStringLiteral("(\\d)(\\d{3}),")),
+                     QStringLiteral("\\1.\\2,"));
+    QCOMPARE(recusaDaVersao(con(), v, gravador), esperada);
   }
 
   // One person, one CPF, compared by its digits on every path and in every register of people

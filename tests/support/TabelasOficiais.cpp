@@ -87,6 +87,15 @@ regras::VersaoIrrf Irrf2024() {
                      {u"169,44", u"381,44", u"662,77", u"896,00"});
 }
 
+regras::VersaoSalarioFamilia SalarioFamilia2019() {
+  regras::VersaoSalarioFamilia v;
+  v.id = QStringLiteral("0001");
+  v.data = QDate(2019, 1, 1);
+  v.faixas[0] = FaixaSalarioFamilia{R(u"0,00"), R(u"907,77"), R(u"46,54")};
+  v.salarioVigente = R(u"998,00");
+  return v;
+}
+
 regras::VersaoSalarioFamilia SalarioFamilia2020() {
   regras::VersaoSalarioFamilia v;
   v.id = QStringLiteral("0001");

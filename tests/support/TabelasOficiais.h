@@ -31,6 +31,9 @@ regras::VersaoIrrf Irrf2015();
 // 22,5 % (662,77), 27,5 % (896,00) above 4.664,68; 189,59 per dependant. Key "0002".
 regras::VersaoIrrf Irrf2024();
 
+// Family allowance from 01/01/2019: 46,54 per dependant up to 907,77, in one band; minimum
+// wage 998,00. Key "0001".
+regras::VersaoSalarioFamilia SalarioFamilia2019();
 // Family allowance from 01/01/2020: 48,62 per dependant up to 1.425,56; minimum wage
 // 1.039,00. The same rows serve the general and the own regime. Key "0001".
 regras::VersaoSalarioFamilia SalarioFamilia2020();

@@ -1,6 +1,7 @@
 #include "app/entrada/Conferencia.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -91,9 +92,8 @@ Conferido inteiro(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho)
     return r;
   }
   if (n < 0 && negativoRecusado(c, caminho)) {
-    r.recusa = QStringLiteral("número %1 negativo, e a coluna %2 não aceita negativo")
-                   .arg(n)
-                   .arg(c.nomeMaiusculo());
+    r.recusa =
+        QStringLiteral("número %1 negativo, e %2 não aceita negativo").arg(n).arg(c.comoNomeada());
     return r;
   }
   r.valor = n;
@@ -114,6 +114,13 @@ std::optional<qint64> naEscala(const bd::Decimal& d, int escala) {
     m /= 10;
   }
   return m;
+}
+
+qint64 dezA(int expoente) {
+  qint64 r = 1;
+  for (int i = 0; i < expoente; ++i)
+    r *= 10;
+  return r;
 }
 
 // As the clerk reads an amount: "12.345.678.901.234,00", "-50,00".
@@ -150,8 +157,13 @@ Conferido numerico(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho
     return r;
   }
   if (*m < 0 && negativoRecusado(c, caminho)) {
-    r.recusa = QStringLiteral("valor %1 negativo, e a coluna %2 não aceita negativo")
-                   .arg(comoValor(d), c.nomeMaiusculo());
+    r.recusa = QStringLiteral("valor %1 negativo, e %2 não aceita negativo")
+                   .arg(comoValor(d), c.comoNomeada());
+    return r;
+  }
+  if (c.percentual && *m > 100 * dezA(c.escala)) {
+    r.recusa = QStringLiteral("valor %1 acima de 100, e %2 é um percentual (de 0 a 100)")
+                   .arg(comoValor(d), c.comoNomeada());
     return r;
   }
   r.valor = bd::Decimal{*m, -c.escala};
@@ -334,6 +346,113 @@ QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela,
       const colunas::Coluna* ano = tabela.coluna(c.anoDoPeriodo);
       r << ProblemaDaLinha{doAno && ano ? ano : &c, colunas, p, false};
     }
+  }
+  r += ProblemasDasFaixas(tabela, valor);
+  return r;
+}
+
+namespace {
+
+// A band's figures as the row holds them, in units of their scale.
+struct FaixaLida {
+  const colunas::FaixaDaTabela* faixa = nullptr;
+  QVector<qint64> figuras;  // as faixa->colunas()
+  qint64 inicio() const { return figuras[0]; }
+  qint64 fim() const { return figuras[1]; }
+  bool usada() const {
+    return std::any_of(figuras.cbegin(), figuras.cend(), [](qint64 f) { return f != 0; });
+  }
+};
+
+// The figure of a band column, 0 when the row does not carry it (a row written without it
+// holds none); none when it is no number (its own column's check tells that).
+std::optional<qint64> figura(const colunas::Coluna& c, const ValorNaLinha& valor) {
+  const std::optional<bd::Valor> v = valor(c.nomeMaiusculo());
+  if (!v || v->nulo()) return 0;
+  const Conferido lido = numerico(c, *v, Caminho::Cadastro);
+  if (lido.valor.nulo() || lido.valor.tipo() != bd::Valor::Tipo::Decimal) return std::nullopt;
+  return lido.valor.decimal().mantissa;
+}
+
+QString comoFigura(const colunas::Coluna& c, qint64 f) {
+  return comoValor(bd::Decimal{f, -c.escala});
+}
+
+}  // namespace
+
+QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
+                                            const ValorNaLinha& valor) {
+  QVector<ProblemaDaLinha> r;
+  const QVector<colunas::FaixaDaTabela> faixas = tabela.faixas();
+  // A row that carries none of the bands (a tool's change of other columns) leaves them as
+  // they are.
+  const bool semFaixas = std::none_of(faixas.cbegin(), faixas.cend(), [&](const auto& f) {
+    const QVector<const colunas::Coluna*> cs = f.colunas();
+    return std::any_of(cs.cbegin(), cs.cend(),
+                       [&](const colunas::Coluna* c) { return valor(c->nomeMaiusculo()); });
+  });
+  if (semFaixas) return r;
+  QVector<FaixaLida> lidas;
+  for (const colunas::FaixaDaTabela& f : faixas) {
+    FaixaLida l{&f, {}};
+    for (const colunas::Coluna* c : f.colunas()) {
+      const std::optional<qint64> x = figura(*c, valor);
+      if (!x) return r;
+      l.figuras << *x;
+    }
+    lidas << l;
+  }
+  const auto problema = [&](const FaixaLida& l, const colunas::Coluna* c, const QString& texto) {
+    QStringList nomes;
+    for (const colunas::Coluna* x : l.faixa->colunas())
+      nomes << x->nomeMaiusculo();
+    r << ProblemaDaLinha{c, nomes, QStringLiteral("faixa %1: ").arg(l.faixa->numero) + texto, false,
+                         true};
+  };
+  const FaixaLida* anterior = nullptr;  // the last used band whose limits are in order
+  const FaixaLida* vazia = nullptr;     // an empty band after a used one
+  bool usada = false;                   // a band before the one looked at is used
+  for (const FaixaLida& l : lidas) {
+    const colunas::Coluna& inicio = *l.faixa->inicio;
+    const colunas::Coluna& fim = *l.faixa->fim;
+    if (!l.usada()) {
+      if (usada && !vazia) vazia = &l;
+      continue;
+    }
+    usada = true;
+    if (vazia) {
+      // The readers take an empty band as none, and the progressive INSS starts a band at
+      // the upper limit of the one before: a band after an empty one would start again at 0,
+      // over the used ones before it.
+      problema(l, &inicio,
+               QStringLiteral("preenchida depois da faixa %1, vazia (as faixas vão em ordem, "
+                              "da primeira)")
+                   .arg(vazia->faixa->numero));
+      vazia = nullptr;
+    }
+    if (l.fim() == 0) {
+      problema(l, &fim,
+               QStringLiteral("%1 0,00 numa faixa preenchida (a última faixa, sem limite, vai "
+                              "até 999.999.999,99)")
+                   .arg(fim.rotulo));
+      continue;
+    }
+    if (l.fim() < l.inicio()) {
+      problema(l, &fim,
+               QStringLiteral("%1 %2 abaixo do %3 %4")
+                   .arg(fim.rotulo, comoFigura(fim, l.fim()), inicio.rotulo,
+                        comoFigura(inicio, l.inicio())));
+      continue;
+    }
+    if (anterior && l.inicio() < anterior->fim() && l.figuras != anterior->figuras) {
+      const colunas::Coluna& fimAnterior = *anterior->faixa->fim;
+      problema(l, &inicio,
+               QStringLiteral("%1 %2 abaixo do %3 %4 da faixa %5 (as faixas se sobrepõem)")
+                   .arg(inicio.rotulo, comoFigura(inicio, l.inicio()), fimAnterior.rotulo,
+                        comoFigura(fimAnterior, anterior->fim()))
+                   .arg(anterior->faixa->numero));
+    }
+    anterior = &l;
   }
   return r;
 }

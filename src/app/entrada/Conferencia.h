@@ -138,14 +138,31 @@ struct ProblemaDaLinha {
   QString texto;
   // A date out of order only: an older database's row is stored as it was and named.
   bool soOrdem = false;
+  // A table's bands: a register refuses them at every Salvar of the row, changed or not, the
+  // whole version being on the clerk's screen.
+  bool daFaixa = false;
 };
-// The checks of a row that read two of its columns together, by their declaration: a date
+// The checks of a row that read several of its columns together, by their declaration: a date
 // declared before another that is not (ProblemaDaOrdem), a month and its year that make no
-// period (ProblemaDoPeriodo). `valor` gives the row's value of a column, none for a column the
-// row does not carry (a tool's update of a few columns): what two columns say together is
-// asked only of a row that carries both. Every path that writes a row asks this one.
+// period (ProblemaDoPeriodo), and the bands of a table kept in bands (ProblemasDasFaixas).
+// `valor` gives the row's value of a column, none for a column the row does not carry (a
+// tool's update of a few columns): what columns say together is asked only of a row that
+// carries them all. Every path that writes a row asks this one.
 using ValorNaLinha = std::function<std::optional<bd::Valor>(const QString& coluna)>;
 QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor);
+
+// The bands of a row of a table kept in bands, as the statutory tables' readers take them: a
+// band is used when any of its figures is not 0 (an empty one is none, and none lies between
+// used ones); a used band ends at its upper limit, above 0 and not below its lower
+// limit (the last, with no limit, up to the largest amount typed); and it starts at or above
+// the upper limit of the used band before it (one cent above, or at it), or repeats that band
+// whole (the ceiling repeated as the last band). Each problem names the band and the field by
+// the register's captions and quotes the values: "faixa 2: Valor Final 1.000,00 abaixo do
+// Valor Inicial 2.000,00". A null figure reads 0, as the readers read it, and so does one the
+// row does not carry (written without it); a row that carries none of the bands leaves them
+// unasked.
+QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
+                                            const ValorNaLinha& valor);
 
 // A value a person typed into a field of a tool or a dialog (a register's fields are checked
 // by its Salvar), with the column whose declaration reads it: the one it is stored in, or the

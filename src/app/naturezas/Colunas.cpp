@@ -35,8 +35,10 @@ const char* const kEntradaCepOrgao = "#####-###";
 // column.
 struct C {
   Coluna c;
-  C(const char* nome, Tipo tipo, int tamanho = 0, int escala = 0) {
-    c.nome = QString::fromLatin1(nome);
+  C(const char* nome, Tipo tipo, int tamanho = 0, int escala = 0)
+      : C(QString::fromLatin1(nome), tipo, tamanho, escala) {}
+  C(const QString& nome, Tipo tipo, int tamanho = 0, int escala = 0) {
+    c.nome = nome;
     c.tipo = tipo;
     c.tamanho = tamanho;
     c.escala = escala;
@@ -102,6 +104,19 @@ struct C {
     c.sinal = s;
     return *this;
   }
+  // A rate in percent: from 0 to 100.
+  C& percentual() {
+    c.percentual = true;
+    c.sinal = Sinal::NaoNegativo;
+    return *this;
+  }
+  // What the column is in band `k` of its row, under the register's caption `rotulo`.
+  C& naFaixa(int k, NaFaixa papel, const char* rotulo) {
+    c.faixa = k;
+    c.naFaixa = papel;
+    c.rotulo = QString::fromUtf8(rotulo);
+    return *this;
+  }
   C& corta(Caminho caminho) {
     c.cortes << Corte{caminho, Regra::Corta};
     return *this;
@@ -149,7 +164,7 @@ C blobBinario(const char* nome) {
 }
 
 Tabela tabela(const char* nome, bool base, std::initializer_list<const char*> chave,
-              std::initializer_list<C> colunas) {
+              const QVector<C>& colunas) {
   Tabela t;
   t.nome = QString::fromLatin1(nome);
   t.base = base;
@@ -165,34 +180,62 @@ Tabela base(const char* nome, std::initializer_list<const char*> chave,
             std::initializer_list<C> colunas) {
   return tabela(nome, true, chave, colunas);
 }
+Tabela base(const char* nome, std::initializer_list<const char*> chave, const QVector<C>& colunas) {
+  return tabela(nome, true, chave, colunas);
+}
 Tabela atualizacao(const char* nome, std::initializer_list<const char*> chave,
                    std::initializer_list<C> colunas) {
   return tabela(nome, false, chave, colunas);
+}
+
+// What each band of a statutory table gives beyond its limits: its columns' prefix
+// ("N_ALIQUOTA": N_ALIQUOTA1, N_ALIQUOTA2 ...), the caption the register shows over it, and
+// whether it is a rate (else an amount).
+struct DaFaixa {
+  const char* prefixo;
+  const char* rotulo;
+  bool taxa;
+};
+
+// The bands of a statutory table, each as its columns lie in the row: its lower limit
+// N_INICIALk and upper limit N_FINALk, then what it gives. No figure of a band is below 0 and
+// no rate above 100; a version means nothing without one of them, so an older database's
+// version with one refused is left out whole, never stored without it.
+QVector<C> faixas(int quantas, std::initializer_list<DaFaixa> valores) {
+  QVector<C> r;
+  for (int k = 1; k <= quantas; ++k) {
+    const auto coluna = [k](const QString& prefixo, NaFaixa papel, const char* rotulo) {
+      return C(prefixo + QString::number(k), Tipo::Numerico, 15, 2)
+          .sinal(S::NaoNegativo)
+          .essencial()
+          .naFaixa(k, papel, rotulo);
+    };
+    r << coluna(QStringLiteral("N_INICIAL"), NaFaixa::Inicio, "Valor Inicial");
+    r << coluna(QStringLiteral("N_FINAL"), NaFaixa::Fim, "Valor Final");
+    for (const DaFaixa& v : valores) {
+      r << coluna(QString::fromLatin1(v.prefixo), NaFaixa::Valor, v.rotulo);
+      if (v.taxa) r.back().percentual();
+    }
+  }
+  return r;
+}
+
+// The columns after a statutory table's bands: its other figures, as much the version's as its
+// bands, then the version's date and who typed and last changed it.
+QVector<C> depoisDasFaixas(std::initializer_list<C> figuras) {
+  QVector<C> r;
+  for (const C& f : figuras)
+    r << C(f).essencial();
+  r << data("D_DATA") << txt("DIGITADO", 100).add() << txt("ULTIMO", 100).add();
+  return r;
 }
 
 // The family allowance's two tables (the INSS's and the own scheme's) keep the same four
 // bands under a key of their own.
 Tabela salarioFamilia(const char* nome, const char* chave) {
   return base(nome, {chave},
-              {
-                  txt(chave, 4).nn(),
-                  num("N_INICIAL1", 15, 2),
-                  num("N_FINAL1", 15, 2),
-                  num("N_SF1", 15, 2),
-                  num("N_INICIAL2", 15, 2),
-                  num("N_FINAL2", 15, 2),
-                  num("N_SF2", 15, 2),
-                  num("N_INICIAL3", 15, 2),
-                  num("N_FINAL3", 15, 2),
-                  num("N_SF3", 15, 2),
-                  num("N_INICIAL4", 15, 2),
-                  num("N_FINAL4", 15, 2),
-                  num("N_SF4", 15, 2),
-                  num("N_SALARIO_VIGENTE", 15, 2),
-                  data("D_DATA"),
-                  txt("DIGITADO", 100).add(),
-                  txt("ULTIMO", 100).add(),
-              });
+              QVector<C>{txt(chave, 4).nn()} + faixas(4, {{"N_SF", "Salário Família", false}}) +
+                  depoisDasFaixas({num("N_SALARIO_VIGENTE", 15, 2).sinal(S::NaoNegativo)}));
 }
 
 // How the clerk calls a row of each register that rows of others name, its columns in braces,
@@ -528,7 +571,9 @@ const QVector<Tabela>& todas() {
                    .parteDe("EVENTOS", "IDEVENTO", "tem o percentual {IDPERCENTUAL}"),
                txt("IDPERCENTUAL", 4).nn(),
                data("D_DATA"),
-               num("N_PERCENTUAL", 15, 4),
+               // A share of the event's base: never below 0. It may pass 100 (an event paying
+               // one and a half times its base). The row means nothing without it.
+               num("N_PERCENTUAL", 15, 4).sinal(S::NaoNegativo).essencial(),
            }),
       base("BASE_FIXA", {"IDBASE_FIXA"},
            {
@@ -548,63 +593,23 @@ const QVector<Tabela>& todas() {
                num("N_VALOR", 15, 2).sinal(S::NaoNegativo),
            }),
       base("IRRF", {"IDIRRF"},
-           {
-               txt("IDIRRF", 4).nn(),
-               num("N_INICIAL1", 15, 2),
-               num("N_FINAL1", 15, 2),
-               num("N_ALIQUOTA1", 15, 2),
-               num("N_ADEDUZIR1", 15, 2),
-               num("N_INICIAL2", 15, 2),
-               num("N_FINAL2", 15, 2),
-               num("N_ALIQUOTA2", 15, 2),
-               num("N_ADEDUZIR2", 15, 2),
-               num("N_INICIAL3", 15, 2),
-               num("N_FINAL3", 15, 2),
-               num("N_ALIQUOTA3", 15, 2),
-               num("N_ADEDUZIR3", 15, 2),
-               num("N_INICIAL4", 15, 2),
-               num("N_FINAL4", 15, 2),
-               num("N_ALIQUOTA4", 15, 2),
-               num("N_ADEDUZIR4", 15, 2),
-               num("N_INICIAL5", 15, 2),
-               num("N_FINAL5", 15, 2),
-               num("N_ALIQUOTA5", 15, 2),
-               num("N_ADEDUZIR5", 15, 2),
-               num("N_DEDUCAODEPENDENTE", 15, 2),
-               data("D_DATA"),
-               txt("DIGITADO", 100).add(),
-               txt("ULTIMO", 100).add(),
-           }),
+           QVector<C>{txt("IDIRRF", 4).nn()} +
+               faixas(5, {{"N_ALIQUOTA", "Aliquota", true},
+                          {"N_ADEDUZIR", "Parcela a Deduzir", false}}) +
+               depoisDasFaixas({num("N_DEDUCAODEPENDENTE", 15, 2).sinal(S::NaoNegativo)})),
       base("INSS", {"IDINSS"},
-           {
-               txt("IDINSS", 4).nn(),      num("N_INICIAL1", 15, 2),  num("N_FINAL1", 15, 2),
-               num("N_ALIQUOTA1", 15, 2),  num("N_INICIAL2", 15, 2),  num("N_FINAL2", 15, 2),
-               num("N_ALIQUOTA2", 15, 2),  num("N_INICIAL3", 15, 2),  num("N_FINAL3", 15, 2),
-               num("N_ALIQUOTA3", 15, 2),  num("N_INICIAL4", 15, 2),  num("N_FINAL4", 15, 2),
-               num("N_ALIQUOTA4", 15, 2),  num("N_INSS_TETO", 15, 2), num("N_INSS_PATRONAL", 15, 2),
-               num("N_INSS_RAT", 15, 2),   num("N_INSS_FAP", 15, 8),  data("D_DATA"),
-               txt("DIGITADO", 100).add(), txt("ULTIMO", 100).add(),
-           }),
+           QVector<C>{txt("IDINSS", 4).nn()} + faixas(4, {{"N_ALIQUOTA", "Aliquota", true}}) +
+               depoisDasFaixas({
+                   // The contribution at the ceiling, kept from band 4.
+                   num("N_INSS_TETO", 15, 2).sinal(S::NaoNegativo),
+                   num("N_INSS_PATRONAL", 15, 2).percentual(),
+                   num("N_INSS_RAT", 15, 2).percentual(),
+                   // A factor of the RAT rate, not a percentage.
+                   num("N_INSS_FAP", 15, 8).sinal(S::NaoNegativo),
+               })),
       base("RPPS", {"IDRPPS"},
-           {
-               txt("IDRPPS", 4).nn(),
-               num("N_INICIAL1", 15, 2),
-               num("N_FINAL1", 15, 2),
-               num("N_ALIQUOTA1", 15, 2),
-               num("N_INICIAL2", 15, 2),
-               num("N_FINAL2", 15, 2),
-               num("N_ALIQUOTA2", 15, 2),
-               num("N_INICIAL3", 15, 2),
-               num("N_FINAL3", 15, 2),
-               num("N_ALIQUOTA3", 15, 2),
-               num("N_INICIAL4", 15, 2),
-               num("N_FINAL4", 15, 2),
-               num("N_ALIQUOTA4", 15, 2),
-               num("N_RPPS_PATRONAL", 15, 2),
-               data("D_DATA"),
-               txt("DIGITADO", 100).add(),
-               txt("ULTIMO", 100).add(),
-           }),
+           QVector<C>{txt("IDRPPS", 4).nn()} + faixas(4, {{"N_ALIQUOTA", "Aliquota", true}}) +
+               depoisDasFaixas({num("N_RPPS_PATRONAL", 15, 2).percentual()})),
       salarioFamilia("SFAMILIA_INSS", "IDSFINSS"),
       salarioFamilia("SFAMILIA_RPPS", "IDSFRPPS"),
       base("PARAMETROS", {"MES", "ANO"},
@@ -1046,6 +1051,12 @@ QString Coluna::definicaoSql() const {
   return nome + u' ' + tipoInicial + (naoNula ? QStringLiteral(" NOT NULL") : QString());
 }
 
+QString Coluna::comoNomeada() const {
+  if (faixa > 0 && !rotulo.isEmpty())
+    return QStringLiteral("o campo %1 da faixa %2").arg(rotulo).arg(faixa);
+  return QStringLiteral("a coluna ") + nomeMaiusculo();
+}
+
 const Corte* Coluna::corte(Caminho caminho) const {
   for (const Corte& c : cortes)
     if (c.caminho == caminho) return &c;
@@ -1065,6 +1076,27 @@ const Coluna* Tabela::coluna(const QString& n) const {
   for (const Coluna& c : colunas)
     if (c.nomeMaiusculo() == procurada) return &c;
   return nullptr;
+}
+
+QVector<const Coluna*> FaixaDaTabela::colunas() const {
+  return QVector<const Coluna*>{inicio, fim} + valores;
+}
+
+QVector<FaixaDaTabela> Tabela::faixas() const {
+  QVector<FaixaDaTabela> r;
+  for (const Coluna& c : colunas) {
+    if (c.faixa <= 0) continue;
+    if (r.size() < c.faixa) r.resize(c.faixa);
+    FaixaDaTabela& f = r[c.faixa - 1];
+    f.numero = c.faixa;
+    if (c.naFaixa == NaFaixa::Inicio)
+      f.inicio = &c;
+    else if (c.naFaixa == NaFaixa::Fim)
+      f.fim = &c;
+    else
+      f.valores << &c;
+  }
+  return r;
 }
 
 QString Tabela::criacaoSql() const {

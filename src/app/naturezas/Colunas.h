@@ -75,6 +75,15 @@ enum class Sinal {
   NaoNegativoNaEntrada,  // never from a sheet or another database (a clerk may type one)
 };
 
+// What a column of a table kept in bands is in its band (the statutory tables: each row a
+// version, its bands side by side).
+enum class NaFaixa {
+  Nenhuma,
+  Inicio,  // the band's lower limit
+  Fim,     // its upper limit; a band without one ends at the largest amount typed
+  Valor,   // what it gives: a rate, an amount to deduct, an allowance per dependant
+};
+
 // How a register keeps a column's digits.
 struct FormaGuardada {
   QString mascara;  // the digits in the "#" positions ("###.###.###-##"); empty: none
@@ -117,6 +126,13 @@ struct Coluna {
   int papeis = 0;  // Papel values, or'ed
   bool tem(Papel p) const { return papeis & int(p); }
   Sinal sinal = Sinal::Qualquer;
+  // A rate in percent: from 0 to 100.
+  bool percentual = false;
+  // A column of a table kept in bands: its band (1, 2 ...; 0: none), what it is there, and the
+  // caption the register shows over it ("Valor Final", "Aliquota"), as a problem names it.
+  int faixa = 0;
+  NaFaixa naFaixa = NaFaixa::Nenhuma;
+  QString rotulo;
   QVector<Corte> cortes;
   // A date of the row that this one must come before (a birth before the admission), and how a
   // problem names the two ("nascimento", "admissão"); empty: none.
@@ -129,6 +145,9 @@ struct Coluna {
   bool soMesesDoAno = false;
 
   QString nomeMaiusculo() const { return nome.toUpper(); }
+  // How a problem names it: "o campo Aliquota da faixa 2" for a band's column, else "a coluna
+  // N_INSS_RAT".
+  QString comoNomeada() const;
   // "VARCHAR(8)", "NUMERIC(15,2)", "BLOB SUB_TYPE BINARY".
   QString tipoSql() const;
   // "IDSERVIDOR VARCHAR(8) NOT NULL", as a CREATE TABLE or an ADD writes it.
@@ -139,6 +158,16 @@ struct Coluna {
   // NUMERIC(15,2)); an INTEGER's largest value.
   qint64 maximo() const;
   bool texto() const { return tipo == Tipo::Texto; }
+};
+
+// A band of a table kept in bands, as its columns declare it.
+struct FaixaDaTabela {
+  int numero = 0;
+  const Coluna* inicio = nullptr;
+  const Coluna* fim = nullptr;
+  QVector<const Coluna*> valores;  // what it gives, in the table's order
+  // Its limits, then what it gives.
+  QVector<const Coluna*> colunas() const;
 };
 
 struct Tabela {
@@ -152,6 +181,8 @@ struct Tabela {
   QString umaLinha, cadastro;
   QString nomeChave() const { return QStringLiteral("PK_") + nome; }
   const Coluna* coluna(const QString& nome) const;
+  // Its bands, in order; none for a table not kept in bands.
+  QVector<FaixaDaTabela> faixas() const;
   // "CREATE TABLE ... (...)" with the columns not added later and, for a base table, its key.
   QString criacaoSql() const;
   // "ALTER TABLE <t> ADD CONSTRAINT PK_<t> PRIMARY KEY (...)".

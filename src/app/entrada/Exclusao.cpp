@@ -347,8 +347,8 @@ QVector<Mantida> EsvaziaTabela(bd::Transacao& t, const QString& tabela) {
       t.executar(QStringLiteral("DELETE FROM %1 X WHERE %2").arg(nome, onde), valores);
       return mantidas;
     }
-    // A row going with one of the table that something else names: nothing this table keeps
-    // would keep it, and the import is refused naming it.
+    // What names a row that would go with one of the table (its detail) is no row of the table
+    // to keep: the whole is refused, naming it.
     Impedimentos deOutras;
     for (const Impedimento& i : impedimentos) {
       if (i.tabela != nome) {

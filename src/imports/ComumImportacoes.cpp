@@ -200,21 +200,22 @@ QStringList TabelasQueNomeiamServidores() {
   return r;
 }
 
+QString TextoDeLinhas(const QString& tabela, int n) {
+  return QStringLiteral("%1: %2 %3")
+      .arg(tabela)
+      .arg(n)
+      .arg(n == 1 ? QStringLiteral("linha") : QStringLiteral("linhas"));
+}
+
 QStringList ExcluiLinhasSemServidor(bd::Transacao& t) {
   QStringList r;
-  for (const colunas::Coluna* c :
-       colunas::QuemNomeia(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"))) {
-    if (c->tabela == u"SERVIDORES") continue;
+  for (const colunas::Referencia* x : colunas::ReferenciasA(QStringLiteral("SERVIDORES"))) {
+    if (x->tabela == u"SERVIDORES") continue;
     // Names from the declaration only.
     const int n = t.executar(
-        QStringLiteral("DELETE FROM %1 X WHERE NOT EXISTS (SELECT 1 FROM SERVIDORES S WHERE "
-                       "S.IDSERVIDOR = X.%2)")
-            .arg(c->tabela, c->nomeMaiusculo()));
-    if (n > 0)
-      r << QStringLiteral("%1: %2 %3")
-               .arg(c->tabela)
-               .arg(n)
-               .arg(n == 1 ? QStringLiteral("linha") : QStringLiteral("linhas"));
+        QStringLiteral("DELETE FROM %1 X WHERE NOT EXISTS (SELECT 1 FROM SERVIDORES S WHERE %2)")
+            .arg(x->tabela, x->liga(QStringLiteral("S"), QStringLiteral("X"))));
+    if (n > 0) r << TextoDeLinhas(x->tabela, n);
   }
   return r;
 }

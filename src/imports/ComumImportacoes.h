@@ -128,6 +128,8 @@ QStringList TabelasQueNomeiamServidores();
 // (an import that replaced the employees), so that no employee stored later under that code
 // inherits them. One line per table with rows deleted ("FINANCEIRO: 3 linhas").
 QStringList ExcluiLinhasSemServidor(bd::Transacao& t);
+// That line: "FINANCEIRO: 3 linhas", "RUBRI_CONSIGNADOS: 1 linha".
+QString TextoDeLinhas(const QString& tabela, int n);
 
 // The confirmation every import asks before it deletes:
 // "Atenção, os dados de <tabelas> serão apagados. Confirma?".

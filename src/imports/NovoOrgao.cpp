@@ -278,13 +278,18 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
       insere(t, g, e, r.deixados);
   };
 
-  // The employees' rows go first, whole: the new employees take the old codes, and nothing of
-  // the old ones may be theirs.
+  // The employees' rows go first, whole, and are told: the new employees are numbered from 1
+  // and take codes the old ones had, so a row of an old one left behind (an entry, a loan)
+  // would be another person's.
+  QStringList apagados;
   for (const QString& tabela : TabelasQueNomeiamServidores())
-    t.executar(QStringLiteral("DELETE FROM ") + tabela);
-  t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
-  // The payroll periods only the month records and entries named.
-  t.executar(QStringLiteral("DELETE FROM PARAMETROS"));
+    if (const int n = t.executar(QStringLiteral("DELETE FROM ") + tabela); n > 0)
+      apagados << TextoDeLinhas(tabela, n);
+  if (const int n = t.executar(QStringLiteral("DELETE FROM SERVIDORES")); n > 0)
+    apagados.prepend(TextoDeLinhas(QStringLiteral("SERVIDORES"), n));
+  // The payroll periods, as the declaration says: one a row of another register still names
+  // (a payslip batch) stays, told, with the period it names as its source.
+  r.mantidos = TextosDasMantidas(entrada::EsvaziaTabela(t, QStringLiteral("PARAMETROS")));
   // The registers the old system fills again are replaced; a row of another code goes as its
   // register deletes it (a post with its values), and stays while other rows still name it (a
   // user's cost centres).
@@ -294,7 +299,7 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
       if (!e.linha.recusada) r.insert(e.linha.valor(chave).texto().trimmed());
     return r;
   };
-  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(
+  r.mantidos += TextosDasMantidas(entrada::EsvaziaParaSubstituir(
       t, {{QStringLiteral("FUNCOES"), QStringLiteral("IDFUNCAO"), {}},
           {QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"),
            codigos(centros, QStringLiteral("IDCENTRO"))},
@@ -337,7 +342,10 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   r.ressalvas = Ressalvas(problemas);
   // An old system that gave no employee (a wrong or empty file) must not empty the registers;
   // without one the clerk asked for the emptying itself.
-  if (!antigo || r.servidores > 0) t.confirmar();
+  if (!antigo || r.servidores > 0) {
+    t.confirmar();
+    r.apagados = apagados;
+  }
   return r;
 }
 

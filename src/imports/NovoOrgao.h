@@ -22,7 +22,7 @@ inline const BancoAntigo kSistemaAntigo{
 
 // The tables the import empties (the events only of the ones not built in), in its order: the
 // registers it replaces, and every table whose rows name an employee, since the new employees
-// take the codes of the old ones.
+// are numbered from 1 and take codes the old ones had.
 const QStringList& TabelasNovoOrgao();
 
 // The first period the import opens, and the cost centre its month records name.
@@ -51,13 +51,18 @@ struct ResultadoNovoOrgao {
   // 300 (X): está na base de cálculo do evento 998.").
   QStringList eventosMantidos;
   // Rows of the replaced registers the old system does not bring, kept because other rows still
-  // name them (a user's cost centres), each with what names it.
+  // name them (a user's cost centres, a period a payslip batch names), each with what names it.
   QStringList mantidos;
+  // The old employees and what named them, deleted: a line per table with rows deleted
+  // ("SERVIDORES: 3 linhas", "RUBRI_CONSIGNADOS: 1 linha"); empty when nothing was written.
+  QStringList apagados;
 };
 
 // In one transaction on `atual`: commissioned posts, cost centres, positions, periods, work
 // places, employees, their month records and every other row that names an employee (entries,
-// dependants, absences, groups) are emptied and every event that is not built in is deleted,
+// dependants, absences, groups, consignment lines not booked) are emptied, told in `apagados`;
+// a period a row of another register names (a payslip batch) stays, told (`mantidos`); every
+// event that is not built in is deleted,
 // but for those a list still names (regras::ExcluiEventosSemUso), which stay and are told; a
 // post, cost centre, position or work place the old system does not bring goes as its register
 // deletes it (a post with its values), but stays, told (`mantidos`), while other rows still

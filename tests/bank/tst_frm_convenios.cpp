@@ -7,6 +7,8 @@
 #include <QTest>
 #include <optional>
 
+#include "app/dados/Transacao.h"
+#include "app/entrada/Exclusao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
@@ -81,6 +83,10 @@ class TstFrmConvenios : public QObject {
   void init() {
     modulo.emplace();
     mensagens.emplace();
+    // The agreements' three banks, as the banks register keeps them.
+    for (const char* banco : {"00001", "00104", "00237"})
+      con().executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES (:B, 'BANCO')"),
+                     {{QStringLiteral("B"), QString::fromLatin1(banco)}});
   }
   void cleanup() {
     janela.reset();
@@ -349,6 +355,31 @@ class TstFrmConvenios : public QObject {
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Confirma a Exclusão ?"));
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
     QVERIFY(!Botao(&f(), "Botao_Excluir")->isEnabled());
+  }
+
+  // An agreement names its bank, as the banks register keeps it ("237" names "00237"): one the
+  // register lacks is refused naming the field and the register, nothing saved; and the bank
+  // an agreement names is not deleted from under it.
+  void bancoQueOCadastroNaoTem() {
+    con().executar(QStringLiteral("DELETE FROM BANCOS WHERE IDBANCO = '00237'"));
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    Escolhe(Lista(&f(), "EMPRESA_BANCO_CODIGO"), QStringLiteral("237"));
+    digitaCompleto();
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, o convênio não foi salvo. Corrija:\nBanco: \"237\" não está "
+                            "cadastrado em \"Cadastro dos Bancos\"."));
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
+    Escolhe(Lista(&f(), "EMPRESA_BANCO_CODIGO"), QStringLiteral("104"));
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(f().dados().estado(), Estado::Navegando);
+    bd::Transacao t(con());
+    const entrada::Impedimentos quem = entrada::QuemImpede(
+        t, {QStringLiteral("BANCOS"), {{QStringLiteral("IDBANCO"), QStringLiteral("00104")}}});
+    QCOMPARE(quem.size(), 1);
+    QCOMPARE(quem[0].texto(), QStringLiteral("o banco 00104 está no convênio 001"));
   }
 
   // "Empresa" keeps 30 characters, as the bank files carry them: the edit shows the count

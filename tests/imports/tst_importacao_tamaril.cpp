@@ -208,14 +208,21 @@ class TstImportacaoTamaril : public QObject {
 
   void importacao() {
     legado.emplace([](bd::Conexao& a) { tamaril(a, true); });
+    // A consignment line not booked of 999, whom the old database does not bring again, and
+    // one of 123, whom it does (the employee number kept as a number).
+    for (const char* servidor : {"999", "123"})
+      con().executar(
+          QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, "
+                         "N_VALOR) VALUES (:S, 1, 2020, 301, 150)"),
+          {{QStringLiteral("S"), QString::fromLatin1(servidor)}});
     GravadorMensagens msg;
     msg.responder({true});
     importa(QStringLiteral("357"), msg);
     QCOMPARE(msg.pedidos().first().texto,
              QStringLiteral("Atenção, os dados de SERVIDORES, DEPENDENTES serão apagados, e também "
                             "as linhas de MENSAL, FINANCEIRO, MATERNIDADE, GRUPOSSERVIDORES, "
-                            "SUSTADO dos servidores que o banco antigo não trouxer de novo. "
-                            "Confirma?"));
+                            "SUSTADO, RUBRI_CONSIGNADOS dos servidores que o banco antigo não "
+                            "trouxer de novo. Confirma?"));
     QCOMPARE(
         coluna(con(), QStringLiteral(
                           "SELECT IDSERVIDOR, SERVIDOR, CPF, PISPASEP, IDBANCO, BANCO_AGENCIA, "
@@ -254,6 +261,9 @@ class TstImportacaoTamaril : public QObject {
     // of 58 and the colliding dependant are listed as left out.
     QCOMPARE(conta(QStringLiteral("MENSAL WHERE IDSERVIDOR = '00000999'")), 0);
     QCOMPARE(conta(QStringLiteral("SERVIDORES WHERE IDSERVIDOR = '00000999'")), 0);
+    // So does his loan, by the number it keeps him by; 123's stays his.
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT I_IDSERVIDOR FROM RUBRI_CONSIGNADOS")),
+             QStringList{"123"});
     const auto mensagem = [&](const QString& comeco) {
       for (const auto& p : msg.pedidos())
         if (p.texto.startsWith(comeco)) return p.texto;
@@ -264,6 +274,9 @@ class TstImportacaoTamaril : public QObject {
     QVERIFY(deixados.contains(QStringLiteral("DEPENDENTES: 00000123-001")));
     QVERIFY2(mensagem(QStringLiteral("Atenção, as linhas destas tabelas"))
                  .contains(QStringLiteral("MENSAL: 1 linha")),
+             qPrintable(msg.textos().join(u'\n')));
+    QVERIFY2(mensagem(QStringLiteral("Atenção, as linhas destas tabelas"))
+                 .contains(QStringLiteral("RUBRI_CONSIGNADOS: 1 linha")),
              qPrintable(msg.textos().join(u'\n')));
     // The voter section of five digits is cut to the four its column keeps, as the import's rule
     // says, and named.

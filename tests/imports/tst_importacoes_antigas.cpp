@@ -537,8 +537,10 @@ class TstImportacoesAntigas : public QObject {
   // --- New body from an old system's database ----------------------------------------------
 
   // The old system's registers; without `situacao` its employee table lacks a column, without
-  // `servidores` it has no employee.
-  void sistemaAntigo(bool comSituacao = true, bool servidores = true) {
+  // `servidores` it has no employee. `depois`: more employees, after the three in the order of
+  // their registration numbers.
+  void sistemaAntigo(bool comSituacao = true, bool servidores = true,
+                     const QStringList& depois = {}) {
     BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoSistemaAntigo), [=](bd::Conexao& a) {
       a.executar(
           QStringLiteral("CREATE TABLE CARGOS (CODCARGO VARCHAR(4), DESCRICAO "
@@ -567,6 +569,11 @@ class TstImportacoesAntigas : public QObject {
                  {{"M", "0350"}, {"N", "BEATRIZ"}, {"D", QDate(1980, 5, 2)}, {"P", "12345678901"}});
       a.executar(ins, {{"M", "0120"}, {"N", "ANA"}, {"D", QDate()}, {"P", ""}});
       a.executar(ins, {{"M", "0777"}, {"N", "CARLA"}, {"D", QDate()}, {"P", ""}});
+      for (int i = 0; i < depois.size(); ++i)
+        a.executar(ins, {{"M", QStringLiteral("%1").arg(801 + i, 4, 10, QChar(u'0'))},
+                         {"N", depois[i]},
+                         {"D", QDate()},
+                         {"P", ""}});
       if (comSituacao) a.executar(QStringLiteral("UPDATE SERVIDORES SET SITUACAO = 'ATIVO'"));
     });
   }
@@ -585,12 +592,14 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(msg.pedidos().first().texto,
              QStringLiteral("Atenção, os dados de FUNCOES, CENTROS, EVENTOS, CARGOS, PARAMETROS, "
                             "LOCACOES, SERVIDORES, MENSAL, FINANCEIRO, DEPENDENTES, MATERNIDADE, "
-                            "GRUPOSSERVIDORES, SUSTADO serão apagados. Confirma?"));
+                            "GRUPOSSERVIDORES, SUSTADO, RUBRI_CONSIGNADOS serão apagados. "
+                            "Confirma?"));
     const QString feito =
         kConcluida +
         QStringLiteral(
             "\n\n3 servidores vieram do arquivo %1, com registro "
-            "mensal na folha 01/2018.")
+            "mensal na folha 01/2018.\n\nApagados com os servidores do órgão antigo:\n"
+            "SERVIDORES: 1 linha\nMENSAL: 1 linha\nFINANCEIRO: 1 linha")
             .arg(QDir::toNativeSeparators(imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)));
     // The old system's CPF and Beatriz's PIS fail their check digits: stored as they were,
     // never placed in a mask as another number, and named for the clerk to correct.
@@ -646,8 +655,11 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(&j, Global.SenhaManutencao);
     j.cb_Zerar->setChecked(true);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.ultimo(), kConcluida + QStringLiteral("\n\nCadastros esvaziados para o órgão "
-                                                       "novo; ficaram os eventos do sistema."));
+    QCOMPARE(msg.ultimo(),
+             kConcluida + QStringLiteral("\n\nCadastros esvaziados para o órgão novo; ficaram os "
+                                         "eventos do sistema.\n\nApagados com os servidores do "
+                                         "órgão antigo:\nSERVIDORES: 1 linha\nMENSAL: 1 linha\n"
+                                         "FINANCEIRO: 1 linha"));
     QCOMPARE(msg.ultimoTipo(), TipoMensagem::Informacao);
     for (const char* vazia :
          {"SERVIDORES", "MENSAL", "PARAMETROS", "CARGOS", "LOCACOES", "CENTROS", "FUNCOES"})
@@ -657,6 +669,59 @@ class TstImportacoesAntigas : public QObject {
     // What named the employees went with them.
     QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 0);
     QVERIFY(!modulo->dm().ConectaAntigo.aberta());
+  }
+
+  // The new employees are numbered from 1: GABRIELA REIS, the old body's employee 7, had a
+  // consignment line not booked, and the old system's 7th employee is ANA SILVA. The line goes
+  // with its employee, told, and is never ANA's; a period a payslip batch names stays, told,
+  // with the period it came from, and so does the batch.
+  void empresaNovaNaoDaOConsignadoAOutraPessoa() {
+    sistemaAntigo(true, true,
+                  {QStringLiteral("DANIEL"), QStringLiteral("EDUARDO"), QStringLiteral("FABIO"),
+                   QStringLiteral("ANA SILVA")});
+    bancoAtual();
+    InsereCadastrosDasImportacoes(con());
+    exec(
+        QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR) VALUES ('00000007', "
+                       "'GABRIELA REIS')"));
+    exec(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO) VALUES ('301', 'BANCO X 1')"));
+    exec(
+        QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, "
+                       "N_VALOR) VALUES (7, 1, 2020, 301, 150)"));
+    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO) VALUES ('12', '2019')"));
+    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO) VALUES ('11', '2019')"));
+    exec(
+        QStringLiteral("UPDATE PARAMETROS SET MES_INFORMACAO = '12', ANO_INFORMACAO = '2019' "
+                       "WHERE MES = '01' AND ANO = '2020'"));
+    exec(
+        QStringLiteral("INSERT INTO LOTESHOLERITES (IDLOTE, DESCRICAO, MES, ANO) VALUES "
+                       "('000000001', 'JANEIRO', '01', '2020')"));
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_ImportaOrcamentoSistemaNovo j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR FROM SERVIDORES WHERE "
+                                          "IDSERVIDOR = '00000007'")),
+             QStringList{"00000007|ANA SILVA"});
+    // No line names ANA, nor anyone: the old body's went with its employees.
+    QCOMPARE(conta(QStringLiteral("RUBRI_CONSIGNADOS")), 0);
+    QVERIFY2(msg.ultimo().contains(QStringLiteral(
+                 "Apagados com os servidores do órgão antigo:\nSERVIDORES: 2 linhas\n")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(QStringLiteral("\nRUBRI_CONSIGNADOS: 1 linha")),
+             qPrintable(msg.ultimo()));
+    // The batch's period stays, and the period its information came from; the other goes.
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT MES, ANO FROM PARAMETROS ORDER BY ANO, MES")),
+             (QStringList{"01|2018", "12|2019", "01|2020"}));
+    QCOMPARE(conta(QStringLiteral("LOTESHOLERITES")), 1);
+    QVERIFY2(msg.ultimo().contains(QStringLiteral(
+                 "O período 01/2020 ficou como estava, porque tem o lote de holerites 000000001.")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(
+                 QStringLiteral("O período 12/2019 ficou como estava, porque é a folha informação "
+                                "do período 01/2020.")),
+             qPrintable(msg.ultimo()));
   }
 
   // An old system without employees: the registers were emptied and nobody came, which the

@@ -62,15 +62,14 @@ QStringList listas(bd::Conexao& c) {
 // lacks: "EVENTOS_BASE.IDEVENTO_BASE 300".
 QStringList nomeiamEventoAusente(bd::Conexao& c) {
   QStringList r;
-  for (const colunas::Coluna* col :
-       colunas::QuemNomeia(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"))) {
-    if (col->tabela == u"EVENTOS") continue;
-    const QString nome = col->nomeMaiusculo();
+  for (const colunas::Referencia* x : colunas::ReferenciasA(QStringLiteral("EVENTOS"))) {
+    if (x->tabela == u"EVENTOS") continue;
+    const QString nome = x->colunas.join(u'+');
     for (const bd::Linha& l : c.consultar(
              QStringLiteral("SELECT X.%1 FROM %2 X WHERE NOT EXISTS (SELECT 1 FROM EVENTOS E "
-                            "WHERE E.IDEVENTO = X.%1)")
-                 .arg(nome, col->tabela)))
-      r << col->tabela + u'.' + nome + u' ' + l[0].texto();
+                            "WHERE %3)")
+                 .arg(nome, x->tabela, x->liga(QStringLiteral("E"), QStringLiteral("X")))))
+      r << x->tabela + u'.' + nome + u' ' + l[0].texto();
   }
   return r;
 }

@@ -39,6 +39,13 @@ bd::Valor comum(const colunas::Coluna& c) {
   }
 }
 
+// The key of the row that `v` of the naming column `c` names, as the named register keeps it
+// (an agreement's bank "999" names "00999").
+bd::Valor nomeado(const colunas::Coluna& c, const bd::Valor& v) {
+  if (c.formaNomeada == colunas::Forma::Igual || v.nulo()) return v;
+  return colunas::ChaveNomeada(c, v.texto());
+}
+
 // A code of the column's type that names no stored row (the built-in events hold some).
 bd::Valor inexistente(bd::Conexao& con, const colunas::Coluna& c) {
   for (const QChar d : QStringLiteral("98765")) {
@@ -47,7 +54,7 @@ bd::Valor inexistente(bd::Conexao& con, const colunas::Coluna& c) {
                             : bd::Valor(QString(std::max(1, std::min(c.tamanho, 4)), d));
     if (!con.primeira(
             QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :V").arg(c.nomeiaTabela, c.nomeiaColuna),
-            {{QStringLiteral("V"), v}}))
+            {{QStringLiteral("V"), nomeado(c, v)}}))
       return v;
   }
   throw std::logic_error("no code free");
@@ -86,7 +93,7 @@ void garante(bd::Conexao& con, const QString& tabela, const QString& coluna,
     if (!gravavel(x) || (!essa && !x.naoNula && !t.chave.contains(x.nomeMaiusculo()))) continue;
     const bd::Valor v = essa ? valor : comum(x);
     if (!essa && !x.nomeiaTabela.isEmpty() && x.nomeiaTabela != t.nome)
-      garante(con, x.nomeiaTabela, x.nomeiaColuna, v);
+      garante(con, x.nomeiaTabela, x.nomeiaColuna, nomeado(x, v));
     nomes << x.nomeMaiusculo();
     marcas << u':' + x.nomeMaiusculo();
     p(x.nomeMaiusculo(), v);
@@ -115,7 +122,7 @@ void preenche(bd::Conexao& con, cad::Conjunto& c, const colunas::Tabela& t, cons
     if (!x.naoNula && !t.chave.contains(x.nomeMaiusculo())) continue;
     c.definir(x.nomeMaiusculo(), comum(x));
     if (!x.nomeiaTabela.isEmpty())
-      garante(con, x.nomeiaTabela, x.nomeiaColuna, c.valor(x.nomeMaiusculo()));
+      garante(con, x.nomeiaTabela, x.nomeiaColuna, nomeado(x, c.valor(x.nomeMaiusculo())));
   }
   periodosValidos(c, t, fora);
 }
@@ -141,7 +148,7 @@ entrada::Campos camposDe(bd::Conexao& con, const colunas::Tabela& t) {
     else
       continue;
     if (!x.nomeiaTabela.isEmpty() && x.nomeiaTabela != t.nome)
-      garante(con, x.nomeiaTabela, x.nomeiaColuna, v);
+      garante(con, x.nomeiaTabela, x.nomeiaColuna, nomeado(x, v));
     campos << entrada::Campo{x.nomeMaiusculo(), v};
   }
   return campos;
@@ -298,12 +305,17 @@ class TstSalvarConfere : public QObject {
     auto conjunto = conjuntoDe(con(), t);
     preenche(con(), *conjunto, t, coluna);
     conjunto->definir(coluna, inexistente(con(), c));
-    const QString nomeado = conjunto->texto(coluna).trimmed();
+    const QString digitado = conjunto->texto(coluna).trimmed();
     const QString falha = falhaDe(*conjunto);
+    // A code kept as its source gave it (a consignment line not booked) is written as it is.
+    if (c.nomeiaComoVeio) {
+      QCOMPARE(falha, QString());
+      return;
+    }
     QCOMPARE(falha, QStringLiteral("%1: \"%2\" não está cadastrado em \"%3\"")
-                        .arg(coluna, nomeado, entrada::NomeDoCadastro(c.nomeiaTabela)));
+                        .arg(coluna, digitado, entrada::NomeDoCadastro(c.nomeiaTabela)));
     // The same row naming a row that exists is posted: it was the reference that was refused.
-    garante(con(), c.nomeiaTabela, c.nomeiaColuna, conjunto->valor(coluna));
+    garante(con(), c.nomeiaTabela, c.nomeiaColuna, nomeado(c, conjunto->valor(coluna)));
     QCOMPARE(falhaDe(*conjunto), QString());
   }
 

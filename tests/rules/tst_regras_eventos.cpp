@@ -372,6 +372,38 @@ class TstRegrasEventos : public QObject {
              0);
   }
 
+  // A consignment line not booked names its event (by its number): the event is in use, kept as
+  // it was and told, and the rubric of its code does not make it another event; a line of no
+  // lender (event 0) keeps nothing. After the import no line names an event that is not there.
+  void importacaoMantemOEventoDoConsignado() {
+    Insere(con(), EventoTeste{.id = "301", .nome = QStringLiteral("BANCO X 1"), .tipo = "D"});
+    Insere(con(), EventoTeste{.id = "302", .nome = QStringLiteral("BANCO X 2"), .tipo = "D"});
+    for (const char* evento : {"301", "0"})
+      con().executar(
+          QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, "
+                         "N_VALOR) VALUES (7, 3, 2020, :E, 150)"),
+          {{QStringLiteral("E"), QString::fromLatin1(evento)}});
+    const QVector<regras::RubricaLegada> rubricas = {
+        {"301", "GRATIFICACAO", Dinheiro::deReais(5), Dinheiro()},
+        {"302", "ADICIONAL", Dinheiro::deReais(5), Dinheiro()}};
+    const auto r = regras::ImportaEventos(con(), rubricas);
+    QCOMPARE(r.mantidos,
+             QStringList{"Evento 301 (BANCO X 1): está no consignado não importado do servidor 7 "
+                         "em 3/2020."});
+    QCOMPARE(r.naoSubstituidos, QStringList{"301"});
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '301'")).texto(),
+        QStringLiteral("BANCO X 1"));
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '302'")).texto(),
+        QStringLiteral("ADICIONAL"));
+    QCOMPARE(conta(QStringLiteral(
+                 "SELECT COUNT(*) FROM RUBRI_CONSIGNADOS C WHERE C.I_IDEVENTO <> 0 AND NOT EXISTS "
+                 "(SELECT 1 FROM EVENTOS E WHERE E.IDEVENTO = LPAD(C.I_IDEVENTO, 3, '0'))")),
+             0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS")), 2);
+  }
+
   // A failure while writing (here an insert the database refuses) changes nothing.
   void importacaoQueFalhaNaoMudaNada() {
     Insere(con(), EventoTeste{.id = "300", .nome = "MANTIDO"});

@@ -63,6 +63,19 @@ QString emPalavras(const bd::Valor& v) {
   return v.nulo() ? QString() : v.texto().trimmed();
 }
 
+// The key column `i` of the row that `valor` of the naming column `i` names, as the declaration
+// compares them (its number, for a reference by number); null when it names none.
+bd::Valor chaveNomeada(const Referencia& r, int i, const bd::Valor& valor) {
+  if (r.forma == colunas::Forma::Igual || valor.nulo()) return valor;
+  const QString chave = r.chaveNomeada(i, valor.texto());
+  return chave.isEmpty() ? bd::Valor() : bd::Valor(chave);
+}
+// The value of naming column `i` that names the row whose key column `i` holds `chave`.
+bd::Valor valorQueNomeia(const Referencia& r, int i, const bd::Valor& chave) {
+  if (r.forma == colunas::Forma::Igual) return chave;
+  return bd::Valor(r.valorQueNomeia(i, chave.texto()));
+}
+
 }  // namespace
 
 class TstExclusaoDeclarada : public QObject {
@@ -123,8 +136,9 @@ class TstExclusaoDeclarada : public QObject {
         bool achou = false;
         for (const auto& [nome, valor] : linha.itens())
           if (nome.compare(x.colunas[i], Qt::CaseInsensitive) == 0) {
-            nomeada(x.chave[i], valor);
-            achou = true;
+            const bd::Valor chave = chaveNomeada(x, i, valor);
+            nomeada(x.chave[i], chave);
+            achou = !chave.nulo();
           }
         todas = todas && achou;
       }
@@ -149,15 +163,13 @@ class TstExclusaoDeclarada : public QObject {
   QStringList orfas() {
     QStringList r;
     for (const Referencia& x : colunas::Referencias()) {
-      QStringList liga, cols;
-      for (int i = 0; i < x.colunas.size(); ++i) {
-        liga << QStringLiteral("N.%1 = X.%2").arg(x.chave[i], x.colunas[i]);
+      QStringList cols;
+      for (int i = 0; i < x.colunas.size(); ++i)
         cols << QStringLiteral("X.") + x.colunas[i];
-      }
       for (const bd::Linha& l : con().consultar(
                QStringLiteral("SELECT %1 FROM %2 X WHERE NOT EXISTS (SELECT 1 FROM %3 N WHERE %4)")
                    .arg(cols.join(QStringLiteral(", ")), x.tabela, x.nomeada,
-                        liga.join(QStringLiteral(" AND "))))) {
+                        x.liga(QStringLiteral("N"), QStringLiteral("X"))))) {
         bool nomeia = true;
         QStringList valores;
         for (int i = 0; i < x.colunas.size(); ++i) {
@@ -275,7 +287,7 @@ class TstExclusaoDeclarada : public QObject {
     if (!existe(r.nomeada, chave)) insere(r.nomeada, chave, 1);
     bd::Parametros quem;
     for (int i = 0; i < r.colunas.size(); ++i)
-      quem(r.colunas[i], chave.itens()[i].second);
+      quem(r.colunas[i], valorQueNomeia(r, i, chave.itens()[i].second));
     // The employee register deletes only a bond of a cost centre its user may keep.
     if (r.nomeada == u"SERVIDORES") {
       const QString centro = QStringLiteral("0099");

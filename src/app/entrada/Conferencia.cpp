@@ -232,14 +232,17 @@ QString NomeDoCadastro(const QString& tabela) {
 }
 
 bool NaoNomeia(const colunas::Coluna& c, const bd::Valor& valor) {
-  return valor.nulo() || (!c.naoNula && semValor(valor.texto().trimmed()));
+  // By its number, zero is no row's, whether or not the column may be empty.
+  const bool zerosSaoNenhum = !c.naoNula || c.formaNomeada == colunas::Forma::Numero;
+  return valor.nulo() || (zerosSaoNenhum && semValor(valor.texto().trimmed()));
 }
 
 QString ProblemaDaReferencia(const colunas::Coluna& c, const bd::Valor& valor,
                              const Existe& existe) {
-  if (c.nomeiaTabela.isEmpty() || NaoNomeia(c, valor)) return {};
+  if (c.nomeiaTabela.isEmpty() || c.nomeiaComoVeio || NaoNomeia(c, valor)) return {};
   const QString nomeado = valor.texto().trimmed();
-  if (existe(c.nomeiaTabela, c.nomeiaColuna, nomeado)) return {};
+  const QString chave = colunas::ChaveNomeada(c, nomeado);
+  if (!chave.isEmpty() && existe(c.nomeiaTabela, c.nomeiaColuna, chave)) return {};
   return QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
       .arg(Trecho(nomeado), NomeDoCadastro(c.nomeiaTabela));
 }

@@ -61,12 +61,14 @@ using Existe =
 QString NomeDoCadastro(const QString& tabela);
 
 // Whether `valor`, of a column naming another register's row, names none by being empty: null,
-// blank, or zeros where the column may be empty (a bank of "00000").
+// blank, or zeros where the column may be empty (a bank of "00000") or names a row by its
+// number.
 bool NaoNomeia(const colunas::Coluna& coluna, const bd::Valor& valor);
 
 // Why `valor`, of a column naming another register's row (`nomeiaTabela`), names none:
-// "\"9999\" não está cadastrado em \"PCCS\""; empty when it names one, when the column names
-// no row, or when it names none by being empty (zeros, where the column may be empty).
+// "\"9999\" não está cadastrado em \"PCCS\""; empty when it names one (by its number, for a
+// reference by number), when the column names no row or keeps the code as it came, or when it
+// names none by being empty (zeros, where the column may be empty).
 QString ProblemaDaReferencia(const colunas::Coluna& coluna, const bd::Valor& valor,
                              const Existe& existe);
 

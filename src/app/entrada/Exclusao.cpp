@@ -27,6 +27,19 @@ QString valorEmPalavras(const bd::Valor& v) {
   return v.nulo() ? QString() : v.texto().trimmed();
 }
 
+// The value naming column `i` of `r` holds to name the row whose key column `i` holds `chave`:
+// as it is, or, by its number, in the naming column's type; none when no row of `r` can name
+// it (a key that is no number, or zero).
+std::optional<bd::Valor> valorQueNomeia(const Referencia& r, int i, const bd::Valor& chave) {
+  if (chave.nulo()) return std::nullopt;
+  if (r.forma == colunas::Forma::Igual) return chave;
+  const QString v = r.valorQueNomeia(i, chave.texto());
+  if (v.isEmpty()) return std::nullopt;
+  const colunas::Coluna* c = colunas::Procura(r.tabela, r.colunas.value(i));
+  if (c && c->tipo == colunas::Tipo::Inteiro) return bd::Valor(v.toLongLong());
+  return bd::Valor(v);
+}
+
 // Rows of one table, picked by a condition on its alias X (names from the declaration only,
 // values bound).
 struct Alvo {
@@ -79,7 +92,7 @@ std::optional<Impedimento> descreve(bd::Transacao& t, const Referencia& r,
   const QString predicado = colunas::Preenche(r.onde, [&](const QString& coluna) {
     return primeira ? valorEmPalavras((*primeira)[int(palavras.indexOf(coluna))]) : QString();
   });
-  return Impedimento{LinhaNomeada(r.nomeada, nomeada), predicado, n};
+  return Impedimento{LinhaNomeada(r.nomeada, nomeada), predicado, n, r.nomeada, nomeada};
 }
 
 // What deleting some rows takes along and what stops it, worked out before anything is deleted.
@@ -107,14 +120,16 @@ class Plano {
                                               .arg(chave, a.tabela, a.onde),
                                           a.parametros));
       for (const bd::Linha& l : chaves.value(chave)) {
-        QVector<bd::Valor> valores;
+        QVector<bd::Valor> valores, queNomeiam;
         bool algum = true;
-        for (int i = 0; i < r->chave.size(); ++i) {
+        for (int i = 0; i < r->chave.size() && algum; ++i) {
+          const std::optional<bd::Valor> v = valorQueNomeia(*r, i, l[i]);
           valores << l[i];
-          algum = algum && !l[i].nulo();
+          if (v) queNomeiam << *v;
+          algum = v.has_value();
         }
         if (!algum) continue;
-        const Alvo quem = alvo(r->tabela, r->colunas, valores);
+        const Alvo quem = alvo(r->tabela, r->colunas, queNomeiam);
         if (levaJunto_ && r->aoExcluir == AoExcluir::VaiJunto) {
           juntos_ << quem;
           visita(quem, profundidade + 1);
@@ -156,11 +171,8 @@ class Plano {
     QStringList donos;
     for (const Referencia& r : colunas::Referencias()) {
       if (r.tabela != tabela || r.aoExcluir != AoExcluir::VaiJunto) continue;
-      QStringList liga;
-      for (int i = 0; i < r.colunas.size(); ++i)
-        liga << QStringLiteral("D.%1 = X.%2").arg(r.chave[i], r.colunas[i]);
       donos << QStringLiteral("EXISTS (SELECT 1 FROM %1 D WHERE %2)")
-                   .arg(r.nomeada, liga.join(QStringLiteral(" AND ")));
+                   .arg(r.nomeada, r.liga(QStringLiteral("D"), QStringLiteral("X")));
     }
     return donos.join(QStringLiteral(" AND "));
   }
@@ -313,6 +325,54 @@ QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> ta
     r << EsvaziaParaSubstituir(t, s.tabela, s.chave, s.voltam);
   }
   return r;
+}
+
+QVector<Mantida> EsvaziaTabela(bd::Transacao& t, const QString& tabela) {
+  const QString nome = tabela.trimmed().toUpper();
+  QVector<Mantida> mantidas;
+  QHash<QString, qsizetype> porCodigo;  // the kept rows, by their key's values
+  QStringList fora;                     // "NOT (X.MES = :K1 AND X.ANO = :K2)", one a kept row
+  bd::Parametros valores;
+  int k = 0;
+  // A row kept makes what it names stay too (a period kept names its source period): each
+  // round plans the rest again, until nothing the plan deletes is named.
+  for (;;) {
+    const QString onde =
+        fora.isEmpty() ? QStringLiteral("1 = 1") : fora.join(QStringLiteral(" AND "));
+    Plano p(t);
+    p.visita(Alvo{nome, onde, valores});
+    const Impedimentos impedimentos = p.impedimentos();
+    if (impedimentos.isEmpty()) {
+      p.excluiJuntos();
+      t.executar(QStringLiteral("DELETE FROM %1 X WHERE %2").arg(nome, onde), valores);
+      return mantidas;
+    }
+    // What names a row that would go with one of the table (its detail) is no row of the table
+    // to keep: the whole is refused, naming it.
+    Impedimentos deOutras;
+    for (const Impedimento& i : impedimentos) {
+      if (i.tabela != nome) {
+        deOutras << i;
+        continue;
+      }
+      QStringList partes, codigo;
+      for (const auto& [coluna, valor] : i.chave.itens()) {
+        const QString marca = QStringLiteral("K%1").arg(++k);
+        partes << QStringLiteral("X.%1 = :%2").arg(coluna, marca);
+        valores(marca, valor);
+        codigo << valorEmPalavras(valor);
+      }
+      const QString chave = codigo.join(u'/');
+      if (const auto achada = porCodigo.constFind(chave); achada != porCodigo.cend()) {
+        mantidas[*achada].quem << i;
+        continue;
+      }
+      porCodigo.insert(chave, mantidas.size());
+      mantidas << Mantida{chave, i.nomeada, {i}};
+      fora << QStringLiteral("NOT (%1)").arg(partes.join(QStringLiteral(" AND ")));
+    }
+    if (!deOutras.isEmpty()) throw RecusaExclusao(deOutras);
+  }
 }
 
 }  // namespace entrada

@@ -32,6 +32,9 @@ struct Impedimento {
   QString nomeada;    // "o evento 150"
   QString predicado;  // "está na base de cálculo do evento 998"
   qint64 quantas = 0;
+  // The row named: its table and the values of its key columns.
+  QString tabela;
+  bd::Parametros chave;
   QString texto() const { return nomeada + u' ' + predicado; }
 };
 using Impedimentos = QVector<Impedimento>;
@@ -92,6 +95,14 @@ struct Substituida {
   QSet<QString> voltam;
 };
 QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas);
+
+// An import about to empty `tabela` in `t`, whatever its key (the periods of a new body):
+// deletes every row that nothing outside the rows deleted names, with the rows declared to go
+// with them; a row something else still names stays as it is, and so does each row of the
+// table a row kept names in turn (the source of a period kept). The rows kept are returned, each
+// with what names it; a row going with one, that something else names, refuses the whole
+// (RecusaExclusao), nothing deleted.
+QVector<Mantida> EsvaziaTabela(bd::Transacao& t, const QString& tabela);
 
 // How a refusal names the row a reference names: its table's words, filled with `valores` of
 // its columns ("o evento 150").

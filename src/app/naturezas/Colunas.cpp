@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <limits>
+#include <optional>
 
 namespace colunas {
 
@@ -90,6 +91,16 @@ struct C {
   C& parteDe(const char* tabela, const char* coluna, const char* onde) {
     nomeia(tabela, coluna, onde);
     c.aoExcluir = AoExcluir::VaiJunto;
+    return *this;
+  }
+  // The value names the row's key by its number (Forma::Numero).
+  C& porNumero() {
+    c.formaNomeada = Forma::Numero;
+    return *this;
+  }
+  // The code is kept as its source gave it, whether or not the register has the row.
+  C& comoVeio() {
+    c.nomeiaComoVeio = true;
     return *this;
   }
   C& papel(Papel p) {
@@ -279,13 +290,16 @@ QVector<Tabela> comChamadas(QVector<Tabela> tabelas) {
   return tabelas;
 }
 
-// References of several columns, each holding the named table's column of the same name.
+// References of several columns, each holding the named table's column of the same name, or
+// the one of `chave` in its place.
 struct Composta {
   const char* tabela;
   std::initializer_list<const char*> colunas;
   const char* nomeada;
   AoExcluir aoExcluir;
   const char* onde;
+  std::initializer_list<const char*> chave = {};
+  Forma forma = Forma::Igual;
 };
 const Composta kCompostas[] = {
     // A class's references go with it.
@@ -305,6 +319,27 @@ const Composta kCompostas[] = {
      "PARAMETROS",
      AoExcluir::Recusa,
      "tem o lançamento do evento {IDEVENTO} do servidor {IDSERVIDOR}"},
+    // A period generated from another names it as the one its information came from.
+    {"PARAMETROS",
+     {"MES_INFORMACAO", "ANO_INFORMACAO"},
+     "PARAMETROS",
+     AoExcluir::Recusa,
+     "é a folha informação do período {MES}/{ANO}",
+     {"MES", "ANO"}},
+    // A payslip batch carries the payslips of its period.
+    {"LOTESHOLERITES",
+     {"MES", "ANO"},
+     "PARAMETROS",
+     AoExcluir::Recusa,
+     "tem o lote de holerites {IDLOTE}"},
+    // A consignment line not booked stays for the clerk to see in its period's listing.
+    {"RUBRI_CONSIGNADOS",
+     {"I_MES", "I_ANO"},
+     "PARAMETROS",
+     AoExcluir::Recusa,
+     "tem consignado não importado do servidor {I_IDSERVIDOR}",
+     {"MES", "ANO"},
+     Forma::Numero},
 };
 
 // Column order is each table's own order: the legacy imports copy some tables between
@@ -836,7 +871,9 @@ const QVector<Tabela>& todas() {
               txt("EMPRESA", 30),
               txt("EMPRESA_CIDADE", 20),
               txt("EMPRESA_BANCO", 30),
-              txt("EMPRESA_BANCO_CODIGO", 3),
+              txt("EMPRESA_BANCO_CODIGO", 3)
+                  .nomeia("BANCOS", "IDBANCO", "está no convênio {COD_CONVENIO}")
+                  .porNumero(),
               txt("EMPRESA_ENDERECO", 30),
               txt("EMPRESA_NUMERO", 5),
               txt("EMPRESA_BAIRRO", 15),
@@ -993,10 +1030,24 @@ const QVector<Tabela>& todas() {
                   }),
       atualizacao("RUBRI_CONSIGNADOS", {"I_IDSERVIDOR", "I_MES", "I_ANO", "I_IDEVENTO"},
                   {
-                      inteiro("I_IDSERVIDOR").nn(),
+                      // The employee and the event as the sheet's line gave them, as
+                      // numbers; a line is kept for an employee or event the registers lack
+                      // (why it was not booked), and event 0 when it named no lender.
+                      inteiro("I_IDSERVIDOR")
+                          .nn()
+                          .nomeia("SERVIDORES", "IDSERVIDOR",
+                                  "tem consignado não importado em {I_MES}/{I_ANO}")
+                          .porNumero()
+                          .comoVeio(),
                       inteiro("I_MES").nn().periodoCom("I_ANO"),
                       inteiro("I_ANO").nn(),
-                      inteiro("I_IDEVENTO").nn(),
+                      inteiro("I_IDEVENTO")
+                          .nn()
+                          .nomeia("EVENTOS", "IDEVENTO",
+                                  "está no consignado não importado do servidor {I_IDSERVIDOR} "
+                                  "em {I_MES}/{I_ANO}")
+                          .porNumero()
+                          .comoVeio(),
                       // A line rejected for its negative instalment is kept with it.
                       num("N_VALOR", 15, 2),
                       txt("CPF", 14),
@@ -1159,21 +1210,88 @@ QString Referencia::nome() const {
   return tabela + u'.' + colunas.join(u'+');
 }
 
+namespace {
+
+// The digits of a whole number from 0 on without the zeros in front ("" for zero); none for a
+// text that is no such number.
+std::optional<QString> semZeros(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  for (const QChar c : t)
+    if (c < u'0' || c > u'9') return std::nullopt;
+  qsizetype i = 0;
+  while (i < t.size() && t[i] == u'0')
+    ++i;
+  return t.mid(i);
+}
+
+// The number of `valor` as column `c` keeps it: an INTEGER's digits, or a text's zero-filled
+// to its width; empty for zero (none), for no number and for one the column cannot hold.
+QString comoNumero(const QString& valor, const Coluna* c) {
+  const std::optional<QString> d = semZeros(valor);
+  if (!d || d->isEmpty() || !c) return {};
+  if (c->tipo == Tipo::Inteiro) return d->size() <= 9 ? *d : QString();
+  if (c->tipo == Tipo::Texto && d->size() <= c->tamanho) return d->rightJustified(c->tamanho, u'0');
+  return {};
+}
+
+// The number column `c` of the row under `alias` holds, as SQL text without zeros in front.
+QString numeroSql(const QString& alias, const Coluna* c) {
+  const QString coluna = alias + u'.' + (c ? c->nomeMaiusculo() : QString());
+  const QString texto = c && c->tipo != Tipo::Texto
+                            ? QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(coluna)
+                            : QStringLiteral("TRIM(%1)").arg(coluna);
+  return QStringLiteral("TRIM(LEADING '0' FROM %1)").arg(texto);
+}
+
+}  // namespace
+
+QString ChaveNomeada(const Coluna& c, const QString& valor) {
+  if (c.formaNomeada == Forma::Igual) return valor.trimmed();
+  return comoNumero(valor, Procura(c.nomeiaTabela, c.nomeiaColuna));
+}
+
+QString Referencia::valorQueNomeia(int i, const QString& chave) const {
+  if (forma == Forma::Igual) return chave;
+  return comoNumero(chave, Procura(tabela, colunas.value(i)));
+}
+
+QString Referencia::chaveNomeada(int i, const QString& valor) const {
+  if (forma == Forma::Igual) return valor;
+  return comoNumero(valor, Procura(nomeada, chave.value(i)));
+}
+
+QString Referencia::liga(int i, const QString& n, const QString& quem) const {
+  if (forma == Forma::Igual)
+    return QStringLiteral("%1.%2 = %3.%4").arg(n, chave.value(i), quem, colunas.value(i));
+  return numeroSql(n, Procura(nomeada, chave.value(i))) + QStringLiteral(" = ") +
+         numeroSql(quem, Procura(tabela, colunas.value(i)));
+}
+
+QString Referencia::liga(const QString& n, const QString& quem) const {
+  QStringList r;
+  for (int i = 0; i < colunas.size(); ++i)
+    r << liga(i, n, quem);
+  return r.join(QStringLiteral(" AND "));
+}
+
 const QVector<Referencia>& Referencias() {
   static const QVector<Referencia> r = [] {
     QVector<Referencia> v;
     for (const Tabela& t : todas())
       for (const Coluna& c : t.colunas)
         if (!c.nomeiaTabela.isEmpty())
-          v << Referencia{t.nome,           {c.nomeMaiusculo()}, c.nomeiaTabela,
-                          {c.nomeiaColuna}, c.aoExcluir,         c.ondeNomeia};
+          v << Referencia{t.nome,      {c.nomeMaiusculo()}, c.nomeiaTabela, {c.nomeiaColuna},
+                          c.aoExcluir, c.ondeNomeia,        c.formaNomeada};
     for (const Composta& c : kCompostas) {
       Referencia x{
-          QString::fromLatin1(c.tabela), {}, QString::fromLatin1(c.nomeada), {}, c.aoExcluir,
-          QString::fromUtf8(c.onde)};
+          QString::fromLatin1(c.tabela), {},     QString::fromLatin1(c.nomeada), {}, c.aoExcluir,
+          QString::fromUtf8(c.onde),     c.forma};
       for (const char* col : c.colunas)
         x.colunas << QString::fromLatin1(col);
-      x.chave = x.colunas;
+      for (const char* col : c.chave)
+        x.chave << QString::fromLatin1(col);
+      if (x.chave.isEmpty()) x.chave = x.colunas;
       v << x;
     }
     return v;

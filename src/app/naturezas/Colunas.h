@@ -57,6 +57,14 @@ enum class AoExcluir {
   VaiJunto,  // this row belongs to the named one (its detail, its list): it goes with it
 };
 
+// How a naming column holds the key of the row it names.
+enum class Forma {
+  Igual,   // as the named register keeps it
+  Numero,  // its number, whatever zeros either side keeps in front: an INTEGER, or digits
+           // zero-filled to the column's width (the bank "00237" is named "237" by an
+           // agreement, the employee "00000007" 7 by a loan); zero names none
+};
+
 // What a column is to the paths that make rows of its table (a register's new row, a period's
 // generation, an import), where several of them treat it alike.
 // A column may have several.
@@ -123,6 +131,11 @@ struct Coluna {
   // {IDEVENTO}", this row's columns in braces.
   AoExcluir aoExcluir = AoExcluir::Recusa;
   QString ondeNomeia;
+  Forma formaNomeada = Forma::Igual;
+  // The row keeps the code as its source gave it, whether or not the register has that row (a
+  // consignment line an import rejected, for an employee the register lacks among others):
+  // a write does not refuse it; the named row's deletion still asks for it.
+  bool nomeiaComoVeio = false;
   int papeis = 0;  // Papel values, or'ed
   bool tem(Papel p) const { return papeis & int(p); }
   Sinal sinal = Sinal::Qualquer;
@@ -202,6 +215,11 @@ int Largura(const QString& tabela, const QString& coluna);
 // rows would name nothing once such a row is gone.
 QVector<const Coluna*> QuemNomeia(const QString& tabela, const QString& coluna);
 
+// The key of the row that the value `valor` of the naming column `c` names, in the form the
+// named register keeps it ("00237" for an agreement's "237"); empty when it names none (a
+// number the key cannot hold, zero for a reference by number).
+QString ChaveNomeada(const Coluna& c, const QString& valor);
+
 // Rows of one table naming rows of another: a column declared to name a row (`nomeiaTabela`),
 // or several columns that name one together (a class within its plan, a period by its month
 // and year), with what the named row's deletion does with them and the words that say it.
@@ -212,8 +230,22 @@ struct Referencia {
   QStringList chave;    // the named table's columns they hold, in the same order
   AoExcluir aoExcluir = AoExcluir::Recusa;
   QString onde;  // as Coluna::ondeNomeia
+  Forma forma = Forma::Igual;
   // "EVENTOS_BASE.IDEVENTO_BASE", "REFERENCIAS.IDPCCS+IDCLASSE".
   QString nome() const;
+  // The value the naming column `i` holds to name the row whose key column `i` holds `chave`
+  // (as its register keeps it); empty when no value of that column names it (a key that is no
+  // number, for a reference by number). Igual: `chave` as it is.
+  QString valorQueNomeia(int i, const QString& chave) const;
+  // The key column `i` of the row that `valor` of naming column `i` names, as the named
+  // register keeps it; empty when it names none.
+  QString chaveNomeada(int i, const QString& valor) const;
+  // The SQL condition that the row of the named table under the alias `nomeada` is the one
+  // that the row under the alias `quem` names, by column `i`: "N.IDBANCO = X.IDBANCO", or
+  // both sides' numbers compared for a reference by number.
+  QString liga(int i, const QString& nomeada, const QString& quem) const;
+  // The same for every column, joined by AND.
+  QString liga(const QString& nomeada, const QString& quem) const;
 };
 // Every reference the schema declares, in the tables' order.
 const QVector<Referencia>& Referencias();

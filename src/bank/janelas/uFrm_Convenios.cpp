@@ -599,6 +599,14 @@ void TFrm_Convenios::Salvar() {
     dados_->postar();
   } catch (const cad::ErroPostagem& e) {
     RegistraFalha(lcBanco, QStringLiteral("Convênio não gravado"), e);
+    // A value the declaration refuses (a bank the banks register lacks) is told by its cause,
+    // as the checks above tell theirs; only a repeated key is a row that exists.
+    if (e.motivo() == cad::ErroPostagem::Motivo::ValorInvalido) {
+      Atencao(QStringLiteral("Atenção, o convênio não foi salvo. Corrija:\n%1: %2.")
+                  .arg(rotuloDe(e.coluna().toUpper()), e.mensagem()));
+      if (QWidget* w = findChild<QWidget*>(e.coluna().toUpper())) w->setFocus();
+      return;
+    }
     Atencao(QStringLiteral("Atenção, registro já existente!"));
     return;
   }

@@ -58,15 +58,19 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
     if (!r.ressalvas.isEmpty()) Atencao(imp::kTituloRessalvas + u'\n' + r.ressalvas.join(u'\n'));
     return;
   }
-  const QString feito =
-      zerar ? QStringLiteral(
-                  "Importação concluida!\n\nCadastros esvaziados para o órgão novo; "
-                  "ficaram os eventos do sistema.")
-            : QStringLiteral(
-                  "Importação concluida!\n\n%1 servidores vieram %2, com registro "
-                  "mensal na folha %3/%4.")
-                  .arg(r.servidores)
-                  .arg(DoArquivo(origem), imp::kMesNovoOrgao, imp::kAnoNovoOrgao);
+  QString feito = zerar ? QStringLiteral(
+                              "Importação concluida!\n\nCadastros esvaziados para o órgão novo; "
+                              "ficaram os eventos do sistema.")
+                        : QStringLiteral(
+                              "Importação concluida!\n\n%1 servidores vieram %2, com registro "
+                              "mensal na folha %3/%4.")
+                              .arg(r.servidores)
+                              .arg(DoArquivo(origem), imp::kMesNovoOrgao, imp::kAnoNovoOrgao);
+  // The old employees went with everything that named them (their entries, their loans), which
+  // the new ones, numbered from 1, would otherwise inherit.
+  if (!r.apagados.isEmpty())
+    feito += QStringLiteral("\n\nApagados com os servidores do órgão antigo:\n") +
+             r.apagados.join(u'\n');
   // The rows left out, and the employees stored with a document their kinds refuse, to
   // correct in the register.
   QString avisos;

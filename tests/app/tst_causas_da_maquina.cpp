@@ -319,6 +319,9 @@ class TstCausasDaMaquina : public QObject {
                             << QStringLiteral("{arquivo} é uma pasta, não um arquivo")
                             << QStringLiteral(
                                    "Use outro nome para o arquivo, ou tire essa pasta do lugar.");
+    QTest::newRow("EISDIR ao ler") << "leitura" << EISDIR << nenhuma << int(C::PastaNoLugar)
+                                   << QStringLiteral("{arquivo} é uma pasta, não um arquivo")
+                                   << QStringLiteral("Escolha um arquivo, não uma pasta.");
     QTest::newRow("EMFILE") << "gravação" << EMFILE << nenhuma << int(C::ArquivosAbertosDemais)
                             << QStringLiteral("há arquivos abertos demais no computador")
                             << QStringLiteral(

@@ -386,7 +386,8 @@ QString TextoNoArquivo(const FalhaDaMaquina& f) {
     case CausaDaMaquina::EmUso:
       return QStringLiteral("ele está em uso por outro programa");
     case CausaDaMaquina::PastaNoLugar:
-      return QStringLiteral("já existe uma pasta com esse nome");
+      return f.gravacao ? QStringLiteral("já existe uma pasta com esse nome")
+                        : QStringLiteral("ele é uma pasta, não um arquivo");
     case CausaDaMaquina::Interrompida:
       return QStringLiteral("o sistema operacional interrompeu a %1")
           .arg(f.gravacao ? QStringLiteral("gravação") : QStringLiteral("leitura"));
@@ -481,7 +482,9 @@ QString OQueFazer(const FalhaDaMaquina& f) {
           "Feche o programa que usa o arquivo (neste ou em outro computador), ou espere que "
           "ele termine, e tente de novo.");
     case CausaDaMaquina::PastaNoLugar:
-      return QStringLiteral("Use outro nome para o arquivo, ou tire essa pasta do lugar.");
+      return f.gravacao
+                 ? QStringLiteral("Use outro nome para o arquivo, ou tire essa pasta do lugar.")
+                 : QStringLiteral("Escolha um arquivo, não uma pasta.");
     case CausaDaMaquina::ArquivosAbertosDemais:
       return QStringLiteral(
           "Feche outros programas e tente de novo; se não bastar, reinicie o computador.");

@@ -138,9 +138,15 @@ class TstCausasDaMaquina : public QObject {
                                     << kNenhuma << false << kNenhuma << QString();
     QTest::newRow("conflito") << QVector<qint64>{B::kImpasse, B::kConflitoDeAtualizacao}
                               << QStringList{} << kNenhuma << false << kNenhuma << QString();
+    // A disk that fails under the database is the machine's too.
+    QTest::newRow("disco que falha")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
+        << QStringList{QStringLiteral("write"), banco} << EIO << false << int(C::FalhaDoDisco)
+        << QStringLiteral("o disco que guarda o arquivo ") + banco +
+               QStringLiteral(" falhou ao gravar");
     QTest::newRow("erro do sistema sem causa")
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
-        << QStringList{QStringLiteral("write"), banco} << EIO << false << kNenhuma << QString();
+        << QStringList{QStringLiteral("write"), banco} << EBADF << false << kNenhuma << QString();
   }
   void causaDoStatus() {
     QFETCH(QVector<qint64>, codigos);
@@ -247,8 +253,137 @@ class TstCausasDaMaquina : public QObject {
     // Another holds the lock: no fault of the machine (the caller names the one that holds it).
     QTest::newRow("trava de outro")
         << "trava" << 0 << int(QLockFile::LockFailedError) << kNenhuma << QString() << QString();
+    // Every other number a call on a file may give (open, write, fsync, close, rename, chmod
+    // and chown, mkdir, link, unlink, a lock).
+    const QString rede = QStringLiteral(
+        "a conexão com o servidor da pasta da rede que guarda o arquivo {arquivo} falhou");
+    const QString conferirRede = QStringLiteral(
+        "Confira a rede e se o servidor da pasta está ligado, abra a pasta de novo (ou reconecte "
+        "a unidade da rede) e tente de novo.");
+    const QString emUso = QStringLiteral("o arquivo {arquivo} está em uso por outro programa");
+    const QString fecharOPrograma = QStringLiteral(
+        "Feche o programa que usa o arquivo (neste ou em outro computador), ou espere que ele "
+        "termine, e tente de novo.");
+    const QString conferirDisco = QStringLiteral(
+        "Confira o disco (numa pasta da rede, a conexão com o servidor) e tente de novo; se a "
+        "falha se repetir, use outro disco e peça ao técnico que examine este.");
+    QTest::newRow("EPERM ao gravar")
+        << "gravação" << EPERM << nenhuma << int(C::SemPermissao) << semPermissao << darPermissao;
+    QTest::newRow("EFBIG") << "gravação" << EFBIG << nenhuma << int(C::ArquivoGrandeDemais)
+                           << QStringLiteral(
+                                  "o arquivo {arquivo} passou do tamanho que o seu disco admite")
+                           << QStringLiteral("Mova-o para um disco formatado em NTFS");
+    QTest::newRow("EIO ao gravar")
+        << "gravação" << EIO << nenhuma << int(C::FalhaDoDisco)
+        << QStringLiteral("o disco que guarda o arquivo {arquivo} falhou ao gravar")
+        << conferirDisco;
+    QTest::newRow("EIO ao ler") << "leitura" << EIO << nenhuma << int(C::FalhaDoDisco)
+                                << QStringLiteral(
+                                       "o disco que guarda o arquivo {arquivo} falhou ao ler")
+                                << conferirDisco;
+    QTest::newRow("EIO no banco de dados")
+        << "banco" << EIO << nenhuma << int(C::FalhaDoDisco)
+        << QStringLiteral("o disco que guarda o arquivo {arquivo} falhou ao gravar")
+        << conferirDisco;
+    QTest::newRow("EXDEV") << "gravação" << EXDEV << nenhuma << int(C::DiscosDiferentes)
+                           << QStringLiteral(
+                                  "o arquivo {arquivo} seria passado de um disco para outro, o "
+                                  "que o sistema operacional não faz numa troca de nome")
+                           << QStringLiteral(
+                                  "Use uma pasta comum, sem atalho para outro disco nem disco "
+                                  "montado dentro dela.");
+    QTest::newRow("ENOENT") << "gravação" << ENOENT << nenhuma << int(C::ArquivoInexistente)
+                            << QStringLiteral("o arquivo ou a pasta {arquivo} não existe")
+                            << QStringLiteral(
+                                   "Confira o caminho do arquivo e se o disco está ligado.");
+    QTest::newRow("ENOTDIR") << "gravação" << ENOTDIR << nenhuma << int(C::ArquivoInexistente)
+                             << QStringLiteral("o arquivo ou a pasta {arquivo} não existe")
+                             << QStringLiteral("Confira o caminho do arquivo");
+    QTest::newRow("ENAMETOOLONG")
+        << "gravação" << ENAMETOOLONG << nenhuma << int(C::NomeLongoDemais)
+        << QStringLiteral("o caminho do arquivo {arquivo} é mais longo do que o disco admite")
+        << QStringLiteral("Use um nome mais curto, ou uma pasta mais perto do início do disco.");
+    QTest::newRow("ELOOP") << "gravação" << ELOOP << nenhuma << int(C::AtalhosEmCiclo)
+                           << QStringLiteral(
+                                  "o caminho do arquivo {arquivo} passa por atalhos (links "
+                                  "simbólicos) demais, ou por atalhos que apontam uns para os "
+                                  "outros em ciclo")
+                           << QStringLiteral("Confira para onde aponta cada atalho do caminho");
+    QTest::newRow("ETXTBSY") << "gravação" << ETXTBSY << nenhuma << int(C::EmUso) << emUso
+                             << fecharOPrograma;
+    QTest::newRow("EBUSY") << "gravação" << EBUSY << nenhuma << int(C::EmUso) << emUso
+                           << fecharOPrograma;
+    QTest::newRow("EAGAIN de uma trava de outro")
+        << "gravação" << EAGAIN << nenhuma << int(C::EmUso) << emUso << fecharOPrograma;
+    QTest::newRow("EISDIR") << "gravação" << EISDIR << nenhuma << int(C::PastaNoLugar)
+                            << QStringLiteral("{arquivo} é uma pasta, não um arquivo")
+                            << QStringLiteral(
+                                   "Use outro nome para o arquivo, ou tire essa pasta do lugar.");
+    QTest::newRow("EISDIR ao ler") << "leitura" << EISDIR << nenhuma << int(C::PastaNoLugar)
+                                   << QStringLiteral("{arquivo} é uma pasta, não um arquivo")
+                                   << QStringLiteral("Escolha um arquivo, não uma pasta.");
+    QTest::newRow("EMFILE") << "gravação" << EMFILE << nenhuma << int(C::ArquivosAbertosDemais)
+                            << QStringLiteral("há arquivos abertos demais no computador")
+                            << QStringLiteral(
+                                   "Feche outros programas e tente de novo; se não bastar, "
+                                   "reinicie o computador.");
+    QTest::newRow("ENFILE") << "gravação" << ENFILE << nenhuma << int(C::ArquivosAbertosDemais)
+                            << QStringLiteral("há arquivos abertos demais no computador")
+                            << QStringLiteral("Feche outros programas");
+    QTest::newRow("EINTR") << "gravação" << EINTR << nenhuma << int(C::Interrompida)
+                           << QStringLiteral(
+                                  "o sistema operacional interrompeu uma operação no arquivo "
+                                  "{arquivo}")
+                           << QStringLiteral("Tente de novo.");
+    QTest::newRow("ESTALE") << "gravação" << ESTALE << nenhuma << int(C::ConexaoComODisco) << rede
+                            << conferirRede;
+    QTest::newRow("ENOLCK") << "gravação" << ENOLCK << nenhuma << int(C::ConexaoComODisco) << rede
+                            << conferirRede;
+    QTest::newRow("ETIMEDOUT") << "gravação" << ETIMEDOUT << nenhuma << int(C::ConexaoComODisco)
+                               << rede << conferirRede;
+    QTest::newRow("ENXIO")
+        << "gravação" << ENXIO << nenhuma << int(C::DiscoDesligado)
+        << QStringLiteral("o disco que guarda o arquivo {arquivo} não está ligado")
+        << QStringLiteral("Ligue o disco (ou ponha-o de volta) e tente de novo.");
+    QTest::newRow("ENOMEDIUM") << "gravação" << ENOMEDIUM << nenhuma << int(C::DiscoDesligado)
+                               << QStringLiteral("não está ligado")
+                               << QStringLiteral("Ligue o disco");
+    const QString nomeRecusado =
+        QStringLiteral("o disco de {pasta} não aceita o nome clientes.ini");
+    const QString outroNome = QStringLiteral("Use um nome só com letras, algarismos, espaços");
+    QTest::newRow("EILSEQ") << "gravação" << EILSEQ << nenhuma << int(C::NomeInvalido)
+                            << nomeRecusado << outroNome;
+    QTest::newRow("EINVAL num arquivo do sistema")
+        << "gravação" << EINVAL << nenhuma << int(C::NomeInvalido) << nomeRecusado << outroNome;
+    // The engine meets it for other reasons than a name.
+    QTest::newRow("EINVAL no banco de dados")
+        << "banco" << EINVAL << nenhuma << kNenhuma << QString() << QString();
+    QTest::newRow("EEXIST") << "gravação" << EEXIST << nenhuma << int(C::JaExiste)
+                            << QStringLiteral("já existe um arquivo {arquivo}")
+                            << QStringLiteral(
+                                   "Use outro nome, ou tire do lugar o arquivo que está nele.");
+    QTest::newRow("EMLINK") << "gravação" << EMLINK << nenhuma << int(C::PastaCheia)
+                            << QStringLiteral(
+                                   "a pasta {pasta} já tem o máximo de itens que o seu disco "
+                                   "admite")
+                            << QStringLiteral("Use outra pasta");
+    // Windows' own numbers for the same.
+    QTest::newRow("compartilhamento violado no Windows")
+        << "windows" << 32 << nenhuma << int(C::EmUso) << emUso << fecharOPrograma;
+    QTest::newRow("outro disco no Windows")
+        << "windows" << 17 << nenhuma << int(C::DiscosDiferentes)
+        << QStringLiteral("de um disco para outro") << QStringLiteral("Use uma pasta comum");
+    QTest::newRow("nome longo demais no Windows")
+        << "windows" << 206 << nenhuma << int(C::NomeLongoDemais)
+        << QStringLiteral("é mais longo do que o disco admite") << QStringLiteral("Use um nome");
+    QTest::newRow("falha do disco no Windows")
+        << "windows" << 23 << nenhuma << int(C::FalhaDoDisco) << QStringLiteral("falhou ao gravar")
+        << conferirDisco;
+    QTest::newRow("rede caída no Windows") << "windows" << 64 << nenhuma << int(C::ConexaoComODisco)
+                                           << QStringLiteral("falhou") << conferirRede;
+    // The program's own mistake names no fault of the machine.
     QTest::newRow("número sem causa")
-        << "gravação" << EIO << nenhuma << kNenhuma << QString() << QString();
+        << "gravação" << EBADF << nenhuma << kNenhuma << QString() << QString();
   }
   void causaDoArquivoEDaTrava() {
     QFETCH(QString, onde);
@@ -264,6 +399,8 @@ class TstCausasDaMaquina : public QObject {
       f = bd::FalhaDaTrava(QLockFile::LockError(trava), numero, arquivo);
     else if (onde == QLatin1String("banco"))
       f = bd::FalhaDoSistema(numero, arquivo, true);
+    else if (onde == QLatin1String("windows"))
+      f = bd::FalhaDoSistema(numero, arquivo, true, true);
     else
       f = bd::FalhaDoArquivo(numero, arquivo, onde == QStringLiteral("gravação"));
     QCOMPARE(f ? int(f->causa) : kNenhuma, causa);

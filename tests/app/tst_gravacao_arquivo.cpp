@@ -1,3 +1,7 @@
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -5,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <optional>
 
+#include "app/dados/CausaDaMaquina.h"
 #include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/uIniWindows.h"
 #include "support/SemSuperusuario.h"
@@ -37,6 +43,50 @@ void escreve(const QString& caminho, const QByteArray& bytes) {
 QString tipoDoDisco(const QString& caminho) {
   return QString::fromUtf8(QStorageInfo(caminho).fileSystemType());
 }
+
+// " <what to do>" after a file's cause the judge of the machine's faults names, as every file
+// message ends with it.
+QString fazer(int numero, const QString& arquivo) {
+  const std::optional<bd::FalhaDaMaquina> f = bd::FalhaDoArquivo(numero, arquivo, true);
+  return f ? u' ' + bd::OQueFazer(*f) : QString();
+}
+
+// The links of the table of links.
+enum class Atalho { Cadeia, OutroDisco, ArquivoInexistente, PastaInexistente, Ciclo };
+
+// A folder on a disk other than the one of `aqui`: one in /dev/shm where that is another disk,
+// else a small memory disk mounted beside it (where the test may mount one).
+class OutroDisco {
+ public:
+  explicit OutroDisco(const QString& aqui) {
+    struct stat daqui, dali;
+    if (::stat(QFile::encodeName(aqui).constData(), &daqui) != 0) return;
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir()) {
+      compartilhada_.emplace(QStringLiteral("/dev/shm/tst_gravacao_XXXXXX"));
+      if (compartilhada_->isValid() &&
+          ::stat(QFile::encodeName(compartilhada_->path()).constData(), &dali) == 0 &&
+          dali.st_dev != daqui.st_dev) {
+        caminho_ = compartilhada_->path();
+        return;
+      }
+      compartilhada_.reset();
+    }
+    ponto_ = QDir(aqui).filePath(QStringLiteral("outro-disco"));
+    if (!QDir().mkpath(ponto_)) return;
+    montado_ = ::mount("tmpfs", QFile::encodeName(ponto_).constData(), "tmpfs", 0, "size=1m") == 0;
+    if (montado_) caminho_ = ponto_;
+  }
+  ~OutroDisco() {
+    if (montado_) ::umount2(QFile::encodeName(ponto_).constData(), MNT_DETACH);
+  }
+  bool pronto() const { return !caminho_.isEmpty(); }
+  const QString& caminho() const { return caminho_; }
+
+ private:
+  std::optional<QTemporaryDir> compartilhada_;
+  QString ponto_, caminho_;
+  bool montado_ = false;
+};
 
 // An injected failure of one step of the one way, for as long as it lives.
 class Injecao {
@@ -81,7 +131,9 @@ class TstGravacaoArquivo : public QObject {
         << QStringLiteral("a pasta %1 não existe").arg(nativo(dir.filePath("SICAP")));
     QTest::newRow("pasta com o nome do arquivo")
         << dir.filePath(QStringLiteral("Relatório.txt"))
-        << QStringLiteral("já existe uma pasta com esse nome");
+        << QStringLiteral(
+               "já existe uma pasta com esse nome. Use outro nome para o arquivo, ou tire essa "
+               "pasta do lugar");
   }
   void causaNomeada() {
     QFETCH(QString, arquivo);
@@ -96,15 +148,19 @@ class TstGravacaoArquivo : public QObject {
     }
   }
 
-  // The system's error number after a failed write, to the cause the clerk reads: one judge
-  // of the machine's faults for the database and for every file.
+  // The system's error number of any call that writes a file (open, write, fsync, close,
+  // rename, chmod and chown, mkdir, link, unlink, a lock), to the cause the clerk reads and what
+  // to do: one judge of the machine's faults for the database and for every file, never the
+  // number itself.
   void causaDoNumero_data() {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("causa");
     QVERIFY(dir.isValid());
     const QString pasta = nativo(dir.path());
-    QTest::newRow("disco cheio") << ENOSPC << QStringLiteral("não há espaço livre no disco");
-    QTest::newRow("cota esgotada")
+    const QString arquivo = nativo(dir.filePath(QStringLiteral("clientes.ini")));
+    QTest::newRow("ENOSPC: disco cheio")
+        << ENOSPC << QStringLiteral("não há espaço livre no disco");
+    QTest::newRow("EDQUOT: cota esgotada")
         << EDQUOT
         << QStringLiteral("acabou a cota de disco do usuário do computador que usa o sistema");
     const QString semOperacao =
@@ -112,31 +168,112 @@ class TstGravacaoArquivo : public QObject {
             "o sistema de arquivos (%1) do disco de %2 não faz uma operação de que o "
             "sistema precisa")
             .arg(tipoDoDisco(dir.path()), pasta);
-    QTest::newRow("operação inexistente no sistema de arquivos") << ENOSYS << semOperacao;
-    QTest::newRow("operação não suportada") << EOPNOTSUPP << semOperacao;
-    QTest::newRow("número sem causa")
-        << EIO << QStringLiteral("o sistema operacional respondeu com o erro 5");
-    QTest::newRow("arquivo maior que o disco admite")
+    QTest::newRow("ENOSYS: operação inexistente no sistema de arquivos") << ENOSYS << semOperacao;
+    QTest::newRow("EOPNOTSUPP: operação não suportada") << EOPNOTSUPP << semOperacao;
+    QTest::newRow("EFBIG: arquivo maior que o disco admite")
         << EFBIG << QStringLiteral("o arquivo passa do tamanho que o disco admite");
-    QTest::newRow("sem permissão")
+    QTest::newRow("EOVERFLOW: arquivo maior que a chamada admite")
+        << EOVERFLOW << QStringLiteral("o arquivo passa do tamanho que o disco admite");
+    QTest::newRow("EACCES: sem permissão")
         << EACCES << QStringLiteral("sem permissão de gravação na pasta ") + pasta;
-    QTest::newRow("operação não permitida")
+    QTest::newRow("EPERM: operação não permitida")
         << EPERM << QStringLiteral("sem permissão de gravação na pasta ") + pasta;
-    QTest::newRow("disco só de leitura")
+    QTest::newRow("EROFS: disco só de leitura")
         << EROFS << QStringLiteral("o disco de ") + pasta + QStringLiteral(" só permite leitura");
-    QTest::newRow("sem memória") << ENOMEM << QStringLiteral("a memória do computador acabou");
+    QTest::newRow("ENOMEM: sem memória")
+        << ENOMEM << QStringLiteral("a memória do computador acabou");
+    QTest::newRow("EIO: disco que falha") << EIO << QStringLiteral("o disco falhou ao gravá-lo");
+    QTest::newRow("EXDEV: discos diferentes")
+        << EXDEV
+        << QStringLiteral(
+               "ele seria passado de um disco para outro, o que o sistema operacional não faz "
+               "numa troca de nome");
+    QTest::newRow("ENOENT: arquivo que sumiu")
+        << ENOENT << QStringLiteral("o arquivo ou a pasta %1 não existe").arg(arquivo);
+    QTest::newRow("ENOTDIR: um nome do caminho não é pasta")
+        << ENOTDIR << QStringLiteral("o arquivo ou a pasta %1 não existe").arg(arquivo);
+    QTest::newRow("ENAMETOOLONG: caminho longo demais")
+        << ENAMETOOLONG << QStringLiteral("o caminho dele é mais longo do que o disco admite");
+    QTest::newRow("ELOOP: atalhos em ciclo")
+        << ELOOP
+        << QStringLiteral(
+               "o caminho dele passa por atalhos (links simbólicos) demais, ou por atalhos que "
+               "apontam uns para os outros em ciclo");
+    const QString emUso = QStringLiteral("ele está em uso por outro programa");
+    QTest::newRow("ETXTBSY: programa em execução") << ETXTBSY << emUso;
+    QTest::newRow("EBUSY: em uso pelo sistema") << EBUSY << emUso;
+    QTest::newRow("EAGAIN: trava de outro") << EAGAIN << emUso;
+    QTest::newRow("EISDIR: pasta no lugar")
+        << EISDIR << QStringLiteral("já existe uma pasta com esse nome");
+    QTest::newRow("ENOTEMPTY: pasta com arquivos no lugar")
+        << ENOTEMPTY << QStringLiteral("já existe uma pasta com esse nome");
+    QTest::newRow("EEXIST: arquivo no caminho")
+        << EEXIST << QStringLiteral("já existe um arquivo com esse nome");
+    const QString abertosDemais = QStringLiteral("há arquivos abertos demais no computador");
+    QTest::newRow("EMFILE: arquivos abertos demais no programa") << EMFILE << abertosDemais;
+    QTest::newRow("ENFILE: arquivos abertos demais no sistema") << ENFILE << abertosDemais;
+    QTest::newRow("EINTR: interrompida")
+        << EINTR << QStringLiteral("o sistema operacional interrompeu a gravação");
+    const QString rede =
+        QStringLiteral("a conexão com o servidor da pasta da rede %1 falhou").arg(pasta);
+    QTest::newRow("ESTALE: pasta da rede trocada no servidor") << ESTALE << rede;
+    QTest::newRow("ENOLCK: servidor sem travas") << ENOLCK << rede;
+    QTest::newRow("ETIMEDOUT: servidor calado") << ETIMEDOUT << rede;
+    QTest::newRow("EHOSTDOWN: servidor desligado") << EHOSTDOWN << rede;
+    const QString desligado = QStringLiteral("o disco dele não está ligado");
+    QTest::newRow("ENXIO: disco retirado") << ENXIO << desligado;
+    QTest::newRow("ENOMEDIUM: drive sem disco") << ENOMEDIUM << desligado;
+    const QString nome = QStringLiteral(
+        "o disco não aceita esse nome (um caractere que o seu sistema de arquivos não admite)");
+    QTest::newRow("EINVAL: nome que o disco recusa") << EINVAL << nome;
+    QTest::newRow("EILSEQ: nome fora do alfabeto do disco") << EILSEQ << nome;
+    QTest::newRow("EMLINK: pasta cheia")
+        << EMLINK
+        << QStringLiteral("a pasta %1 já tem o máximo de itens que o seu disco admite").arg(pasta);
   }
   void causaDoNumero() {
     QFETCH(int, numero);
     QFETCH(QString, causa);
     const QString arquivo = dir.filePath(QStringLiteral("clientes.ini"));
+    const QString oQueFazer = fazer(numero, arquivo);
+    QVERIFY2(!oQueFazer.isEmpty(), "a cause with nothing to do");
     QCOMPARE(
         gravacao::MensagemNaoGravou(arquivo, numero),
-        QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(nativo(arquivo), causa));
-    // A folder that cannot be made names the folder above it that refused.
+        QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(nativo(arquivo), causa) +
+            oQueFazer);
+    // A folder that cannot be made names the folder above it that refused, by the same judge;
+    // a rename that could not be done, the two files.
     const QString nova = dir.filePath(QStringLiteral("Retornos/2026"));
-    QCOMPARE(gravacao::MensagemPastaNaoCriada(nova, numero),
-             QStringLiteral("Não foi possível criar a pasta %1: %2.").arg(nativo(nova), causa));
+    const QString pastaNaoCriada = gravacao::MensagemPastaNaoCriada(nova, numero);
+    const QString origem = dir.filePath(QStringLiteral("SOLVANE.FDB.criando"));
+    QFile criando(origem);
+    QVERIFY(criando.open(QIODevice::WriteOnly));
+    criando.close();
+    const QString naoRenomeou =
+        gravacao::MensagemNaoRenomeou(origem, dir.filePath(QStringLiteral("SOLVANE.FDB")), numero);
+    QVERIFY(QFile::remove(origem));
+    for (const QString& m : {pastaNaoCriada, naoRenomeou}) {
+      QVERIFY2(!m.contains(QStringLiteral("respondeu com o erro")), qPrintable(m));
+      QVERIFY2(!m.contains(QStringLiteral("causa desconhecida")), qPrintable(m));
+    }
+    QVERIFY2(pastaNaoCriada.startsWith(
+                 QStringLiteral("Não foi possível criar a pasta %1: ").arg(nativo(nova))),
+             qPrintable(pastaNaoCriada));
+    if (numero != ENOENT && numero != ENOTDIR)
+      QCOMPARE(pastaNaoCriada,
+               QStringLiteral("Não foi possível criar a pasta %1: %2.").arg(nativo(nova), causa) +
+                   fazer(numero, dir.filePath(QStringLiteral("Retornos"))));
+  }
+
+  // A number no fault of the machine explains (the program's own mistake) is told as a number,
+  // its text in the log.
+  void numeroSemCausa() {
+    const QString arquivo = dir.filePath(QStringLiteral("clientes.ini"));
+    QCOMPARE(gravacao::MensagemNaoGravou(arquivo, EBADF),
+             QStringLiteral("Não foi possível gravar o arquivo %1: o sistema operacional "
+                            "respondeu com o erro %2.")
+                 .arg(nativo(arquivo))
+                 .arg(EBADF));
   }
 
   // A folder made where a file stands, itself or above it: a failure the superuser meets too.
@@ -208,7 +345,8 @@ class TstGravacaoArquivo : public QObject {
         QCOMPARE(e.texto(),
                  QStringLiteral("Não foi possível gravar o arquivo %1: sem permissão de gravação "
                                 "na pasta %2.")
-                     .arg(nativo(arquivo), nativo(pasta)));
+                         .arg(nativo(arquivo), nativo(pasta)) +
+                     fazer(EACCES, arquivo));
       }
     }
     QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -262,6 +400,106 @@ class TstGravacaoArquivo : public QObject {
     QVERIFY(QFileInfo(emPasta + QStringLiteral("/dentro")).isDir());
   }
 
+  // A link is followed to its end, its file written beside that end: a chain of links, a link
+  // to a file on another disk. A link to a file that is not there, into a folder that is not
+  // there, or in a loop, is refused by its cause naming the link and where it leads, and nothing
+  // is made; the links stay links.
+  void atalho_data() {
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<QString>("dito");
+    QTest::newRow("cadeia de dois atalhos") << int(Atalho::Cadeia) << QString();
+    QTest::newRow("atalho para outro disco") << int(Atalho::OutroDisco) << QString();
+    QTest::newRow("atalho para um arquivo inexistente")
+        << int(Atalho::ArquivoInexistente)
+        << QStringLiteral(
+               "Não foi possível gravar o arquivo {atalho}: ele é um atalho para {alvo}, que não "
+               "existe. Confira se o disco de {alvo} está ligado, ou aponte o atalho para um "
+               "arquivo que exista.");
+    QTest::newRow("atalho para uma pasta inexistente")
+        << int(Atalho::PastaInexistente)
+        << QStringLiteral(
+               "Não foi possível gravar o arquivo {atalho}: ele é um atalho para {alvo}, e a "
+               "pasta {pasta} não existe. Crie essa pasta (ou confira se o disco dela está "
+               "ligado), ou aponte o atalho para outro lugar.");
+    QTest::newRow("atalhos em ciclo")
+        << int(Atalho::Ciclo)
+        << QStringLiteral(
+               "Não foi possível gravar o arquivo {atalho}: o caminho dele passa por atalhos "
+               "(links simbólicos) demais, ou por atalhos que apontam uns para os outros em "
+               "ciclo.{fazer}");
+  }
+  void atalho() {
+    QFETCH(int, caso);
+    QFETCH(QString, dito);
+    QTemporaryDir pasta;
+    const QDir d(pasta.path());
+    const QString atalho = d.filePath(QStringLiteral("Relatorio.csv"));
+    const auto liga = [](const QString& alvo, const QString& link) {
+      return ::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(link).constData()) ==
+             0;
+    };
+    std::optional<OutroDisco> outro;
+    QString alvo;
+    QStringList atalhos{atalho};
+    switch (Atalho(caso)) {
+      case Atalho::Cadeia:
+        QVERIFY(d.mkdir(QStringLiteral("dados")));
+        alvo = d.filePath(QStringLiteral("dados/final.csv"));
+        escreve(alvo, "antigo");
+        // Each relative, read from its own folder.
+        QVERIFY(liga(QStringLiteral("meio.csv"), atalho));
+        QVERIFY(liga(QStringLiteral("dados/final.csv"), d.filePath(QStringLiteral("meio.csv"))));
+        atalhos << d.filePath(QStringLiteral("meio.csv"));
+        break;
+      case Atalho::OutroDisco:
+        outro.emplace(pasta.path());
+        if (!outro->pronto()) QSKIP("no folder of another disk here (/dev/shm, or a tmpfs mount)");
+        alvo = QDir(outro->caminho()).filePath(QStringLiteral("final.csv"));
+        escreve(alvo, "antigo");
+        QVERIFY(liga(alvo, atalho));
+        break;
+      case Atalho::ArquivoInexistente:
+        alvo = d.filePath(QStringLiteral("falta.csv"));
+        QVERIFY(liga(alvo, atalho));
+        break;
+      case Atalho::PastaInexistente:
+        alvo = d.filePath(QStringLiteral("Falta/final.csv"));
+        QVERIFY(liga(alvo, atalho));
+        break;
+      case Atalho::Ciclo:
+        QVERIFY(liga(d.filePath(QStringLiteral("volta.csv")), atalho));
+        QVERIFY(liga(atalho, d.filePath(QStringLiteral("volta.csv"))));
+        atalhos << d.filePath(QStringLiteral("volta.csv"));
+        break;
+    }
+    QString texto;
+    try {
+      ArquivoInteiro f(atalho);
+      f.grava("novo");
+      f.conclui();
+    } catch (const ErroGravacao& e) {
+      texto = e.texto();
+    }
+    for (const QString& a : atalhos)
+      QVERIFY2(QFileInfo(a).isSymLink(), qPrintable(a));
+    QStringList pastas{pasta.path(), d.filePath(QStringLiteral("dados"))};
+    if (outro) pastas << outro->caminho();
+    for (const QString& p : pastas)
+      QCOMPARE(QDir(p).entryList({QStringLiteral("*.gravando")}, QDir::Files | QDir::Hidden),
+               QStringList());
+    if (dito.isEmpty()) {
+      QVERIFY2(texto.isEmpty(), qPrintable(texto));
+      QCOMPARE(conteudo(alvo), QByteArray("novo"));
+      return;
+    }
+    dito.replace(QStringLiteral("{atalho}"), nativo(atalho))
+        .replace(QStringLiteral("{alvo}"), nativo(alvo))
+        .replace(QStringLiteral("{pasta}"), nativo(QFileInfo(alvo).absolutePath()))
+        .replace(QStringLiteral("{fazer}"), fazer(ELOOP, atalho));
+    QCOMPARE(texto, dito);
+    if (!alvo.isEmpty()) QVERIFY(!QFileInfo::exists(alvo));
+  }
+
   // A step of the one way that fails, written by its calls or by a writer on its device (as
   // QPdfWriter writes): the clerk reads the file and the cause, the earlier file stays as it
   // was, and nothing is left beside it. A write the disk refuses at the last block (what
@@ -283,8 +521,12 @@ class TstGravacaoArquivo : public QObject {
         << QStringLiteral("acabou a cota de disco do usuário do computador que usa o sistema");
     QTest::newRow("sincronia com o disco") << Etapa::Sincronia << ENOSPC << false << cheio;
     QTest::newRow("disco que falha na sincronia")
-        << Etapa::Sincronia << EIO << false
-        << QStringLiteral("o sistema operacional respondeu com o erro 5");
+        << Etapa::Sincronia << EIO << false << QStringLiteral("o disco falhou ao gravá-lo");
+    QTest::newRow("disco que falha na troca")
+        << Etapa::Troca << EIO << false << QStringLiteral("o disco falhou ao gravá-lo");
+    QTest::newRow("pasta da rede trocada no servidor na escrita")
+        << Etapa::Escrita << ESTALE << false
+        << QStringLiteral("a conexão com o servidor da pasta da rede {pasta} falhou");
     QTest::newRow("troca num disco só de leitura")
         << Etapa::Troca << EROFS << true << QStringLiteral("o disco de {pasta} só permite leitura");
   }
@@ -311,8 +553,9 @@ class TstGravacaoArquivo : public QObject {
       QFAIL("o arquivo foi dado por gravado");
     } catch (const ErroGravacao& e) {
       QCOMPARE(e.texto(), QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
-                              .arg(nativo(arquivo),
-                                   causa.replace(QStringLiteral("{pasta}"), nativo(pasta.path()))));
+                                  .arg(nativo(arquivo), causa.replace(QStringLiteral("{pasta}"),
+                                                                      nativo(pasta.path()))) +
+                              fazer(erro, arquivo));
     }
     QCOMPARE(conteudo(arquivo), QByteArray("anterior\r\n"));
     QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
@@ -347,7 +590,8 @@ class TstGravacaoArquivo : public QObject {
     f.close();
     QCOMPARE(gravacao::MensagemNaoRenomeou(origem, destino, numero),
              QStringLiteral("Não foi possível pôr o arquivo %1 em %2: %3.")
-                 .arg(nativo(origem), nativo(destino), causa));
+                     .arg(nativo(origem), nativo(destino), causa) +
+                 (numero == EEXIST ? QString() : fazer(numero, destino)));
     QVERIFY(QFile::remove(origem));
   }
 

@@ -1,13 +1,16 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/FalhaNaGravacao.h"
 #include "support/FixturasBanco.h"
 
 using namespace consignados;
@@ -124,13 +127,13 @@ class TstExportacaoFasitec : public QObject {
     const QStringList empresas = LinhasArquivo(antes.empresas),
                       servidores = LinhasArquivo(antes.servidores),
                       fpdtm = LinhasArquivo(antes.fpdtm);
-    QFile resto(antes.servidores + QStringLiteral(".gravando"));
+    QFile resto(antes.servidores + QStringLiteral(".q4w8z1.gravando"));
     QVERIFY(resto.open(QIODevice::WriteOnly));
     resto.close();
     con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'OUTRO NOME'"));
-    // Something in the way of the last file's temporary name.
-    QVERIFY(QDir().mkdir(antes.fpdtm + QStringLiteral(".gravando")));
     try {
+      // The last file cannot be made (its folder refuses it).
+      FalhaNaGravacao falha(gravacao::Etapa::Abertura, EACCES, QFileInfo(antes.fpdtm).fileName());
       ExportaGrupoFasitec(con(), parametros(false), saida->path());
       QFAIL("o conjunto foi gravado");
     } catch (const ErroFolha& e) {

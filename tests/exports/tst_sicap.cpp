@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <optional>
 
 #include "CenarioSicap.h"
@@ -9,6 +10,7 @@
 #include "exports/EscritorSicap.h"
 #include "exports/Sicap.h"
 #include "support/BancoTeste.h"
+#include "support/FalhaNaGravacao.h"
 #include "support/FixturasBanco.h"
 
 using namespace sicap;
@@ -682,9 +684,11 @@ class TstSicap : public QObject {
     GeraSicap2020(con(), saida->path(), CabecaDe("2"));
     const QByteArray antes = cenario_sicap::Bytes(arquivo("Servidores"));
     con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'OUTRO NOME'"));
-    // Something in the way of the last file's temporary name.
-    QVERIFY(QDir(saida->path()).mkdir(QStringLiteral("FolhaPessoal.xml.gravando")));
-    QVERIFY_THROWS_EXCEPTION(ErroFolha, GeraSicap2020(con(), saida->path(), CabecaDe("2")));
+    {
+      // The last file cannot be made (its folder refuses it).
+      FalhaNaGravacao falha(gravacao::Etapa::Abertura, EACCES, QStringLiteral("FolhaPessoal.xml"));
+      QVERIFY_THROWS_EXCEPTION(ErroFolha, GeraSicap2020(con(), saida->path(), CabecaDe("2")));
+    }
     QCOMPARE(cenario_sicap::Bytes(arquivo("Servidores")), antes);
     QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), kArquivos2020);
   }

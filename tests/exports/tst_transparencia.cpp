@@ -370,7 +370,7 @@ class TstTransparencia : public QObject {
   // A run killed halfway left its temporary file; the next run of the export removes it.
   void restoDeGeracaoInterrompidaRemovido() {
     const QString resto =
-        caminho(QStringLiteral("script_TransparenciaFolha_Modelo_II_022020.sql.gravando"));
+        caminho(QStringLiteral("script_TransparenciaFolha_Modelo_II_022020.sql.x7k2p9.gravando"));
     QFile f(resto);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 02");

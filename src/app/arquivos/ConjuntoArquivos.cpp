@@ -3,40 +3,16 @@
 #include <QDir>
 
 #include "app/arquivos/ErroArquivo.h"
-#include "app/arquivos/LogArquivos.h"
 #include "app/nucleo/GravacaoArquivo.h"
 
-namespace {
-
-const QString kSufixo = QStringLiteral(".gravando");
-
-// The temporary files a killed run left in the folder (files only: anything else under such a
-// name is not ours to remove).
-void removeRestos(const QString& pasta) {
-  const QDir dir(pasta);
-  for (const QString& resto : dir.entryList({QLatin1Char('*') + kSufixo}, QDir::Files)) {
-    if (QFile::remove(dir.filePath(resto)))
-      qCInfo(lcArquivos).noquote() << "Arquivo temporário de uma geração interrompida removido:"
-                                   << QDir::toNativeSeparators(dir.filePath(resto));
-    else
-      qCWarning(lcArquivos).noquote()
-          << "Arquivo temporário de uma geração interrompida não removido:"
-          << QDir::toNativeSeparators(dir.filePath(resto));
-  }
-}
-
-}  // namespace
-
 ConjuntoArquivos::ConjuntoArquivos(QString pasta) : pasta_(std::move(pasta)) {
-  removeRestos(pasta_);
+  // What killed runs left in the folder, of any file of the set (a name the set no longer
+  // writes too); a temporary file another living writer holds is kept.
+  gravacao::RemoveRestos(pasta_);
 }
 
 // The temporary files of a set not confirmed go with their writers.
 ConjuntoArquivos::~ConjuntoArquivos() = default;
-
-QString ConjuntoArquivos::temporario(const QString& caminhoFinal) {
-  return caminhoFinal + kSufixo;
-}
 
 QString ConjuntoArquivos::caminho(const QString& nome) const {
   return pasta_ + QLatin1Char('/') + nome;
@@ -44,8 +20,7 @@ QString ConjuntoArquivos::caminho(const QString& nome) const {
 
 void ConjuntoArquivos::novo(const QString& nome) {
   fechaAtual();
-  arquivos_.push_back(
-      std::make_unique<gravacao::ArquivoInteiro>(caminho(nome), temporario(caminho(nome))));
+  arquivos_.push_back(std::make_unique<gravacao::ArquivoInteiro>(caminho(nome)));
   nomes_.append(nome);
   linhas_.emplace([this](const QByteArray& bytes) { gravaBytes(bytes); });
 }

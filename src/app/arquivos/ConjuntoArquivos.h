@@ -12,15 +12,17 @@
 #include "app/arquivos/RegistroLista.h"
 #include "app/nucleo/GravacaoArquivo.h"
 
-// A set of generated files written whole: each file is written under a temporary name beside
-// its final one ("<nome>.gravando") by the one way of putting a file in place
-// (gravacao::ArquivoInteiro), and only once every file of the set is complete on the disk are
-// they all put in place, each by one rename that replaces the earlier file. A failure (disk full, a
-// database error in the middle of the set) removes the temporary files and leaves the files of
-// an earlier run as they were, never half a set.
+// A set of generated files written whole: each file is written under a temporary name of its
+// own beside its final one by the one way of putting a file in place (gravacao::ArquivoInteiro),
+// and only once every file of the set is complete on the disk are they all put in place, each
+// by one rename that replaces the earlier file. A failure (disk full, a database error in the
+// middle of the set) removes the temporary files and leaves the files of an earlier run as they
+// were, never half a set.
 //
-// Every export writes into a folder of its own, so a temporary file found there when a set
-// begins was left by a run of that export that was killed: the new set removes it.
+// A temporary file found in the folder when a set begins was left by a killed run, of this
+// export or another file's, and is removed; one another living writer holds (another
+// workstation exporting into the same folder) is kept, and each writer puts its own whole set in
+// place.
 class ConjuntoArquivos {
  public:
   // `pasta` must exist: the menu command that opens the export creates it.
@@ -59,7 +61,6 @@ class ConjuntoArquivos {
   const arquivos::ListaProblemas& problemas() const { return problemas_; }
 
  private:
-  static QString temporario(const QString& caminhoFinal);
   void fechaAtual();
   void gravaBytes(const QByteArray& bytes);
   QString caminho(const QString& nome) const;

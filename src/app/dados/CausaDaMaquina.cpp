@@ -13,6 +13,11 @@ namespace {
 constexpr int kWinArquivoInexistente = 2, kWinCaminhoInexistente = 3, kWinAcessoNegado = 5,
               kWinSemMemoria = 8, kWinSemMemoriaParaOperacao = 14, kWinProtegidoContraGravacao = 19,
               kWinDiscoCheio = 39, kWinNaoSuportado = 50, kWinDiscoSemEspaco = 112;
+constexpr int kWinArquivosAbertosDemais = 4, kWinOutroDisco = 17, kWinDiscoNaoPronto = 21,
+              kWinErroDeDados = 23, kWinCompartilhamentoViolado = 32, kWinTravaViolada = 33,
+              kWinCaminhoDeRedeInvalido = 53, kWinErroDeRede = 59, kWinNomeDeRedeApagado = 64,
+              kWinArquivoExiste = 80, kWinNomeInvalido = 123, kWinNomeLongoDemais = 206,
+              kWinJaExiste = 183, kWinFalhaDoDispositivo = 1117;
 
 std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
   if (windows) {
@@ -32,6 +37,29 @@ std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
         return CausaDaMaquina::SemMemoria;
       case kWinNaoSuportado:
         return CausaDaMaquina::SistemaDeArquivosIncapaz;
+      case kWinErroDeDados:
+      case kWinFalhaDoDispositivo:
+        return CausaDaMaquina::FalhaDoDisco;
+      case kWinOutroDisco:
+        return CausaDaMaquina::DiscosDiferentes;
+      case kWinNomeLongoDemais:
+        return CausaDaMaquina::NomeLongoDemais;
+      case kWinCompartilhamentoViolado:
+      case kWinTravaViolada:
+        return CausaDaMaquina::EmUso;
+      case kWinArquivosAbertosDemais:
+        return CausaDaMaquina::ArquivosAbertosDemais;
+      case kWinCaminhoDeRedeInvalido:
+      case kWinErroDeRede:
+      case kWinNomeDeRedeApagado:
+        return CausaDaMaquina::ConexaoComODisco;
+      case kWinDiscoNaoPronto:
+        return CausaDaMaquina::DiscoDesligado;
+      case kWinNomeInvalido:
+        return CausaDaMaquina::NomeInvalido;
+      case kWinArquivoExiste:
+      case kWinJaExiste:
+        return CausaDaMaquina::JaExiste;
       default:
         return std::nullopt;
     }
@@ -58,6 +86,59 @@ std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
     case ENOSYS:
     case EOPNOTSUPP:
       return CausaDaMaquina::SistemaDeArquivosIncapaz;
+    case EIO:
+    case EREMOTEIO:
+      return CausaDaMaquina::FalhaDoDisco;
+    case EXDEV:
+      return CausaDaMaquina::DiscosDiferentes;
+    case ENAMETOOLONG:
+      return CausaDaMaquina::NomeLongoDemais;
+    case ELOOP:
+      return CausaDaMaquina::AtalhosEmCiclo;
+    // A program runs the file, a mount or another's use holds it, another holds its lock
+    // (EWOULDBLOCK is EAGAIN on Linux).
+    case ETXTBSY:
+    case EBUSY:
+    case EAGAIN:
+    case EDEADLK:
+      return CausaDaMaquina::EmUso;
+    case EISDIR:
+    case ENOTEMPTY:
+      return CausaDaMaquina::PastaNoLugar;
+    case EMFILE:
+    case ENFILE:
+      return CausaDaMaquina::ArquivosAbertosDemais;
+    case EINTR:
+      return CausaDaMaquina::Interrompida;
+    // A network folder: a file or folder changed on the server under the client, its lock
+    // service, the server or the network gone, the account's ticket run out.
+    case ESTALE:
+    case ENOLCK:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ECONNREFUSED:
+    case ENOTCONN:
+    case EKEYEXPIRED:
+      return CausaDaMaquina::ConexaoComODisco;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+      return CausaDaMaquina::DiscoDesligado;
+    // A name the file system cannot keep in its own alphabet.
+    case EILSEQ:
+      return CausaDaMaquina::NomeInvalido;
+    case EEXIST:
+      return CausaDaMaquina::JaExiste;
+    case EMLINK:
+      return CausaDaMaquina::PastaCheia;
+    case EOVERFLOW:
+      return CausaDaMaquina::ArquivoGrandeDemais;
     default:
       return std::nullopt;
   }
@@ -86,6 +167,12 @@ QString pastaDe(const QString& arquivo) {
   return nativo(QFileInfo(arquivo).absolutePath());
 }
 
+// "o arquivo …/SOLVANE.FDB", or the database's when no file is named.
+QString oArquivo(const FalhaDaMaquina& f) {
+  return f.local.isEmpty() ? QStringLiteral("o arquivo do banco de dados")
+                           : QStringLiteral("o arquivo %1").arg(nativo(f.local));
+}
+
 // A folder of another disk to suggest for the database: the account's own, when it is not on
 // the disk that failed.
 QString pastaSugerida(const QString& local) {
@@ -108,7 +195,12 @@ std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, b
 }
 
 std::optional<FalhaDaMaquina> FalhaDoArquivo(int numero, const QString& arquivo, bool gravacao) {
-  std::optional<FalhaDaMaquina> f = FalhaDoSistema(numero, arquivo, gravacao);
+  // A file of the system's own is opened and renamed by its name: a file system that finds
+  // the call invalid (FAT, a Windows share) refuses a character of the name. The database
+  // engine's calls meet it for other reasons.
+  std::optional<FalhaDaMaquina> f =
+      numero == EINVAL ? FalhaDaMaquina{CausaDaMaquina::NomeInvalido, arquivo, gravacao}
+                       : FalhaDoSistema(numero, arquivo, gravacao);
   if (f) f->banco = false;
   return f;
 }
@@ -218,6 +310,46 @@ QString TextoDaFalha(const FalhaDaMaquina& f) {
                  "precisa")
           .arg(tipo, pastaDe(f.local));
     }
+    case CausaDaMaquina::FalhaDoDisco:
+      return QStringLiteral("o disco que guarda %1 falhou ao %2")
+          .arg(oArquivo(f), f.gravacao ? QStringLiteral("gravar") : QStringLiteral("ler"));
+    case CausaDaMaquina::DiscosDiferentes:
+      return QStringLiteral(
+                 "%1 seria passado de um disco para outro, o que o sistema operacional não faz "
+                 "numa troca de nome")
+          .arg(oArquivo(f));
+    case CausaDaMaquina::NomeLongoDemais:
+      return QStringLiteral("o caminho d%1 é mais longo do que o disco admite").arg(oArquivo(f));
+    case CausaDaMaquina::AtalhosEmCiclo:
+      return QStringLiteral(
+                 "o caminho d%1 passa por atalhos (links simbólicos) demais, ou por atalhos que "
+                 "apontam uns para os outros em ciclo")
+          .arg(oArquivo(f));
+    case CausaDaMaquina::EmUso:
+      return QStringLiteral("%1 está em uso por outro programa").arg(oArquivo(f));
+    case CausaDaMaquina::PastaNoLugar:
+      return onde.isEmpty() ? QStringLiteral("há uma pasta no lugar do arquivo do banco de dados")
+                            : QStringLiteral("%1 é uma pasta, não um arquivo").arg(onde);
+    case CausaDaMaquina::ArquivosAbertosDemais:
+      return QStringLiteral("há arquivos abertos demais no computador");
+    case CausaDaMaquina::Interrompida:
+      return QStringLiteral("o sistema operacional interrompeu uma operação n%1").arg(oArquivo(f));
+    case CausaDaMaquina::ConexaoComODisco:
+      return QStringLiteral("a conexão com o servidor da pasta da rede que guarda %1 falhou")
+          .arg(oArquivo(f));
+    case CausaDaMaquina::DiscoDesligado:
+      return QStringLiteral("o disco que guarda %1 não está ligado").arg(oArquivo(f));
+    case CausaDaMaquina::NomeInvalido:
+      return onde.isEmpty()
+                 ? QStringLiteral("o disco não aceita o nome do arquivo do banco de dados")
+                 : QStringLiteral("o disco de %1 não aceita o nome %2")
+                       .arg(pastaDe(f.local), QFileInfo(f.local).fileName());
+    case CausaDaMaquina::JaExiste:
+      return onde.isEmpty() ? QStringLiteral("já existe um arquivo com o nome do banco de dados")
+                            : QStringLiteral("já existe um arquivo %1").arg(onde);
+    case CausaDaMaquina::PastaCheia:
+      return QStringLiteral("a pasta %1 já tem o máximo de itens que o seu disco admite")
+          .arg(onde.isEmpty() ? QStringLiteral("do banco de dados") : pastaDe(f.local));
   }
   return {};
 }
@@ -238,6 +370,38 @@ QString TextoNoArquivo(const FalhaDaMaquina& f) {
                        "leitura nele");
     case CausaDaMaquina::ArquivoInexistente:
       return QStringLiteral("ele não existe");
+    case CausaDaMaquina::FalhaDoDisco:
+      return f.gravacao ? QStringLiteral("o disco falhou ao gravá-lo")
+                        : QStringLiteral("o disco falhou ao lê-lo");
+    case CausaDaMaquina::DiscosDiferentes:
+      return QStringLiteral(
+          "ele seria passado de um disco para outro, o que o sistema operacional não faz numa "
+          "troca de nome");
+    case CausaDaMaquina::NomeLongoDemais:
+      return QStringLiteral("o caminho dele é mais longo do que o disco admite");
+    case CausaDaMaquina::AtalhosEmCiclo:
+      return QStringLiteral(
+          "o caminho dele passa por atalhos (links simbólicos) demais, ou por atalhos que "
+          "apontam uns para os outros em ciclo");
+    case CausaDaMaquina::EmUso:
+      return QStringLiteral("ele está em uso por outro programa");
+    case CausaDaMaquina::PastaNoLugar:
+      return f.gravacao ? QStringLiteral("já existe uma pasta com esse nome")
+                        : QStringLiteral("ele é uma pasta, não um arquivo");
+    case CausaDaMaquina::Interrompida:
+      return QStringLiteral("o sistema operacional interrompeu a %1")
+          .arg(f.gravacao ? QStringLiteral("gravação") : QStringLiteral("leitura"));
+    case CausaDaMaquina::ConexaoComODisco:
+      return QStringLiteral("a conexão com o servidor da pasta da rede %1 falhou")
+          .arg(pastaDe(f.local));
+    case CausaDaMaquina::DiscoDesligado:
+      return QStringLiteral("o disco dele não está ligado");
+    case CausaDaMaquina::NomeInvalido:
+      return QStringLiteral(
+          "o disco não aceita esse nome (um caractere que o seu sistema de arquivos não "
+          "admite)");
+    case CausaDaMaquina::JaExiste:
+      return QStringLiteral("já existe um arquivo com esse nome");
     default:
       return TextoDaFalha(f);
   }
@@ -300,6 +464,46 @@ QString OQueFazer(const FalhaDaMaquina& f) {
                             "Grave-o numa pasta de um disco formatado em ext4 (no Linux) ou NTFS "
                             "(no Windows)%1."))
           .arg(pastaSugerida(f.local));
+    case CausaDaMaquina::FalhaDoDisco:
+      return QStringLiteral(
+          "Confira o disco (numa pasta da rede, a conexão com o servidor) e tente de novo; se "
+          "a falha se repetir, use outro disco e peça ao técnico que examine este.");
+    case CausaDaMaquina::DiscosDiferentes:
+      return QStringLiteral(
+          "Use uma pasta comum, sem atalho para outro disco nem disco montado dentro dela.");
+    case CausaDaMaquina::NomeLongoDemais:
+      return QStringLiteral("Use um nome mais curto, ou uma pasta mais perto do início do disco.");
+    case CausaDaMaquina::AtalhosEmCiclo:
+      return QStringLiteral(
+          "Confira para onde aponta cada atalho do caminho (um não pode apontar para outro que "
+          "volta a ele), ou use outra pasta.");
+    case CausaDaMaquina::EmUso:
+      return QStringLiteral(
+          "Feche o programa que usa o arquivo (neste ou em outro computador), ou espere que "
+          "ele termine, e tente de novo.");
+    case CausaDaMaquina::PastaNoLugar:
+      return f.gravacao
+                 ? QStringLiteral("Use outro nome para o arquivo, ou tire essa pasta do lugar.")
+                 : QStringLiteral("Escolha um arquivo, não uma pasta.");
+    case CausaDaMaquina::ArquivosAbertosDemais:
+      return QStringLiteral(
+          "Feche outros programas e tente de novo; se não bastar, reinicie o computador.");
+    case CausaDaMaquina::Interrompida:
+      return QStringLiteral("Tente de novo.");
+    case CausaDaMaquina::ConexaoComODisco:
+      return QStringLiteral(
+          "Confira a rede e se o servidor da pasta está ligado, abra a pasta de novo (ou "
+          "reconecte a unidade da rede) e tente de novo.");
+    case CausaDaMaquina::DiscoDesligado:
+      return QStringLiteral("Ligue o disco (ou ponha-o de volta) e tente de novo.");
+    case CausaDaMaquina::NomeInvalido:
+      return QStringLiteral(
+          "Use um nome só com letras, algarismos, espaços, \"-\" e \"_\" (sem \\ / : * ? "
+          "\" < > |).");
+    case CausaDaMaquina::JaExiste:
+      return QStringLiteral("Use outro nome, ou tire do lugar o arquivo que está nele.");
+    case CausaDaMaquina::PastaCheia:
+      return QStringLiteral("Use outra pasta, ou tire dessa os arquivos de que não precisa.");
   }
   return {};
 }

@@ -20,6 +20,19 @@ enum class CausaDaMaquina {
   SemMemoria,                // the computer's memory ran out
   CotaEsgotada,              // the account's disk quota ran out (the disk may have room)
   SistemaDeArquivosIncapaz,  // the disk's file system lacks an operation (FAT: no chmod)
+  FalhaDoDisco,              // the disk (or the network folder's server) failed a read or write
+  DiscosDiferentes,          // a rename would move the file from one disk to another
+  NomeLongoDemais,           // the name, or the path to it, is longer than the disk takes
+  AtalhosEmCiclo,            // too many links on the way, or links pointing at each other
+  EmUso,                     // another program holds the file (running it, a lock, a mount)
+  PastaNoLugar,              // a folder stands where the file goes
+  ArquivosAbertosDemais,     // the program or the computer may open no more files
+  Interrompida,              // the system interrupted the call (after the retries)
+  ConexaoComODisco,          // a network folder's server: gone, changed under it, no lock
+  DiscoDesligado,            // the disk is not there (taken out, turned off)
+  NomeInvalido,              // a character in the name the disk's file system does not take
+  JaExiste,                  // a file stands where a new one was to be made
+  PastaCheia,                // a folder holds the most entries its file system takes
 };
 
 struct FalhaDaMaquina {

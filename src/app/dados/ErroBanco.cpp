@@ -14,7 +14,9 @@ bool ErroBanco::conflito() const {
 }
 
 std::optional<FalhaDaMaquina> ErroBanco::causaDaMaquina() const {
-  if (codigos_.isEmpty() || perdida_) return std::nullopt;
+  // Another process holding the database is told as such, whatever the system's number of
+  // its lock (EAGAIN is a file in use to the judge).
+  if (codigos_.isEmpty() || perdida_ || bancoEmUsoPorOutroProcesso()) return std::nullopt;
   if (tem(kSemMemoria) || tem(kOrdenacaoSemMemoria))
     return FalhaDaMaquina{CausaDaMaquina::SemMemoria, {}};
   // The engine checks its lock folder with access(2) and names the folder last.

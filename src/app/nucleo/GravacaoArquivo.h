@@ -41,20 +41,32 @@ QString MensagemNaoGravou(const QString& arquivo, int erroSistema,
 QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema);
 
 // A file written whole or not at all. It is written beside its place under a temporary name
-// ("<nome>.<sorteio>.gravando"), every write checked; completa() then writes out what is held,
-// syncs it to the disk and closes it, each step checked, and only poeNoLugar() renames it over
-// the file of that name, in one step that replaces it. Until then the earlier file stays as it
-// was; a failure anywhere throws ErroGravacao naming the file (the name the clerk knows) and
-// the cause, and the temporary file is removed when the object goes. So a file is told
-// written only when all of it is on the disk. (QSaveFile is not used: with Qt 6.4 its commit()
-// says true when the last buffer did not reach a full disk, and puts the cut file in place.)
+// of its own ("<nome>.<sorteio>.gravando", made only where no file of that name is), every
+// write checked; completa() then writes out what is held, syncs it to the disk and closes it,
+// each step checked, and only poeNoLugar() renames it over the file of that name, in one step
+// that replaces it. Until then the earlier file stays as it was; a failure anywhere throws
+// ErroGravacao naming the file (the name the clerk knows) and the cause, and the temporary file
+// is removed when the object goes. So a file is told written only when all of it is on the
+// disk. (QSaveFile is not used: with Qt 6.4 its commit() says true when the last buffer did not
+// reach a full disk, and puts the cut file in place.)
+//
+// Two writers of one file (two workstations exporting into one shared folder) never share a
+// temporary file: the last rename wins, and each put a whole file in place. The temporary file
+// is locked while its writer lives (a lock the system lets go of when the process ends, killed
+// too, and that a network folder's server keeps where it takes locks), so the next writer of
+// the file removes what a killed writer of it left and never a living writer's.
+//
+// A link is followed to its end (a chain too): the file it points at is the one replaced, its
+// temporary file made beside it (on its disk), and the link stays a link. A link to a file that
+// is not there, or into a folder that is not there, is refused naming both. The earlier file's
+// permissions, group and owner are kept where the account may set them; where keeping what the
+// account may not set would take the file from those who use it now, it is refused before
+// anything is written.
 class ArquivoInteiro {
  public:
-  // Creates the temporary file; throws ErroGravacao when it cannot. A link at `caminho` stays
-  // a link: the file it points at is the one replaced. `temporario` is a name of the caller's
-  // that must not exist (a set of files removes what a killed run left under its names);
-  // empty, one of its own.
-  explicit ArquivoInteiro(const QString& caminho, const QString& temporario = {});
+  // Creates the temporary file; throws ErroGravacao when it cannot, or when the file cannot be
+  // replaced as it is (a link that leads nowhere, a group or owner the account cannot keep).
+  explicit ArquivoInteiro(const QString& caminho);
   ~ArquivoInteiro();
   ArquivoInteiro(const ArquivoInteiro&) = delete;
   ArquivoInteiro& operator=(const ArquivoInteiro&) = delete;
@@ -79,12 +91,22 @@ class ArquivoInteiro {
   void despeja();
   [[noreturn]] void falha() const;
 
+  void cria();
+  void mantemDonoEGrupo();
+  void confereTemporario() const;
+  void largaTemporario();
+
   QString caminho_;     // as the clerk knows it
-  QString destino_;     // the file replaced (a link's target)
+  QString destino_;     // the file replaced (a link's target, to its end)
+  QString lugar_;       // the file a failed call is judged at: a link's end, else caminho_
   QString temporario_;  // where it is written until it is put in place
   QFile arquivo_;
   QByteArray pendente_;
   std::unique_ptr<Saida> saida_;
+  // A second descriptor of the temporary file, holding its lock until it is put in place or
+  // removed (the file itself is closed once complete); -1 when none.
+  int trava_ = -1;
+  qint64 escritos_ = 0;
   bool criado_ = false, completo_ = false, colocado_ = false;
   // The first failure, kept until it is told.
   bool falhou_ = false;
@@ -92,6 +114,11 @@ class ArquivoInteiro {
   QFileDevice::FileError erroQt_ = QFileDevice::NoError;
   QString textoQt_;
 };
+
+// Removes what killed writers left in `pasta`: the temporary files of the file `nome`, or of
+// every file when `nome` is empty. A temporary file a living writer holds (its lock taken) is
+// kept, and so is one whose writer cannot be told (a file system without locks).
+void RemoveRestos(const QString& pasta, const QString& nome = {});
 
 // Makes `pasta` and the folders above it that are missing; one that exists is kept.
 void CriaPasta(const QString& pasta);

@@ -457,6 +457,81 @@ class TstDirf : public QObject {
                             "00000001 - ANA: folha 12/2019 (DEMITIDO), folha 13/2019 (DEMITIDO)"));
   }
 
+  // The payroll's income tax deducted two dependants each month and in the thirteenth salary
+  // (I_DEP_IR of 999 and 996, as the calculation stores it). The deduction is declared (RTDP)
+  // where an event linked to RTDP carries it; every month it does not is named at the end with
+  // the employee and the count, never a plain success. A month without the deduction is not.
+  void deducaoDeDependentes_data() {
+    QTest::addColumn<QStringList>("mesesRtdp");  // periods with the RTDP event's 379,18
+    QTest::addColumn<QString>("rtdp");           // the RTDP record; empty: none
+    QTest::addColumn<QString>("nomeado");        // after "00000001 - ANA: "; empty: nobody
+    QTest::newRow("nenhum evento leva a dedução")
+        << QStringList{} << QString() << "2 dependentes de julho a dezembro e no 13º salário";
+    QTest::newRow("declarada até novembro") << QStringList{"07", "08", "09", "10", "11"}
+                                            << "RTDP|||||||37918|37918|37918|37918|37918|||"
+                                            << "2 dependentes em dezembro e no 13º salário";
+    QTest::newRow("declarada em todos os meses")
+        << QStringList{"07", "08", "09", "10", "11", "12", "13"}
+        << "RTDP|||||||37918|37918|37918|37918|37918|37918|37918|" << QString();
+  }
+  void deducaoDeDependentes() {
+    QFETCH(QStringList, mesesRtdp);
+    QFETCH(QString, rtdp);
+    QFETCH(QString, nomeado);
+    orgao();
+    evento(QStringLiteral("999"), QStringLiteral("RTIRF"));
+    evento(QStringLiteral("996"), QStringLiteral("RTIRF"));
+    evento(QStringLiteral("801"), QStringLiteral("RTDP"));
+    const QString ana = QStringLiteral("00000001"), bia = QStringLiteral("00000002");
+    servidor(ana, kCpfA, QStringLiteral("ANA"));
+    servidor(bia, QStringLiteral("100.000.001-08"), QStringLiteral("BIA"));
+    const auto dependentes = [&](const QString& id, const QString& mes, const QString& ev, int n) {
+      con().executar(QStringLiteral("UPDATE FINANCEIRO SET I_DEP_IR = :N WHERE IDSERVIDOR = :S "
+                                    "AND MES = :M AND ANO = '2019' AND IDEVENTO = :E"),
+                     {{QStringLiteral("N"), n},
+                      {QStringLiteral("S"), id},
+                      {QStringLiteral("M"), mes},
+                      {QStringLiteral("E"), ev}});
+    };
+    for (const char* m : {"07", "08", "09", "10", "11", "12"}) {
+      const QString mes = QString::fromLatin1(m);
+      lancamento(ana, mes, "001", "5000,00");
+      lancamento(ana, mes, "999", "412,21");
+      dependentes(ana, mes, QStringLiteral("999"), 2);
+      // Taxed without dependants: nothing to declare.
+      lancamento(bia, mes, "001", "4000,00");
+      lancamento(bia, mes, "999", "250,00");
+      dependentes(bia, mes, QStringLiteral("999"), 0);
+    }
+    lancamento(ana, "13", "200", "5000,00");
+    lancamento(ana, "13", "996", "412,21");
+    dependentes(ana, QStringLiteral("13"), QStringLiteral("996"), 2);
+    for (const QString& mes : mesesRtdp)
+      lancamento(ana, mes, "801", "379,18");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    // In CPF order: BIA (100...), then ANA (111...).
+    QStringList esperado{"RTRT|||||||400000|400000|400000|400000|400000|400000||",
+                         "RTIRF|||||||25000|25000|25000|25000|25000|25000||",
+                         "RTRT|||||||500000|500000|500000|500000|500000|500000|500000|"};
+    if (!rtdp.isEmpty()) esperado << rtdp;
+    esperado << "RTIRF|||||||41221|41221|41221|41221|41221|41221|41221|";
+    QCOMPARE(comPrefixo(linhas(), "RT"), esperado);
+    const QString sucesso = QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!");
+    if (nomeado.isEmpty()) {
+      QCOMPARE(r.mensagem, sucesso);
+      return;
+    }
+    QCOMPARE(
+        r.mensagem,
+        sucesso +
+            QStringLiteral("\n\nAtenção, dedução de dependentes que o arquivo não declara "
+                           "(registro RTDP): o IRRF da folha deduziu estes dependentes e nenhum "
+                           "evento vinculado ao RTDP (\"Vinculação DIRF\" do evento) leva a "
+                           "dedução ao arquivo. Informe-a no programa da DIRF:\n00000001 - ANA: ") +
+            nomeado);
+  }
+
   // Two people under one CPF (a typing error) would be one beneficiary carrying both
   // incomes: refused naming both, also when the other one's amounts would only join through
   // the CPF; an earlier file stays.

@@ -451,7 +451,8 @@ bd::Linhas listaVinculos(bd::Transacao& t, int anoBase) {
           << QStringLiteral("S.IDVINCULO") << QStringLiteral("V.VINCULO")
           << QStringLiteral("S.REGIME") << QStringLiteral("S.CATEGORIA_SEFIP")
           << QStringLiteral("M.DESCONTA_INSS") << QStringLiteral("M.DESCONTA_RPPS")
-          << QStringLiteral("M.FGTS");
+          << QStringLiteral("M.FGTS") << QStringLiteral("S.RACA AS RACA_DO_CADASTRO")
+          << QStringLiteral("S.SEXO AS SEXO_DO_CADASTRO");
   return t.consultar(
       QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + u' ' + kSelecao + kOrdem,
       parametrosSelecao(anoBase));
@@ -621,8 +622,8 @@ QString enumera(const QStringList& itens) {
 // What the file writes of its own where the register has nothing, or where the register
 // contradicts itself, named with the bond: the default CBO and weekly hours of a bond without
 // the December record or whose December position lacks them, the bond type the register does
-// not tell (TipoDoVinculo), and the schooling "00" of a bond without it. Weekly hours that are
-// not whole refuse the file.
+// not tell (TipoDoVinculo), the schooling "00", the race and the sex of a bond without them.
+// Weekly hours that are not whole refuse the file.
 void anotaPadroes(const bd::Linha& s, const Valores& v, const TipoDeVinculo& tipo, int anoBase,
                   arquivos::ListaProblemas& lista) {
   const Dono dono = donoDe(s);
@@ -670,6 +671,14 @@ void anotaPadroes(const bd::Linha& s, const Valores& v, const TipoDeVinculo& tip
     aviso(a);
   if (arquivos::SemControles(s["CODIGO_INSTRUCAO"].texto()).trimmed().isEmpty())
     aviso(QStringLiteral("grau de instrução da RAIS não informado: escrito 00"));
+  if (arquivos::SemControles(s["RACA_DO_CADASTRO"].texto()).trimmed().isEmpty())
+    aviso(QStringLiteral("raça/cor da RAIS não informada: escrito %1")
+              .arg(arquivos::SemControles(s["RACA"].texto()).trimmed()));
+  if (const QString sexo = arquivos::SemControles(s["SEXO_DO_CADASTRO"].texto()).trimmed();
+      sexo != u"M" && sexo != u"F")
+    aviso((sexo.isEmpty() ? QStringLiteral("sexo não informado")
+                          : QStringLiteral("sexo \"%1\" não é F nem M").arg(sexo)) +
+          QStringLiteral(": escrito %1 (masculino)").arg(s["CODIGO_SEXO"].texto()));
 }
 
 // The bonds of the base year the selection leaves out (those in force on some day of it, and

@@ -53,7 +53,7 @@ class TstFrmDirfRais : public QObject {
     // An effective statutory servant under the general scheme: the RAIS type 31.
     con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-96', PISPASEP = "
                                   "'123.45678.90-0', D_NASCIMENTO = '1980-05-06', REGIME = '01', "
-                                  "%1 = 'S'")
+                                  "SEXO = 'F', RACA = '8', %1 = 'S'")
                        .arg(QString::fromLatin1(campo)));
     Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"),
                               .mes = QStringLiteral("12"),

@@ -103,7 +103,7 @@ class TstRais : public QObject {
         QStringLiteral("UPDATE SERVIDORES SET RAIS = 'S', CPF = :CPF, PISPASEP = :PIS, "
                        "D_NASCIMENTO = '1980-05-06', ESCOLARIDADERAIS = '7', "
                        "CARTEIRA_PROFISSIONAL = '1234', CARTEIRA_SERIE = '12', SEXO = 'F', "
-                       "REGIME = '01' "
+                       "RACA = '8', REGIME = '01' "
                        "WHERE IDSERVIDOR = :ID"),
         {{QStringLiteral("CPF"), cpf}, {QStringLiteral("PIS"), pis}, {QStringLiteral("ID"), id}});
   }
@@ -312,7 +312,7 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 149, 154), QStringLiteral("252105"));
     QCOMPARE(Trecho(r, 163, 180), QStringLiteral("000123456000190000"));
     QCOMPARE(Trecho(r, 262, 270), QStringLiteral("000300000"));
-    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000050000122"));
+    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000050000128"));
     QCOMPARE(Trecho(r, 306, 306), QStringLiteral("2"));
     QCOMPARE(Trecho(r, 496, 502), QStringLiteral("2704302"));
   }
@@ -328,7 +328,7 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 137, 145), QString(9, u'0'));
     QCOMPARE(Trecho(r, 149, 154), QStringLiteral("411010"));
     QCOMPARE(Trecho(r, 163, 270), QString(108, u'0'));
-    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000000000002"));
+    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000000000008"));
   }
 
   void decimoNoMesDoAniversario() {
@@ -395,6 +395,8 @@ class TstRais : public QObject {
     QCOMPARE(Valor9(Dinheiro::deCentavos(centavos)), texto);
   }
 
+  // The race and the sex the register does not hold are written as the layout's defaults (race
+  // 2, sex 1) and named at the end with what was written.
   void racaVazia_data() {
     QTest::addColumn<QString>("raca");
     QTest::addColumn<QString>("escrita");
@@ -410,12 +412,52 @@ class TstRais : public QObject {
     orgao();
     servidor(kId);
     pago(kId);
-    if (!raca.isNull())
+    if (raca.isNull())
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET RACA = NULL"));
+    else
       con().executar(QStringLiteral("UPDATE SERVIDORES SET RACA = :R"),
                      {{QStringLiteral("R"), raca}});
-    const QString r = gera().value(2);
+    const Resultado g = Gera(con(), pedido(), caminho());
+    QVERIFY2(g.gravado, qPrintable(g.mensagem));
+    const QString r = LinhasArquivo(caminho()).value(2);
     QCOMPARE(r.size(), kTamanhoRegistro);
     QCOMPARE(Trecho(r, 293, 293), escrita);
+    QCOMPARE(g.mensagem.contains(QStringLiteral("raça/cor da RAIS não informada: escrito 2")),
+             escrita != raca);
+  }
+
+  void sexoPadrao_data() {
+    QTest::addColumn<QString>("sexo");  // null: not stored
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("aviso");  // empty: none
+    QTest::newRow("F") << "F"
+                       << "2" << QString();
+    QTest::newRow("M") << "M"
+                       << "1" << QString();
+    QTest::newRow("nulo") << QString() << "1"
+                          << "sexo não informado: escrito 1 (masculino)";
+    QTest::newRow("outro") << "X"
+                           << "1"
+                           << "sexo \"X\" não é F nem M: escrito 1 (masculino)";
+  }
+  void sexoPadrao() {
+    QFETCH(QString, sexo);
+    QFETCH(QString, escrito);
+    QFETCH(QString, aviso);
+    orgao();
+    cargo();
+    servidor(kId);
+    mensal(kId, "12", "3200,00", QStringLiteral("0001"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SEXO = NULLIF(:S, '')"),
+                   {{QStringLiteral("S"), sexo}});
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 306, 306), escrito);
+    if (aviso.isEmpty())
+      QCOMPARE(r.mensagem, sucesso());
+    else
+      QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: ") + aviso),
+               qPrintable(r.mensagem));
   }
 
   void mesNegativoRecusa() {

@@ -32,6 +32,7 @@ constexpr int kCampos = 13;  // January to December, then the thirteenth salary
 const QString kLeiaute = QStringLiteral("AT65HD8");
 const QString kReceita = QStringLiteral("0561");
 const QString kN = QStringLiteral("N");
+const QString kS = QStringLiteral("S");
 
 using Valores = std::array<Dinheiro, kCampos>;
 // Per employee row, per record code, the thirteen accumulators.
@@ -268,6 +269,16 @@ bool temRendimento(const QHash<QString, Valores>& porCodigo) {
   return false;
 }
 
+// Whether a record code's year sums above zero: the record is written (registrosValores).
+bool temCodigo(const QHash<QString, Valores>& porCodigo, const QString& codigo) {
+  const auto v = porCodigo.constFind(codigo);
+  if (v == porCodigo.constEnd()) return false;
+  Dinheiro soma;
+  for (const Dinheiro& d : *v)
+    soma += d;
+  return soma > Dinheiro{};
+}
+
 void soma(QHash<QString, Valores>& a, const QHash<QString, Valores>& b) {
   for (auto i = b.constBegin(); i != b.constEnd(); ++i)
     for (int c = 0; c < kCampos; ++c)
@@ -331,17 +342,33 @@ QDate dataDe(const bd::Linha& l, const char* coluna) {
   return l[coluna].nulo() ? QDate() : l[coluna].data();
 }
 
+// The relations of "Dependentes" that give the INFPA's relation (Dependencia), as the clerk
+// picks them.
+const QString kRelacoes = QStringLiteral("CONJUGE, FILHO, PAI, MAE, NETO, SOBRINHO, OUTROS");
+
 void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor,
            const QVector<bd::Linha>& dependentes) {
-  for (const bd::Linha& d : dependentes)
-    f.escrever(
-        RegistroLista(leiautes().infpa, donoDependente(servidor, d))
-            .pessoa(d["DEPENDENTE"].texto())
-            .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
-            .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
-            .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
-            .valor(QStringLiteral("nome"), d["DEPENDENTE"].texto())
-            .valor(QStringLiteral("relação de dependência"), Dependencia(d["TIPO"].texto())));
+  for (const bd::Linha& d : dependentes) {
+    const Dono quem = donoDependente(servidor, d);
+    const QString tipo = arquivos::SemControles(d["TIPO"].texto()).trimmed();
+    const QString relacao = Dependencia(tipo);
+    // The field is written empty for a relation the file has no code for: named.
+    if (relacao.isEmpty())
+      f.problemas().anota(
+          quem,
+          (tipo.isEmpty()
+               ? QStringLiteral("relação não informada")
+               : QStringLiteral("relação \"%1\" não é uma da lista (%2)").arg(tipo, kRelacoes)) +
+              QStringLiteral(": relação de dependência vazia no registro INFPA"),
+          arquivos::Gravidade::Aviso);
+    f.escrever(RegistroLista(leiautes().infpa, quem)
+                   .pessoa(d["DEPENDENTE"].texto())
+                   .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
+                   .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
+                   .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
+                   .valor(QStringLiteral("nome"), d["DEPENDENTE"].texto())
+                   .valor(QStringLiteral("relação de dependência"), relacao));
+  }
 }
 
 // A beneficiary's value records in code order: a code is written when its year has income;
@@ -500,6 +527,10 @@ Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores
   return p;
 }
 
+bool declara(const Beneficiario& b, const QString& codigo) {
+  return temCodigo(b.valores, codigo);
+}
+
 // Every record of the file, in order, through the file object, which gathers what they found.
 void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha& orgao,
              const Pedido& p, const Dependentes& dependentes, const Progresso& progresso) {
@@ -508,8 +539,24 @@ void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha&
   for (int i = 0; i < total; ++i) {
     const Beneficiario& b = plano.beneficiarios[i];
     const bd::Linha& primeiro = *b.vinculos.first();
-    f.escrever(b.registro);
-    infpa(f, primeiro, dependentes.value(primeiro["IDSERVIDOR"].texto()));
+    const QVector<bd::Linha> alimentandos = dependentes.value(primeiro["IDSERVIDOR"].texto());
+    if (alimentandos.isEmpty()) {
+      f.escrever(b.registro);
+      // An alimony deduction declared without whom the alimony is paid to.
+      if (declara(b, QStringLiteral("RTPA")))
+        f.problemas().anota(b.registro.dono(),
+                            QStringLiteral("dedução de pensão alimentícia (RTPA) declarada sem o "
+                                           "beneficiário da pensão (registro INFPA): marque "
+                                           "\"Pensionista ?\" S no dependente que a recebe, em "
+                                           "\"Dependentes\""),
+                            arquivos::Gravidade::Aviso);
+    } else {
+      // The alimony beneficiaries' records follow: the beneficiary's indicator says so.
+      RegistroLista r = b.registro;
+      r.valor(QStringLiteral("alimentando"), kS);
+      f.escrever(r);
+    }
+    infpa(f, primeiro, alimentandos);
     registrosValores(f, b.registro.dono(), b.valores, b.recusadas);
     if (progresso) progresso(i + 1, total);
   }
@@ -591,6 +638,41 @@ QString avisoDependentes(const Plano& plano) {
       "Atenção, dedução de dependentes que o arquivo não declara (registro RTDP): o IRRF da folha "
       "deduziu estes dependentes e nenhum evento vinculado ao RTDP (\"Vinculação DIRF\" do "
       "evento) leva a dedução ao arquivo. Informe-a no programa da DIRF:"));
+}
+
+// What the file declares without a datum the layout asks with it and the register does not
+// keep, by beneficiary: an alimony beneficiary of his other bonds (the file takes the first
+// bond's), a private pension without its entity (the file writes no INFPC, and its indicator
+// "N"), an exempt income for serious illness without the date of the medical report (BPFDEC's
+// date is empty).
+QString avisoSemDadoDoCadastro(const Plano& plano, const Dependentes& dependentes) {
+  arquivos::ListaProblemas lista;
+  for (const Beneficiario& b : plano.beneficiarios) {
+    // The alimony beneficiaries are those of the person's first bond: another bond's are named.
+    const QString primeiro = (*b.vinculos.first())["IDSERVIDOR"].texto().trimmed();
+    for (const bd::Linha* s : b.vinculos.mid(1))
+      for (const bd::Linha& d : dependentes.value((*s)["IDSERVIDOR"].texto()))
+        lista.fora(b.registro.dono(),
+                   QStringLiteral("beneficiário da pensão %1 - %2, do vínculo %3, sem registro "
+                                  "INFPA (o arquivo leva os do primeiro vínculo, %4)")
+                       .arg(d["IDDEPENDENTE"].texto().trimmed(),
+                            arquivos::SemControles(d["DEPENDENTE"].texto()).trimmed(),
+                            (*s)["IDSERVIDOR"].texto().trimmed(), primeiro));
+    QStringList codigos;
+    for (const char* c : {"RTPP", "ESPP"})
+      if (declara(b, QString::fromLatin1(c))) codigos << QString::fromLatin1(c);
+    if (!codigos.isEmpty())
+      lista.fora(b.registro.dono(),
+                 QStringLiteral("previdência complementar (%1) sem a entidade que a recebe (CNPJ "
+                                "e nome, registro INFPC)")
+                     .arg(codigos.join(QStringLiteral(", "))));
+    if (declara(b, QStringLiteral("RIMOG")))
+      lista.fora(b.registro.dono(),
+                 QStringLiteral("rendimento isento por moléstia grave (RIMOG) sem a data do laudo "
+                                "(registro BPFDEC)"));
+  }
+  return lista.deixados(
+      QStringLiteral("Atenção, dados que o arquivo não traz; informe-os no programa da DIRF:"));
 }
 
 }  // namespace
@@ -688,6 +770,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
     r.mensagem += QStringLiteral("\n\n") + inativos;
   if (const QString semDeducao = avisoDependentes(plano); !semDeducao.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + semDeducao;
+  if (const QString semDado = avisoSemDadoDoCadastro(plano, dependentes); !semDado.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + semDado;
+  if (const QString avisos = a.problemas.avisos(); !avisos.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + avisos;
   if (const QString sem = semCompetencia.aviso(QStringLiteral("DIRF")); !sem.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + sem;
   return r;

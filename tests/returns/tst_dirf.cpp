@@ -345,6 +345,14 @@ class TstDirf : public QObject {
     QCOMPARE(l.mid(4, 3),
              QStringList({"BPFDEC|11122233396|PRIMEIRO VINCULO||N|N|", "RTRT|150000|||||||||||||",
                           "BPFDEC|22233344405|BIA||N|N|"}));
+    // The second bond's alimony beneficiary is not in the file: named, with where to type it.
+    QVERIFY(QFile::remove(caminho()));
+    QCOMPARE(Gera(con(), Pedido{}, caminho()).mensagem,
+             QStringLiteral(
+                 "Arquivo DIRF2020.TXT gerado com sucesso!\n\nAtenção, dados que o "
+                 "arquivo não traz; informe-os no programa da DIRF:\n00000001 - PRIMEIRO VINCULO: "
+                 "beneficiário da pensão 001 - DO SEGUNDO, do vínculo 00000002, sem "
+                 "registro INFPA (o arquivo leva os do primeiro vínculo, 00000001)"));
   }
 
   void dependentesPensionistas() {
@@ -365,6 +373,102 @@ class TstDirf : public QObject {
     QCOMPARE(comPrefixo(l, "INFPA"),
              QStringList({"INFPA|55566677720|20010203|JOAO|04|", "INFPA|||ZE||"}));
     QCOMPARE(l.indexOf("INFPA|55566677720|20010203|JOAO|04|"), 5);
+  }
+
+  // What the beneficiary's record says agrees with the records that follow it: "S" in the
+  // alimony indicator when the register's alimony beneficiaries ("Pensionista ?" S) follow as
+  // INFPA, "N" otherwise. What the file declares without a datum the register holds or keeps
+  // is named at the end, never a plain success: an alimony deduction (RTPA) without an alimony
+  // beneficiary and a relation the INFPA writes empty (to correct in the register), a private
+  // pension without its entity and an exempt income for serious illness without the date of
+  // the report (to type in the DIRF program).
+  void indicadoresDoBeneficiario_data() {
+    QTest::addColumn<QString>("relacao");  // the alimony beneficiary's TIPO; "-": none
+    QTest::addColumn<QString>("codigo");   // the record of event 401's 100,00; empty: none
+    QTest::addColumn<QString>("bpfdec");
+    QTest::addColumn<QStringList>("infpa");
+    QTest::addColumn<QString>("cadastro");  // the end message's line to correct the register
+    QTest::addColumn<QString>("programa");  // its line to type in the DIRF program
+    const QString ana = QStringLiteral("BPFDEC|11122233396|ANA||");
+    QTest::newRow("sem pensão") << "-" << QString() << ana + "N|N|" << QStringList() << QString()
+                                << QString();
+    QTest::newRow("pensionista") << "FILHO"
+                                 << "RTPA" << ana + "S|N|"
+                                 << QStringList{"INFPA|55566677720|20010203|JOAO|04|"} << QString()
+                                 << QString();
+    QTest::newRow("dedução de pensão sem pensionista")
+        << "-"
+        << "RTPA" << ana + "N|N|" << QStringList()
+        << QStringLiteral(
+               "00000001 - ANA: dedução de pensão alimentícia (RTPA) declarada sem o beneficiário "
+               "da pensão (registro INFPA): marque \"Pensionista ?\" S no dependente que a "
+               "recebe, em \"Dependentes\"")
+        << QString();
+    QTest::newRow("relação fora da lista")
+        << "PRIMO" << QString() << ana + "S|N|" << QStringList{"INFPA|55566677720|20010203|JOAO||"}
+        << QStringLiteral(
+               "00000001 - ANA, dependente 001 - JOAO: relação \"PRIMO\" não é uma da lista "
+               "(CONJUGE, FILHO, PAI, MAE, NETO, SOBRINHO, OUTROS): relação de dependência vazia "
+               "no registro INFPA")
+        << QString();
+    QTest::newRow("relação vazia")
+        << "" << QString() << ana + "S|N|" << QStringList{"INFPA|55566677720|20010203|JOAO||"}
+        << QStringLiteral(
+               "00000001 - ANA, dependente 001 - JOAO: relação não informada: relação de "
+               "dependência vazia no registro INFPA")
+        << QString();
+    QTest::newRow("previdência complementar")
+        << "-"
+        << "RTPP" << ana + "N|N|" << QStringList() << QString()
+        << QStringLiteral(
+               "00000001 - ANA: previdência complementar (RTPP) sem a entidade que a "
+               "recebe (CNPJ e nome, registro INFPC)");
+    QTest::newRow("moléstia grave")
+        << "-"
+        << "RIMOG" << ana + "N|N|" << QStringList() << QString()
+        << QStringLiteral(
+               "00000001 - ANA: rendimento isento por moléstia grave (RIMOG) sem a "
+               "data do laudo (registro BPFDEC)");
+  }
+  void indicadoresDoBeneficiario() {
+    QFETCH(QString, relacao);
+    QFETCH(QString, codigo);
+    QFETCH(QString, bpfdec);
+    QFETCH(QStringList, infpa);
+    QFETCH(QString, cadastro);
+    QFETCH(QString, programa);
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    if (relacao != u"-")
+      con().executar(
+          QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, "
+                         "D_NASCIMENTO, PENSIONISTA, CPF_DEP) VALUES ('00000001', '001', 'JOAO', "
+                         ":TIPO, '2001-02-03', 'S', '555.666.777-20')"),
+          {{QStringLiteral("TIPO"), relacao}});
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    if (!codigo.isEmpty()) {
+      evento(QStringLiteral("401"), codigo);
+      lancamento(QStringLiteral("00000001"), "01", "401", "100,00");
+    }
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QStringList l = linhas();
+    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList{bpfdec});
+    QCOMPARE(comPrefixo(l, "INFPA"), infpa);
+    if (!codigo.isEmpty())
+      QCOMPARE(comPrefixo(l, codigo + u'|'), QStringList{codigo + "|10000|||||||||||||"});
+    QString esperada = QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!");
+    if (!programa.isEmpty())
+      esperada += QStringLiteral(
+                      "\n\nAtenção, dados que o arquivo não traz; informe-os no programa da "
+                      "DIRF:\n") +
+                  programa;
+    if (!cadastro.isEmpty())
+      esperada += QStringLiteral(
+                      "\n\nAtenção, o arquivo foi gravado com estes dados como estão no "
+                      "cadastro; corrija-os e gere o arquivo de novo:\n") +
+                  cadastro;
+    QCOMPARE(r.mensagem, esperada);
   }
 
   void dependencia_data() {
@@ -667,7 +771,7 @@ class TstDirf : public QObject {
         "VALUES ('00000001', '001', 'JOAO|', 'FILHO', 'S')"));
     lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
     const QStringList l = gera();
-    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233396|ANA LIMA||N|N|"}));
+    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233396|ANA LIMA||S|N|"}));
     QCOMPARE(comPrefixo(l, "INFPA"), QStringList({"INFPA|||JOAO|04|"}));
     QVERIFY2(comPrefixo(l, "DECPJ")
                  .value(0)

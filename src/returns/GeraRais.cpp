@@ -16,6 +16,7 @@
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
+#include "returns/Afastamentos.h"
 #include "returns/AnoBase.h"
 #include "returns/Competencias.h"
 #include "returns/InscricaoResponsavel.h"
@@ -731,31 +732,8 @@ void deixados(bd::Transacao& t, const bd::Linhas& vinculos, const QHash<QString,
 // for the clerk to type them in the RAIS program.
 using Afastamentos = QHash<QString, QStringList>;
 Afastamentos leAfastamentos(bd::Transacao& t, int anoBase) {
-  Afastamentos r;
-  const auto br = [](const bd::Linha& l, const char* coluna) {
-    return retornos::DataBr(dataDe(l, coluna));
-  };
-  for (const bd::Linha& l : t.consultar(
-           QStringLiteral(
-               "SELECT IDSERVIDOR, 'M' AS TIPO, D_AFASTAMENTO, D_RETORNO FROM MATERNIDADE "
-               "WHERE D_AFASTAMENTO <= :FIM AND (D_RETORNO IS NULL OR D_RETORNO > :INICIO) "
-               "UNION ALL SELECT IDSERVIDOR, TRIM(MOVIMENTO_SEFIP), D_AFASTAMENTO, D_RETORNO "
-               "FROM SUSTADO WHERE TRIM(MOVIMENTO_SEFIP) IN ('P1', 'P2', 'X') "
-               "AND D_AFASTAMENTO <= :FIM AND (D_RETORNO IS NULL OR D_RETORNO > :INICIO) "
-               "ORDER BY 1, 3"),
-           {{QStringLiteral("INICIO"), QDate(anoBase, 1, 1)},
-            {QStringLiteral("FIM"), QDate(anoBase, 12, 31)}})) {
-    const QString tipo = l["TIPO"].texto().trimmed();
-    const QString qual = tipo == u"M"   ? QStringLiteral("licença-maternidade")
-                         : tipo == u"X" ? QStringLiteral("licença sem vencimento")
-                                        : QStringLiteral("auxílio-doença (%1)").arg(tipo);
-    r[l["IDSERVIDOR"].texto()] << QStringLiteral("%1 desde %2, %3")
-                                      .arg(qual, br(l, "D_AFASTAMENTO"),
-                                           l["D_RETORNO"].nulo() ? QStringLiteral("sem retorno")
-                                                                 : QStringLiteral("retorno em ") +
-                                                                       br(l, "D_RETORNO"));
-  }
-  return r;
+  return retornos::Afastamentos(t, QDate(anoBase, 1, 1), QDate(anoBase, 12, 31),
+                                {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("X")});
 }
 
 // The values typed in the dialog beyond their fields' kinds: the date of generation must be a

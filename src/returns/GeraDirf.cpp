@@ -258,25 +258,23 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
   return r;
 }
 
-// Whether a record code of the employee row would be written: the year paid him.
-bool temRendimento(const QHash<QString, Valores>& porCodigo) {
-  for (const Valores& v : porCodigo) {
-    Dinheiro soma;
-    for (const Dinheiro& d : v)
-      soma += d;
-    if (soma > Dinheiro{}) return true;
-  }
-  return false;
-}
-
-// Whether a record code's year sums above zero: the record is written (registrosValores).
-bool temCodigo(const QHash<QString, Valores>& porCodigo, const QString& codigo) {
-  const auto v = porCodigo.constFind(codigo);
-  if (v == porCodigo.constEnd()) return false;
+// Whether a record's year sums above zero: it is written (registrosValores).
+bool somaPositiva(const Valores& v) {
   Dinheiro soma;
-  for (const Dinheiro& d : *v)
+  for (const Dinheiro& d : v)
     soma += d;
   return soma > Dinheiro{};
+}
+
+// Whether a record code of the employee row would be written: the year paid him.
+bool temRendimento(const QHash<QString, Valores>& porCodigo) {
+  return std::any_of(porCodigo.cbegin(), porCodigo.cend(), somaPositiva);
+}
+
+// Whether the record of `codigo` is written.
+bool temCodigo(const QHash<QString, Valores>& porCodigo, const QString& codigo) {
+  const auto v = porCodigo.constFind(codigo);
+  return v != porCodigo.constEnd() && somaPositiva(*v);
 }
 
 void soma(QHash<QString, Valores>& a, const QHash<QString, Valores>& b) {
@@ -393,16 +391,13 @@ void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
     if (v == porCodigo.constEnd()) continue;
     RegistroLista r(leiautes().valores, dono);
     r.valor(0, codigo);
-    Dinheiro soma;
-    for (int i = 0; i < kCampos; ++i) {
-      soma += (*v)[i];
+    for (int i = 0; i < kCampos; ++i)
       r.valor(i + 1, (*v)[i], origens[c][i]);
-    }
     for (const auto& [i, parcela] : recusadas.value(codigo))
       r.parcela(leiautes().valores.campos()[i + 1].nome, parcela.valor,
                 arquivos::Referente::Total(
                     QStringLiteral("%1 (%2)").arg(parcela.origem.texto(), codigo)));
-    if (soma > Dinheiro{} || r.problemas().temRecusa()) f.escrever(r);
+    if (somaPositiva(*v) || r.problemas().temRecusa()) f.escrever(r);
   }
 }
 

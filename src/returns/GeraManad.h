@@ -64,7 +64,7 @@ struct Informacao {  // one month record
   // entry.
   std::optional<int> dependentesIrrf = {}, dependentesFamilia = {};
   // The bases of the income tax and of the INSS contribution: the N_BASE of the period's 999 and
-  // 996, and of its 998 and 995, as the financial record prints them.
+  // 996, and of its 998 and 995, also of an entry whose tax came out 0,00.
   Dinheiro baseIrrf = {}, baseInss = {};
 };
 struct Lancamento {  // one payroll entry

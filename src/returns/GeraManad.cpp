@@ -176,10 +176,7 @@ QString categoria(const Empregado& e, const Dono& dono, arquivos::ListaProblemas
 
 // A period whose lines go without their competence (DT_COMP): a complementary payroll whose
 // "Mês SEFIP" and "Ano SEFIP" Parâmetros does not give.
-void anotaSemCompetencia(const QString& mes, const QString& ano, arquivos::ListaProblemas& lista) {
-  const Periodo p = Periodo::LeCampos(mes, ano);
-  const QString folha =
-      p.valido() ? p.texto() : QStringLiteral("\"%1/%2\"").arg(mes.trimmed(), ano.trimmed());
+void anotaSemCompetencia(const QString& folha, arquivos::ListaProblemas& lista) {
   lista.anota(Dono::Cadastro(QStringLiteral("Parâmetros")),
               QStringLiteral("a folha %1 não tem \"Mês SEFIP\" e \"Ano SEFIP\": DT_COMP vazio "
                              "nos registros K250 e K300 dela")
@@ -228,12 +225,12 @@ QString Valor(Dinheiro valor) {
   return arquivos::Escrito(kValor, valor);
 }
 
-QString Competencia(const QString& mes, const QString& ano, const Fontes& f) {
-  const Periodo p = Periodo::LeCampos(mes, ano);
-  if (!p.valido()) return {};
-  if (p.mensal()) return p.texto(Periodo::Forma::Junto);
-  if (p.decimo()) return p.mm() + p.aaaa();
-  return f.competencias.value(p.texto());
+QString Competencia(const Periodo& periodo, const std::optional<Periodo>& sefip) {
+  if (periodo.mensal()) return periodo.texto(Periodo::Forma::Junto);
+  if (periodo.decimo()) return periodo.mm() + periodo.aaaa();
+  if (periodo.complementar() && sefip && sefip->mensal())
+    return sefip->texto(Periodo::Forma::Junto);
+  return {};
 }
 
 std::pair<QString, QString> IndicadoresDeBase(const Incidencia& i, const QString& tipoPeriodo) {
@@ -397,17 +394,8 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     }
     return tipoAnterior;
   };
-  // The competence of the lines of one period, likewise; a period without one is named once.
-  QString mesDaCompetencia, anoDaCompetencia, competencia;
-  const auto competenciaDe = [&](const QString& mes, const QString& ano) -> const QString& {
-    if (mes != mesDaCompetencia || ano != anoDaCompetencia || mesDaCompetencia.isNull()) {
-      mesDaCompetencia = mes;
-      anoDaCompetencia = ano;
-      competencia = proprio(Competencia(mes, ano, f));
-      if (competencia.isEmpty()) anotaSemCompetencia(mes, ano, arquivo.problemas());
-    }
-    return competencia;
-  };
+  for (const QString& folha : f.semCompetencia)
+    anotaSemCompetencia(folha, arquivo.problemas());
   static const int baseIrrf = l.k250.indice(QStringLiteral("VL_BASE_IRRF"));
   static const int basePs = l.k250.indice(QStringLiteral("VL_BASE_PS"));
   static const arquivos::Referente deIrrf =
@@ -427,7 +415,7 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     iguala(campos250[2], tipoPeriodo(i.mes));
     iguala(campos250[3], comoAnterior(locacao, i.locacao));
     campos250[4] = i.servidor;
-    iguala(campos250[5], competenciaDe(i.mes, i.ano));
+    iguala(campos250[5], i.competencia);
     campos250[7] = i.cbo;
     // The occurrence's code as the SEFIP reads it: "5" and "05 - ..." are "05".
     if (i.ocorrencia != ocorrencia || ocorrencia.isNull()) {
@@ -455,7 +443,7 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     iguala(campos300[2], tipo);
     iguala(campos300[3], comoAnterior(locacao, x.locacao));
     campos300[4] = x.servidor;
-    iguala(campos300[5], competenciaDe(x.mes, x.ano));
+    iguala(campos300[5], x.competencia);
     campos300[6] = x.rubrica;
     iguala(campos300[8], x.tipo == QChar(u'C') ? provento : desconto);
     const auto [irrf, inss] = IndicadoresDeBase(f.incidencias.value(x.rubrica), tipo);
@@ -531,27 +519,38 @@ Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal) {
   const bd::Parametros anos{
       {QStringLiteral("ANO1"), QString::number(anoInicial).rightJustified(4, u'0')},
       {QStringLiteral("ANO2"), QString::number(anoFinal).rightJustified(4, u'0')}};
-  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kInformacoes), anos))
-    f.informacoes.append({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
-                          l[5].texto(), l[6].texto()});
-  // What the income tax, INSS and family allowance entries of each month record keep, by the
-  // record's place in the list; an entry without its month record has no K250 to go to.
-  QHash<QString, qsizetype> porFolha;
-  const auto chave = [](const QString& servidor, const QString& mes, const QString& ano) {
-    return ano + u'/' + mes + u'/' + servidor;
+  // Each row's period and its competence, read once for each period: the rows come in order of
+  // year and month. A period without a competence is kept to be named.
+  const retornos::Competencias competencias(t);
+  QString mesLido, anoLido, competencia, chaveDoPeriodo;
+  QSet<QString> semCompetencia;
+  const auto periodo = [&](const bd::Valor& mes, const bd::Valor& ano) {
+    const QString m = mes.texto(), a = ano.texto();
+    if (m == mesLido && a == anoLido && !mesLido.isNull()) return;
+    mesLido = m;
+    anoLido = a;
+    const Periodo p = Periodo::LeCampos(m, a);
+    competencia = Competencia(p, competencias.de(p));
+    chaveDoPeriodo = p.valido() ? p.texto() : QStringLiteral("\"%1/%2\"").arg(m, a);
+    if (competencia.isEmpty()) semCompetencia.insert(chaveDoPeriodo);
   };
-  for (qsizetype i = 0; i < f.informacoes.size(); ++i) {
-    const Informacao& x = f.informacoes[i];
-    porFolha.insert(chave(x.servidor, x.mes, x.ano), i);
+  // Each month record's place in the list, by its period and employee: what the income tax,
+  // INSS and family allowance entries of the record keep goes to it (an entry without its
+  // month record has no K250 to go to).
+  QHash<QString, qsizetype> porFolha;
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kInformacoes), anos)) {
+    periodo(l[1], l[5]);
+    porFolha.insert(chaveDoPeriodo + u'|' + l[0].texto(), f.informacoes.size());
+    f.informacoes.append({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
+                          competencia, l[6].texto()});
   }
-  QSet<QString> acimaDoDecimo;  // the complementary periods met, "MM/AAAA" as typed
   const auto anota = [&](const bd::Linha& l) {
     const QString evento = l[2].texto().trimmed();
     const bool irrf = evento::kIrrfComDecimo.contains(evento);
     const bool inss = evento::kInssComDecimo.contains(evento);
     const bool familia = evento == evento::kFamiliaInss;
     if (!irrf && !inss && !familia) return;
-    const auto i = porFolha.constFind(chave(l[0].texto(), l[1].texto(), l[6].texto()));
+    const auto i = porFolha.constFind(chaveDoPeriodo + u'|' + l[0].texto());
     if (i == porFolha.cend()) return;
     Informacao& x = f.informacoes[*i];
     const auto maior = [](std::optional<int>& n, const bd::Valor& v) {
@@ -567,21 +566,13 @@ Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal) {
     if (familia && !l[4].nulo() && l[4].dinheiro() > Dinheiro{}) maior(x.dependentesFamilia, l[9]);
   };
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kLancamentos), anos)) {
+    periodo(l[1], l[6]);
     f.lancamentos.append({l[0].texto(), l[1].texto(), l[2].texto(), l[5].texto(), l[3].texto(),
-                          l[4].dinheiro(), l[6].texto()});
+                          l[4].dinheiro(), competencia});
     anota(l);
-    if (l[1].texto() > u"13") acimaDoDecimo.insert(l[1].texto() + u'/' + l[6].texto());
   }
-  for (const Informacao& x : f.informacoes)
-    if (x.mes > u"13") acimaDoDecimo.insert(x.mes + u'/' + x.ano);
-  if (!acimaDoDecimo.isEmpty()) {
-    const retornos::Competencias competencias(t);
-    for (const QString& folha : acimaDoDecimo) {
-      const Periodo p = Periodo::LeCampos(folha.section(u'/', 0, 0), folha.section(u'/', 1));
-      if (const auto c = competencias.de(p))
-        f.competencias.insert(p.texto(), c->texto(Periodo::Forma::Junto));
-    }
-  }
+  f.semCompetencia = semCompetencia.values();
+  f.semCompetencia.sort();
   return f;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 
 namespace arquivos {
@@ -57,8 +58,8 @@ struct Rubrica {
 };
 struct Informacao {  // one month record
   QString servidor, mes, locacao, cbo, cargo;
-  QString ano = {};
-  QString ocorrencia = {};  // the employee's SEFIP occurrence as the register keeps it
+  QString competencia = {};  // DT_COMP as written (Competencia); empty without one
+  QString ocorrencia = {};   // the employee's SEFIP occurrence as the register keeps it
   // What the period's entries keep: the dependants the income tax deducted (I_DEP_IR of 999 and
   // 996) and those the INSS family allowance paid (I_DEP_IN of 898); none without such an
   // entry.
@@ -71,7 +72,7 @@ struct Lancamento {  // one payroll entry
   QString servidor, mes, rubrica, locacao;
   QString tipo;  // the event's type: "C" credit, anything else a debit
   Dinheiro valor;
-  QString ano = {};
+  QString competencia = {};  // DT_COMP as written (Competencia); empty without one
 };
 
 // Whether an event is in the base of the month's income tax (999) and of the thirteenth
@@ -87,15 +88,15 @@ struct Fontes {
   QVector<Informacao> informacoes;
   QVector<Lancamento> lancamentos;
   QHash<QString, Incidencia> incidencias;  // by event code; an event not there is in no base
-  // The competence ("MMAAAA") of each period above "13" of the sources that has one in
-  // Parâmetros, by the period as Periodo::texto() writes it ("14/2019").
-  QHash<QString, QString> competencias;
+  // The periods whose lines go without their competence ("14/2019": a complementary payroll
+  // without "Mês SEFIP" and "Ano SEFIP" in Parâmetros), in order.
+  QStringList semCompetencia;
 };
 
-// The competence a line of the period declares (K250 and K300, DT_COMP): "MMAAAA" for months
-// 01 to 12, "13AAAA" for the thirteenth salary, the SEFIP month of Parâmetros for a
-// complementary period; empty when there is none.
-QString Competencia(const QString& mes, const QString& ano, const Fontes& f);
+// The competence the lines of `periodo` declare (K250 and K300, DT_COMP): "MMAAAA" for months
+// 01 to 12, "13AAAA" for the thirteenth salary, `sefip` (the "Mês SEFIP" and "Ano SEFIP" of
+// Parâmetros) for a complementary period; empty when there is none.
+QString Competencia(const Periodo& periodo, const std::optional<Periodo>& sefip);
 // The K300 indicators of the event's incidence on the income tax and on the social security:
 // "1" in the base of the month's, "2" in that of the thirteenth salary's, "3" in neither; the
 // thirteenth salary's period ("2") takes the thirteenth's for either base.

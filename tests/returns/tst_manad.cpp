@@ -289,32 +289,23 @@ class TstManad : public QObject {
   // DT_COMP of K250 and K300: the month and year of a month, "13" and the year for the
   // thirteenth salary, the SEFIP competence of a complementary period, nothing without one.
   void competencia_data() {
-    QTest::addColumn<QString>("mes");
-    QTest::addColumn<QString>("ano");
+    QTest::addColumn<Periodo>("periodo");
+    QTest::addColumn<Periodo>("sefip");  // null: none in Parâmetros
     QTest::addColumn<QString>("competencia");
-    QTest::newRow("mês") << "05"
-                         << "2019"
-                         << "052019";
-    QTest::newRow("dezembro") << "12"
-                              << "2019"
-                              << "122019";
-    QTest::newRow("décimo") << "13"
-                            << "2019"
-                            << "132019";
-    QTest::newRow("complementar") << "14"
-                                  << "2019"
-                                  << "032020";
-    QTest::newRow("complementar sem competência") << "15"
-                                                  << "2019" << QString();
-    QTest::newRow("sem ano") << "05" << QString() << QString();
+    QTest::newRow("mês") << Periodo::De(5, 2019) << Periodo() << "052019";
+    QTest::newRow("dezembro") << Periodo::De(12, 2019) << Periodo() << "122019";
+    QTest::newRow("décimo") << Periodo::De(13, 2019) << Periodo() << "132019";
+    QTest::newRow("complementar") << Periodo::De(14, 2019) << Periodo::De(3, 2020) << "032020";
+    QTest::newRow("complementar sem competência")
+        << Periodo::De(15, 2019) << Periodo() << QString();
+    QTest::newRow("nenhum período") << Periodo() << Periodo() << QString();
   }
   void competencia() {
-    QFETCH(QString, mes);
-    QFETCH(QString, ano);
+    QFETCH(Periodo, periodo);
+    QFETCH(Periodo, sefip);
     QFETCH(QString, competencia);
-    Fontes f;
-    f.competencias.insert(QStringLiteral("14/2019"), QStringLiteral("032020"));
-    QCOMPARE(Competencia(mes, ano, f), competencia);
+    QCOMPARE(Competencia(periodo, sefip.valido() ? std::optional(sefip) : std::nullopt),
+             competencia);
   }
 
   // IND_BASE_IRRF and IND_BASE_PS of K300: "1" for an event in the base of the month's tax or
@@ -469,7 +460,7 @@ class TstManad : public QObject {
                           .locacao = QStringLiteral("0001"),
                           .cbo = QStringLiteral("231205"),
                           .cargo = QStringLiteral("PROFESSOR"),
-                          .ano = QStringLiteral("2019"),
+                          .competencia = QStringLiteral("132019"),
                           .ocorrencia = QStringLiteral("5"),
                           .dependentesIrrf = 2,
                           .dependentesFamilia = 1,
@@ -477,16 +468,15 @@ class TstManad : public QObject {
                           .baseInss = R("3000.00")});
     f.lancamentos.append({QStringLiteral("000123"), QStringLiteral("05"), QStringLiteral("001"),
                           QStringLiteral("0001"), QStringLiteral("C"), R("1234.50"),
-                          QStringLiteral("2019")});
+                          QStringLiteral("052019")});
     f.lancamentos.append({QStringLiteral("000123"),
                           QStringLiteral("14"),
                           QStringLiteral("200"),
                           {},
                           QStringLiteral("D"),
                           R("10.00"),
-                          QStringLiteral("2019")});
+                          QStringLiteral("032019")});
     f.incidencias.insert(QStringLiteral("001"), {.irrf = true, .inss = true});
-    f.competencias.insert(QStringLiteral("14/2019"), QStringLiteral("032019"));
     const QStringList l = Linhas(cabecalho(), f);
     QCOMPARE(l[5], QStringLiteral("K050|12345678000195||000123|12345678909|12345678900|12|MARIA|"
                                   "06051980|04012010|30062019|1|4||"));

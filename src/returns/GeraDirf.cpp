@@ -11,6 +11,7 @@
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 #include "returns/AnoBase.h"
 #include "returns/Competencias.h"
 #include "returns/ConfereRetorno.h"
@@ -31,6 +32,7 @@ constexpr int kCampos = 13;  // January to December, then the thirteenth salary
 const QString kLeiaute = QStringLiteral("AT65HD8");
 const QString kReceita = QStringLiteral("0561");
 const QString kN = QStringLiteral("N");
+const QString kS = QStringLiteral("S");
 
 using Valores = std::array<Dinheiro, kCampos>;
 // Per employee row, per record code, the thirteen accumulators.
@@ -38,6 +40,9 @@ using Acumulados = QHash<QString, QHash<QString, Valores>>;
 // Per record code, the entries its fields could not carry on their own (a negative one), each
 // with its field (0 to 12): the record names them with their events.
 using Recusadas = QHash<QString, QVector<std::pair<int, arquivos::Parcela>>>;
+// Per field, the number of dependants the payroll's income tax deducted (FINANCEIRO.I_DEP_IR of
+// the month's 999 and of the thirteenth salary's 996); 0 for none.
+using DependentesIrrf = std::array<int, kCampos>;
 
 // The amounts: cents without separator or zeros in front, at most 13 digits (11 before the
 // cents), no sign; a month without income is empty.
@@ -134,8 +139,8 @@ Dono dono(const bd::Linha& servidor) {
 }
 
 bool eventoDecimo(const QString& evento) {
-  static const QSet<QString> decimo = {QStringLiteral("200"), QStringLiteral("994"),
-                                       QStringLiteral("995"), QStringLiteral("996")};
+  static const QSet<QString> decimo = {evento::kDecimoTerceiro, evento::kRppsDecimo,
+                                       evento::kInssDecimo, evento::kIrrfDecimo};
   return decimo.contains(evento.trimmed());
 }
 
@@ -166,28 +171,39 @@ bool temEventoVinculado(bd::Transacao& t) {
 // not "ATIVO", by employee row: "12/2019 (DEMITIDO)", each once.
 using ForaDaSituacao = QHash<QString, QStringList>;
 
+bool eventoIrrf(const QString& evento) {
+  return evento::kIrrfComDecimo.contains(evento.trimmed());
+}
+
 // The year's lines of active months by employee row and record code; split into the months
 // and the thirteenth salary below. An entry its field could not carry on its own goes to
 // `recusadas`, for the record to name with its event. A complementary payroll's lines count in
 // the month of its competence ("Mês SEFIP"), of whatever year the payroll is. The payrolls
 // whose record-coded amounts stay out because the month was not active go to
-// `foraDaSituacao`.
+// `foraDaSituacao`; the dependants the income tax of an active month deducted, to
+// `dependentes`, field by field as the amounts.
 Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas,
-                     retornos::SemCompetencia& semCompetencia, ForaDaSituacao& foraDaSituacao) {
+                     retornos::SemCompetencia& semCompetencia, ForaDaSituacao& foraDaSituacao,
+                     QHash<QString, DependentesIrrf>& dependentes) {
   const QSet<QString>& codigos = codigosDirf();
   const retornos::Competencias competencias(t);
   Acumulados r;
   const QString sql = QStringLiteral(
       "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
-      "E.EVENTO, M.SITUACAO FROM FINANCEIRO F "
+      "E.EVENTO, M.SITUACAO, F.I_DEP_IR FROM FINANCEIRO F "
       "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
       "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
       "WHERE F.ANO = :ANO");
   const auto soma = [&](const bd::Linhas& linhas) {
     for (const bd::Linha& l : linhas) {
       const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
-      if (!codigos.contains(codigo)) continue;
+      const bool comCodigo = codigos.contains(codigo);
+      const int deduzidos = eventoIrrf(l["IDEVENTO"].texto()) && !l["I_DEP_IR"].nulo()
+                                ? int(l["I_DEP_IR"].inteiro())
+                                : 0;
+      if (!comCodigo && deduzidos <= 0) continue;
       if (const QString situacao = l["SITUACAO"].texto().trimmed(); situacao != u"ATIVO") {
+        if (!comCodigo) continue;
         // Only the lines of active months count; an amount of another month is named.
         if (l["N_VALOR"].nulo() || l["N_VALOR"].dinheiro().zero()) continue;
         const QString folha =
@@ -221,6 +237,11 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
       }
       if (campo < 0) continue;
       const QString id = l["IDSERVIDOR"].texto();
+      if (deduzidos > 0) {
+        int& d = dependentes[id][std::size_t(campo)];
+        d = std::max(d, deduzidos);
+      }
+      if (!comCodigo) continue;
       const Dinheiro valor = l["N_VALOR"].dinheiro();
       // An absence linked to the taxable income is income not paid.
       const bool deduz = l["TIPO"].texto() == u"D" && codigoDeRendimento(codigo);
@@ -237,15 +258,23 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
   return r;
 }
 
+// Whether a record's year sums above zero: it is written (registrosValores).
+bool somaPositiva(const Valores& v) {
+  Dinheiro soma;
+  for (const Dinheiro& d : v)
+    soma += d;
+  return soma > Dinheiro{};
+}
+
 // Whether a record code of the employee row would be written: the year paid him.
 bool temRendimento(const QHash<QString, Valores>& porCodigo) {
-  for (const Valores& v : porCodigo) {
-    Dinheiro soma;
-    for (const Dinheiro& d : v)
-      soma += d;
-    if (soma > Dinheiro{}) return true;
-  }
-  return false;
+  return std::any_of(porCodigo.cbegin(), porCodigo.cend(), somaPositiva);
+}
+
+// Whether the record of `codigo` is written.
+bool temCodigo(const QHash<QString, Valores>& porCodigo, const QString& codigo) {
+  const auto v = porCodigo.constFind(codigo);
+  return v != porCodigo.constEnd() && somaPositiva(*v);
 }
 
 void soma(QHash<QString, Valores>& a, const QHash<QString, Valores>& b) {
@@ -311,17 +340,33 @@ QDate dataDe(const bd::Linha& l, const char* coluna) {
   return l[coluna].nulo() ? QDate() : l[coluna].data();
 }
 
+// The relations of "Dependentes" that give the INFPA's relation (Dependencia), as the clerk
+// picks them.
+const QString kRelacoes = QStringLiteral("CONJUGE, FILHO, PAI, MAE, NETO, SOBRINHO, OUTROS");
+
 void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor,
            const QVector<bd::Linha>& dependentes) {
-  for (const bd::Linha& d : dependentes)
-    f.escrever(
-        RegistroLista(leiautes().infpa, donoDependente(servidor, d))
-            .pessoa(d["DEPENDENTE"].texto())
-            .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
-            .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
-            .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
-            .valor(QStringLiteral("nome"), d["DEPENDENTE"].texto())
-            .valor(QStringLiteral("relação de dependência"), Dependencia(d["TIPO"].texto())));
+  for (const bd::Linha& d : dependentes) {
+    const Dono quem = donoDependente(servidor, d);
+    const QString tipo = arquivos::SemControles(d["TIPO"].texto()).trimmed();
+    const QString relacao = Dependencia(tipo);
+    // The field is written empty for a relation the file has no code for: named.
+    if (relacao.isEmpty())
+      f.problemas().anota(
+          quem,
+          (tipo.isEmpty()
+               ? QStringLiteral("relação não informada")
+               : QStringLiteral("relação \"%1\" não é uma da lista (%2)").arg(tipo, kRelacoes)) +
+              QStringLiteral(": relação de dependência vazia no registro INFPA"),
+          arquivos::Gravidade::Aviso);
+    f.escrever(RegistroLista(leiautes().infpa, quem)
+                   .pessoa(d["DEPENDENTE"].texto())
+                   .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
+                   .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
+                   .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
+                   .valor(QStringLiteral("nome"), d["DEPENDENTE"].texto())
+                   .valor(QStringLiteral("relação de dependência"), relacao));
+  }
 }
 
 // A beneficiary's value records in code order: a code is written when its year has income;
@@ -346,16 +391,13 @@ void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
     if (v == porCodigo.constEnd()) continue;
     RegistroLista r(leiautes().valores, dono);
     r.valor(0, codigo);
-    Dinheiro soma;
-    for (int i = 0; i < kCampos; ++i) {
-      soma += (*v)[i];
+    for (int i = 0; i < kCampos; ++i)
       r.valor(i + 1, (*v)[i], origens[c][i]);
-    }
     for (const auto& [i, parcela] : recusadas.value(codigo))
       r.parcela(leiautes().valores.campos()[i + 1].nome, parcela.valor,
                 arquivos::Referente::Total(
                     QStringLiteral("%1 (%2)").arg(parcela.origem.texto(), codigo)));
-    if (soma > Dinheiro{} || r.problemas().temRecusa()) f.escrever(r);
+    if (somaPositiva(*v) || r.problemas().temRecusa()) f.escrever(r);
   }
 }
 
@@ -411,6 +453,7 @@ struct Beneficiario {
   QVector<const bd::Linha*> vinculos;
   QHash<QString, Valores> valores;
   Recusadas recusadas;
+  DependentesIrrf dependentes{};
 };
 
 // The beneficiaries of the year in CPF order (one per CPF, named by his first selected row;
@@ -422,7 +465,8 @@ struct Plano {
   arquivos::ListaProblemas problemas;
 };
 Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores,
-              const QHash<QString, Recusadas>& recusadas) {
+              const QHash<QString, Recusadas>& recusadas,
+              const QHash<QString, DependentesIrrf>& dependentes) {
   const auto pago = [&valores](const bd::Linha& s) {
     return temRendimento(valores.value(s["IDSERVIDOR"].texto()));
   };
@@ -443,7 +487,7 @@ Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores
       p.problemas.junta(r.problemas());
     } else {
       porCpf.insert(cpf, p.beneficiarios.size());
-      p.beneficiarios.append({cpf, std::move(r), {&s}, {}, {}});
+      p.beneficiarios.append({cpf, std::move(r), {&s}, {}, {}, {}});
     }
   }
   std::stable_sort(p.beneficiarios.begin(), p.beneficiarios.end(),
@@ -470,8 +514,16 @@ Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores
       const Recusadas r = recusadas.value(id);
       for (auto i = r.constBegin(); i != r.constEnd(); ++i)
         b.recusadas[i.key()] += i.value();
+      // The income tax of one person is taken on his main bond: the count is the largest.
+      const DependentesIrrf d = dependentes.value(id);
+      for (int i = 0; i < kCampos; ++i)
+        b.dependentes[std::size_t(i)] = std::max(b.dependentes[std::size_t(i)], d[std::size_t(i)]);
     }
   return p;
+}
+
+bool declara(const Beneficiario& b, const QString& codigo) {
+  return temCodigo(b.valores, codigo);
 }
 
 // Every record of the file, in order, through the file object, which gathers what they found.
@@ -482,8 +534,24 @@ void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha&
   for (int i = 0; i < total; ++i) {
     const Beneficiario& b = plano.beneficiarios[i];
     const bd::Linha& primeiro = *b.vinculos.first();
-    f.escrever(b.registro);
-    infpa(f, primeiro, dependentes.value(primeiro["IDSERVIDOR"].texto()));
+    const QVector<bd::Linha> alimentandos = dependentes.value(primeiro["IDSERVIDOR"].texto());
+    if (alimentandos.isEmpty()) {
+      f.escrever(b.registro);
+      // An alimony deduction declared without whom the alimony is paid to.
+      if (declara(b, QStringLiteral("RTPA")))
+        f.problemas().anota(b.registro.dono(),
+                            QStringLiteral("dedução de pensão alimentícia (RTPA) declarada sem o "
+                                           "beneficiário da pensão (registro INFPA): marque "
+                                           "\"Pensionista ?\" S no dependente que a recebe, em "
+                                           "\"Dependentes\""),
+                            arquivos::Gravidade::Aviso);
+    } else {
+      // The alimony beneficiaries' records follow: the beneficiary's indicator says so.
+      RegistroLista r = b.registro;
+      r.valor(QStringLiteral("alimentando"), kS);
+      f.escrever(r);
+    }
+    infpa(f, primeiro, alimentandos);
     registrosValores(f, b.registro.dono(), b.valores, b.recusadas);
     if (progresso) progresso(i + 1, total);
   }
@@ -511,6 +579,95 @@ QString avisoForaDaSituacao(const bd::Linhas& todos, const ForaDaSituacao& fora,
       QStringLiteral("Atenção, valores de %1 que não entram no arquivo: a DIRF só leva as folhas "
                      "em que o servidor está \"ATIVO\" (situação do mês no cadastro do servidor):")
           .arg(anoBase));
+}
+
+// "2 dependentes de julho a dezembro e no 13º salário": the fields whose deduction the file
+// does not declare, in runs of consecutive months with one count.
+QString mesesComDependentes(const DependentesIrrf& n, const std::array<bool, kCampos>& falta) {
+  const auto quantos = [](int d) {
+    return d == 1 ? QStringLiteral("1 dependente") : QStringLiteral("%1 dependentes").arg(d);
+  };
+  QStringList partes;
+  int anterior = 0;  // the count of the run just closed, when it ends in December
+  for (int i = 0; i < 12;) {
+    if (!falta[std::size_t(i)]) {
+      ++i;
+      anterior = 0;
+      continue;
+    }
+    int j = i;
+    while (j + 1 < 12 && falta[std::size_t(j + 1)] && n[std::size_t(j + 1)] == n[std::size_t(i)])
+      ++j;
+    const QString inicio = QString::fromUtf8(kMeses[i]), fim = QString::fromUtf8(kMeses[j]);
+    partes << quantos(n[std::size_t(i)]) + (i == j
+                                                ? QStringLiteral(" em ") + inicio
+                                                : QStringLiteral(" de %1 a %2").arg(inicio, fim));
+    anterior = j == 11 ? n[std::size_t(i)] : 0;
+    i = j + 1;
+  }
+  if (falta[12]) {
+    if (anterior == n[12])
+      partes.last() += QStringLiteral(" e no 13º salário");
+    else
+      partes << quantos(n[12]) + QStringLiteral(" no 13º salário");
+  }
+  return partes.join(QStringLiteral("; "));
+}
+
+// The beneficiaries whose income tax deducted dependants in a month whose RTDP the file has
+// not: no event carries the deduction to the record ("Vinculação DIRF"), and the payroll keeps
+// the number of dependants, not the amount, so the file does not make it up.
+QString avisoDependentes(const Plano& plano) {
+  arquivos::ListaProblemas lista;
+  for (const Beneficiario& b : plano.beneficiarios) {
+    const Valores declarado = b.valores.value(QStringLiteral("RTDP"));
+    std::array<bool, kCampos> falta{};
+    bool alguma = false;
+    for (std::size_t i = 0; i < std::size_t(kCampos); ++i) {
+      falta[i] = b.dependentes[i] > 0 && declarado[i] <= Dinheiro{};
+      alguma = alguma || falta[i];
+    }
+    if (alguma) lista.fora(b.registro.dono(), mesesComDependentes(b.dependentes, falta));
+  }
+  return lista.deixados(QStringLiteral(
+      "Atenção, dedução de dependentes que o arquivo não declara (registro RTDP): o IRRF da folha "
+      "deduziu estes dependentes e nenhum evento vinculado ao RTDP (\"Vinculação DIRF\" do "
+      "evento) leva a dedução ao arquivo. Informe-a no programa da DIRF:"));
+}
+
+// What the file declares without a datum the layout asks with it and the register does not
+// keep, by beneficiary: an alimony beneficiary of his other bonds (the file takes the first
+// bond's), a private pension without its entity (the file writes no INFPC, and its indicator
+// "N"), an exempt income for serious illness without the date of the medical report (BPFDEC's
+// date is empty).
+QString avisoSemDadoDoCadastro(const Plano& plano, const Dependentes& dependentes) {
+  arquivos::ListaProblemas lista;
+  for (const Beneficiario& b : plano.beneficiarios) {
+    // The alimony beneficiaries are those of the person's first bond: another bond's are named.
+    const QString primeiro = (*b.vinculos.first())["IDSERVIDOR"].texto().trimmed();
+    for (const bd::Linha* s : b.vinculos.mid(1))
+      for (const bd::Linha& d : dependentes.value((*s)["IDSERVIDOR"].texto()))
+        lista.fora(b.registro.dono(),
+                   QStringLiteral("beneficiário da pensão %1 - %2, do vínculo %3, sem registro "
+                                  "INFPA (o arquivo leva os do primeiro vínculo, %4)")
+                       .arg(d["IDDEPENDENTE"].texto().trimmed(),
+                            arquivos::SemControles(d["DEPENDENTE"].texto()).trimmed(),
+                            (*s)["IDSERVIDOR"].texto().trimmed(), primeiro));
+    QStringList codigos;
+    for (const char* c : {"RTPP", "ESPP"})
+      if (declara(b, QString::fromLatin1(c))) codigos << QString::fromLatin1(c);
+    if (!codigos.isEmpty())
+      lista.fora(b.registro.dono(),
+                 QStringLiteral("previdência complementar (%1) sem a entidade que a recebe (CNPJ "
+                                "e nome, registro INFPC)")
+                     .arg(codigos.join(QStringLiteral(", "))));
+    if (declara(b, QStringLiteral("RIMOG")))
+      lista.fora(b.registro.dono(),
+                 QStringLiteral("rendimento isento por moléstia grave (RIMOG) sem a data do laudo "
+                                "(registro BPFDEC)"));
+  }
+  return lista.deixados(
+      QStringLiteral("Atenção, dados que o arquivo não traz; informe-os no programa da DIRF:"));
 }
 
 }  // namespace
@@ -569,9 +726,11 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   QHash<QString, Recusadas> recusadas;
   retornos::SemCompetencia semCompetencia;
   ForaDaSituacao foraDaSituacao;
-  const Acumulados valores = leValores(t, p.anoBase, recusadas, semCompetencia, foraDaSituacao);
+  QHash<QString, DependentesIrrf> dependentesIrrf;
+  const Acumulados valores =
+      leValores(t, p.anoBase, recusadas, semCompetencia, foraDaSituacao, dependentesIrrf);
   const Dependentes dependentes = leDependentes(t);
-  const Plano plano = planeja(todos, ano, valores, recusadas);
+  const Plano plano = planeja(todos, ano, valores, recusadas, dependentesIrrf);
   // The file is rehearsed first: whatever it would refuse is named before anything is asked,
   // and what the rehearsal built is what is written.
   const arquivos::ArquivoEnsaiado ensaio = arquivos::EnsaiaGuardando(
@@ -604,6 +763,12 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   if (const QString inativos = avisoForaDaSituacao(todos, foraDaSituacao, p.anoBase);
       !inativos.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + inativos;
+  if (const QString semDeducao = avisoDependentes(plano); !semDeducao.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + semDeducao;
+  if (const QString semDado = avisoSemDadoDoCadastro(plano, dependentes); !semDado.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + semDado;
+  if (const QString avisos = a.problemas.avisos(); !avisos.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + avisos;
   if (const QString sem = semCompetencia.aviso(QStringLiteral("DIRF")); !sem.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + sem;
   return r;

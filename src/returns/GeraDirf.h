@@ -67,7 +67,15 @@ struct Resultado {
 // or when nobody had income in the year; the refusal names every fault at once, with the value
 // as stored. `confirma` is asked once all of that passed, before an existing file is replaced.
 // The employees the year paid that the selection leaves out are named, with the reason, in the
-// end message. Throws bd::ErroBanco on a database failure.
+// end message; so is every person whose income tax deducted dependants in a month where no
+// event carries the deduction to the RTDP record, with the months and the count (the payroll
+// keeps how many dependants, not the amount, and the file does not make it up). A beneficiary's
+// alimony indicator is "S" when his alimony beneficiaries follow (INFPA). The end message also
+// names what the file declares without a datum it asks with it: to correct in the register, an
+// alimony deduction (RTPA) without an alimony beneficiary and an INFPA relation written empty;
+// to type in the DIRF program, another bond's alimony beneficiary, a private pension (RTPP,
+// ESPP) without its entity (INFPC) and an exempt income for serious illness (RIMOG) without the
+// report's date. Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const Progresso& progresso = {}, const retornos::ConfirmaSubstituir& confirma = {});
 

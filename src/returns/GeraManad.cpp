@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <thread>
 
 #include "app/arquivos/ArquivoRegistros.h"
@@ -12,8 +13,11 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Periodo.h"
 #include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uIniWindows.h"
+#include "returns/Competencias.h"
 #include "returns/PreparaGravacao.h"
+#include "returns/RegistrosSefip.h"
 
 namespace manad {
 
@@ -27,6 +31,8 @@ using arquivos::Natureza;
 using arquivos::RegistroLista;
 
 const QString kCancelado = QStringLiteral("Procedimento Cancelado! \n\n");
+// The state record 0000 writes when the installation profile has none.
+const QString kUfPadrao = QStringLiteral("AL");
 
 // The records of the file, each a field list: every value of the registers is read and
 // checked by its field's kind, and the record writes a "|" or a line break inside a text as a
@@ -59,12 +65,11 @@ CampoLista valor(const char* nome) {
 
 const Registros& leiautes() {
   static const Registros l{
-      leiaute(
-          QStringLiteral("0000"),
-          {c("OrgaoNome").de(Natureza::Nome), campo(kCampoCnpj).de(Natureza::Cnpj), c("CPF"),
-           c("CEI"), c("NIT"), c("OrgaoUF").de(Natureza::Texto).opcional(QStringLiteral("AL")),
-           c("IE"), c("OrgaoCodigoIBGE").de(Natureza::Ibge), c("IM"), c("SUFRAMA"), c("IND_CENTR"),
-           dia("data inicial"), dia("data final"), c("COD_VER"), c("COD_FIN"), c("IND_ED")}),
+      leiaute(QStringLiteral("0000"),
+              {c("OrgaoNome").de(Natureza::Nome), campo(kCampoCnpj).de(Natureza::Cnpj), c("CPF"),
+               c("CEI"), c("NIT"), c("OrgaoUF").de(Natureza::Texto).opcional(kUfPadrao), c("IE"),
+               c("OrgaoCodigoIBGE").de(Natureza::Ibge), c("IM"), c("SUFRAMA"), c("IND_CENTR"),
+               dia("data inicial"), dia("data final"), c("COD_VER"), c("COD_FIN"), c("IND_ED")}),
       leiaute(QStringLiteral("0001"), {c("IND_MOV")}),
       // The analyst's data are the installation's, each of them optional; a telephone is
       // written as typed.
@@ -78,12 +83,12 @@ const Registros& leiautes() {
       leiaute(QStringLiteral("0990"), {c("QTD_LIN_0")}),
       leiaute(QStringLiteral("K001"), {c("IND_MOV")}),
       // One row per bond: the bonds of one person share his CPF, two people never do.
-      leiaute(
-          QStringLiteral("K050"),
-          {c("CNPJ"), c("DT_INC_ALT"), matricula(), c("CPF").de(Natureza::Cpf).chaveDaPessoa(),
-           c("PIS").de(Natureza::Pis).opcional(), c("COD_CATEG"), c("nome").de(Natureza::Nome),
-           dia("data de nascimento").opcional(), dia("data de admissão").opcional(),
-           c("DT_DEMISSAO"), c("IND_VINC"), c("TIPO_ATO_NOM"), c("NM_ATO_NOM"), c("DT_ATO_NOM")}),
+      leiaute(QStringLiteral("K050"),
+              {c("CNPJ"), c("DT_INC_ALT"), matricula(), c("CPF").de(Natureza::Cpf).chaveDaPessoa(),
+               c("PIS").de(Natureza::Pis).opcional(), c("COD_CATEG"), c("nome").de(Natureza::Nome),
+               dia("data de nascimento").opcional(), dia("data de admissão").opcional(),
+               dia("data de demissão").opcional(), c("IND_VINC"), c("TIPO_ATO_NOM"),
+               c("NM_ATO_NOM"), c("DT_ATO_NOM")}),
       leiaute(QStringLiteral("K100"), {c("DT_INC_ALT"), c("COD_LTC"), c("CNPJ"),
                                        c("nome da locação").de(Natureza::Nome), c("CNPJ_CEI_TOM")}),
       leiaute(QStringLiteral("K150"), {c("CNPJ"), c("DT_INC_ALT"), c("COD_RUBRICA"),
@@ -91,7 +96,7 @@ const Registros& leiautes() {
       leiaute(QStringLiteral("K250"),
               {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("DT_PGTO"),
                c("CBO do cargo").de(Natureza::Cbo).opcional(), c("COD_OCORR"),
-               c("cargo").de(Natureza::Texto).opcional(), c("QTD_DEP"), c("QTD_HORAS"),
+               c("cargo").de(Natureza::Texto).opcional(), c("QTD_DEP_IR"), c("QTD_DEP_SF"),
                valor("VL_BASE_IRRF"), valor("VL_BASE_PS")}),
       leiaute(QStringLiteral("K300"),
               {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("COD_RUBR"),
@@ -152,17 +157,46 @@ QString contagem(qsizetype n) {
   return QString::number(n);
 }
 
+// The employee's SEFIP category as the SEFIP reads it ("1" and "01 - EMPREGADO" are "01"); one
+// missing or not a code of two digits is written empty and named.
+QString categoria(const Empregado& e, const Dono& dono, arquivos::ListaProblemas& lista) {
+  const QString guardada = arquivos::SemControles(e.categoria).trimmed();
+  const QString codigo = sefip::CodigoDaCategoria(guardada);
+  const bool doisDigitos = codigo.size() == 2 && codigo[0].isDigit() && codigo[1].isDigit();
+  if (doisDigitos) return codigo;
+  lista.anota(
+      dono,
+      (guardada.isEmpty() ? QStringLiteral("categoria SEFIP não informada")
+                          : QStringLiteral("categoria SEFIP \"%1\" não é um código de dois dígitos")
+                                .arg(guardada)) +
+          QStringLiteral(": COD_CATEG vazio no registro K050"),
+      arquivos::Gravidade::Aviso);
+  return {};
+}
+
+// A period whose lines go without their competence (DT_COMP): a complementary payroll whose
+// "Mês SEFIP" and "Ano SEFIP" Parâmetros does not give.
+void anotaSemCompetencia(const QString& folha, arquivos::ListaProblemas& lista) {
+  lista.anota(Dono::Cadastro(QStringLiteral("Parâmetros")),
+              QStringLiteral("a folha %1 não tem \"Mês SEFIP\" e \"Ano SEFIP\": DT_COMP vazio "
+                             "nos registros K250 e K300 dela")
+                  .arg(folha),
+              arquivos::Gravidade::Aviso);
+}
+
 const char* const kEmpregados =
-    "SELECT IDSERVIDOR, CPF, PISPASEP, SERVIDOR, D_NASCIMENTO, D_ADMISSAO FROM SERVIDORES "
-    "ORDER BY IDSERVIDOR";
+    "SELECT IDSERVIDOR, CPF, PISPASEP, SERVIDOR, D_NASCIMENTO, D_ADMISSAO, CATEGORIA_SEFIP, "
+    "D_DEMISSAO FROM SERVIDORES ORDER BY IDSERVIDOR";
 const char* const kLocacoes = "SELECT IDLOCACAO, LOCACAO FROM LOCACOES ORDER BY IDLOCACAO";
 const char* const kRubricas = "SELECT IDEVENTO, EVENTO FROM EVENTOS ORDER BY IDEVENTO";
 const char* const kInformacoes =
-    "SELECT A.IDSERVIDOR, A.MES, A.IDLOCACAO, B.CBO, B.CARGO FROM MENSAL A "
+    "SELECT A.IDSERVIDOR, A.MES, A.IDLOCACAO, B.CBO, B.CARGO, A.ANO, S.OCORRENCIA FROM MENSAL A "
     "LEFT JOIN CARGOS B ON A.IDCARGO = B.IDCARGO "
+    "LEFT JOIN SERVIDORES S ON S.IDSERVIDOR = A.IDSERVIDOR "
     "WHERE A.ANO >= :ANO1 AND A.ANO <= :ANO2 ORDER BY A.ANO, A.MES, A.IDSERVIDOR";
 const char* const kLancamentos =
-    "SELECT A.IDSERVIDOR, A.MES, A.IDEVENTO, A.TIPO, A.N_VALOR, C.IDLOCACAO FROM FINANCEIRO A "
+    "SELECT A.IDSERVIDOR, A.MES, A.IDEVENTO, A.TIPO, A.N_VALOR, C.IDLOCACAO, A.ANO, A.N_BASE, "
+    "A.I_DEP_IR, A.I_DEP_IN FROM FINANCEIRO A "
     "LEFT JOIN MENSAL C ON A.IDSERVIDOR = C.IDSERVIDOR AND A.MES = C.MES AND A.ANO = C.ANO "
     "WHERE A.ANO >= :ANO1 AND A.ANO <= :ANO2 ORDER BY A.ANO, A.MES, A.IDSERVIDOR, A.IDEVENTO";
 
@@ -189,6 +223,27 @@ QString TipoPeriodo(const QString& mes) {
 
 QString Valor(Dinheiro valor) {
   return arquivos::Escrito(kValor, valor);
+}
+
+QString Competencia(const Periodo& periodo, const std::optional<Periodo>& sefip) {
+  if (periodo.mensal()) return periodo.texto(Periodo::Forma::Junto);
+  if (periodo.decimo()) return periodo.mm() + periodo.aaaa();
+  if (periodo.complementar() && sefip && sefip->mensal())
+    return sefip->texto(Periodo::Forma::Junto);
+  return {};
+}
+
+std::pair<QString, QString> IndicadoresDeBase(const Incidencia& i, const QString& tipoPeriodo) {
+  static const QString mes = QStringLiteral("1"), decimo = QStringLiteral("2"),
+                       nenhuma = QStringLiteral("3");
+  // The thirteenth salary's period is taxed by the month's events with the thirteenth in their
+  // base: either base is the thirteenth's there.
+  const bool periodoDecimo = tipoPeriodo == u"2";
+  const auto indicador = [&](bool doMes, bool doDecimo) -> const QString& {
+    if (doMes) return periodoDecimo ? decimo : mes;
+    return doDecimo ? decimo : nenhuma;
+  };
+  return {indicador(i.irrf, i.irrfDecimo), indicador(i.inss, i.inssDecimo)};
 }
 
 std::optional<QString> ConfereCabecalho(const Cabecalho& c) {
@@ -246,6 +301,11 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
                  c.finalidade.left(2),
                  QStringLiteral("2")});
   poe(r0000);
+  if (arquivos::SemControles(c.uf).trimmed().isEmpty())
+    arquivo.problemas().anota(
+        DonoOrgao(),
+        QStringLiteral("OrgaoUF não informado: escrito %1 no registro 0000").arg(kUfPadrao),
+        arquivos::Gravidade::Aviso);
   // Block K repeats the body's CNPJ as record 0000 read it; a CNPJ it refused refuses the file.
   static const int campoCnpj = l.r0000.indice(kCampoCnpj);
   const QString cnpj = r0000.problemas().temRecusa() ? QString() : r0000.textos().at(campoCnpj);
@@ -278,16 +338,17 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
                       e.codigo,
                       e.cpf,
                       e.pis,
-                      {},
+                      categoria(e, dono, arquivo.problemas()),
                       e.nome,
                       emData(l.k050, "data de nascimento", e.nascimento),
                       emData(l.k050, "data de admissão", e.admissao),
-                      {},
+                      emData(l.k050, "data de demissão", e.demissao),
                       um,
                       QStringLiteral("4"),
                       {},
                       {}}));
-    for (const QString& problema : arquivos::ProblemasDatas({e.nascimento, e.admissao, {}}, false))
+    for (const QString& problema :
+         arquivos::ProblemasDatas({e.nascimento, e.admissao, e.demissao}, false))
       arquivo.problemas().anota(dono, problema);
   });
   porBloco(Bloco::Locacoes, f.locacoes, progresso, [&](const Locacao& x) {
@@ -333,26 +394,42 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     }
     return tipoAnterior;
   };
-  // The bases the file does not fill are zero.
+  for (const QString& folha : f.semCompetencia)
+    anotaSemCompetencia(folha, arquivo.problemas());
   static const int baseIrrf = l.k250.indice(QStringLiteral("VL_BASE_IRRF"));
   static const int basePs = l.k250.indice(QStringLiteral("VL_BASE_PS"));
-  const arquivos::Referente semBase = arquivos::Referente::Total(QStringLiteral("base"));
+  static const arquivos::Referente deIrrf =
+      arquivos::Referente::Total(QStringLiteral("base do IRRF"));
+  static const arquivos::Referente deInss =
+      arquivos::Referente::Total(QStringLiteral("base do INSS"));
   // One record of each of the many lines' layouts, given every field of each line anew, from
   // one list of values whose constants stay in place.
   RegistroLista k250(l.k250, {}), k300(l.k300, {});
-  QString locacao;
+  QString locacao, ocorrencia, codigoOcorrencia;
+  const auto quantos = [](const std::optional<int>& n) {
+    return n ? QString::number(*n) : QString();
+  };
   QStringList campos250 = {
       proprio(l.k250.nome()), cnpj, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   porBloco(Bloco::Informacoes, f.informacoes, progresso, [&](const Informacao& i) {
     iguala(campos250[2], tipoPeriodo(i.mes));
     iguala(campos250[3], comoAnterior(locacao, i.locacao));
     campos250[4] = i.servidor;
+    iguala(campos250[5], i.competencia);
     campos250[7] = i.cbo;
+    // The occurrence's code as the SEFIP reads it: "5" and "05 - ..." are "05".
+    if (i.ocorrencia != ocorrencia || ocorrencia.isNull()) {
+      ocorrencia = i.ocorrencia;
+      codigoOcorrencia = sefip::CodigoDaCategoria(arquivos::SemControles(ocorrencia));
+    }
+    iguala(campos250[8], codigoOcorrencia);
     campos250[9] = i.cargo;
+    campos250[10] = quantos(i.dependentesIrrf);
+    campos250[11] = quantos(i.dependentesFamilia);
     poe(k250.dono(servidor(i.servidor))
             .valores(campos250)
-            .valor(baseIrrf, Dinheiro{}, semBase)
-            .valor(basePs, Dinheiro{}, semBase));
+            .valor(baseIrrf, i.baseIrrf, deIrrf)
+            .valor(basePs, i.baseInss, deInss));
   });
   // The events by their code as the entries carry it.
   QHash<QString, QString> nomesRubricas;
@@ -360,13 +437,18 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     nomesRubricas.insert(r.codigo, r.nome);
   static const int valorRubrica = l.k300.indice(QStringLiteral("VLR_RUBR"));
   const QString provento = proprio(QStringLiteral("P")), desconto = proprio(QStringLiteral("D"));
-  QStringList campos300 = {proprio(l.k300.nome()), cnpj, {}, {}, {}, {}, {}, {}, {}, um, um};
+  QStringList campos300 = {proprio(l.k300.nome()), cnpj, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& x) {
-    iguala(campos300[2], tipoPeriodo(x.mes));
+    const QString& tipo = tipoPeriodo(x.mes);
+    iguala(campos300[2], tipo);
     iguala(campos300[3], comoAnterior(locacao, x.locacao));
     campos300[4] = x.servidor;
+    iguala(campos300[5], x.competencia);
     campos300[6] = x.rubrica;
     iguala(campos300[8], x.tipo == QChar(u'C') ? provento : desconto);
+    const auto [irrf, inss] = IndicadoresDeBase(f.incidencias.value(x.rubrica), tipo);
+    iguala(campos300[9], irrf);
+    iguala(campos300[10], inss);
     poe(k300.dono(servidor(x.servidor))
             .valores(campos300)
             .valor(valorRubrica, x.valor,
@@ -412,21 +494,85 @@ QStringList Linhas(const Cabecalho& c, const Fontes& f, const Progresso& progres
 Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal) {
   bd::Transacao t(con);
   Fontes f;
+  const auto data = [](const bd::Valor& v) { return v.nulo() ? QDate() : v.data(); };
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kEmpregados)))
-    f.empregados.append(
-        {l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].data(), l[5].data()});
+    f.empregados.append({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].data(),
+                         l[5].data(), l[6].texto(), data(l[7])});
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kLocacoes)))
     f.locacoes.append({l[0].texto(), l[1].texto()});
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kRubricas)))
     f.rubricas.append({l[0].texto(), l[1].texto()});
+  // The events in the bases of the income tax and of the INSS contribution.
+  bd::Parametros codigos;
+  const QStringList tributos = evento::kIrrfComDecimo + evento::kInssComDecimo;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT IDEVENTO, IDEVENTO_BASE FROM EVENTOS_BASE WHERE IDEVENTO IN ") +
+               evento::ListaSql(QStringLiteral("TRIBUTO"), tributos, codigos),
+           codigos)) {
+    const QString tributo = l[0].texto().trimmed();
+    Incidencia& i = f.incidencias[l[1].texto()];
+    i.irrf = i.irrf || tributo == evento::kIrrf;
+    i.irrfDecimo = i.irrfDecimo || tributo == evento::kIrrfDecimo;
+    i.inss = i.inss || tributo == evento::kInss;
+    i.inssDecimo = i.inssDecimo || tributo == evento::kInssDecimo;
+  }
   const bd::Parametros anos{
       {QStringLiteral("ANO1"), QString::number(anoInicial).rightJustified(4, u'0')},
       {QStringLiteral("ANO2"), QString::number(anoFinal).rightJustified(4, u'0')}};
-  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kInformacoes), anos))
-    f.informacoes.append({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto()});
-  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kLancamentos), anos))
-    f.lancamentos.append(
-        {l[0].texto(), l[1].texto(), l[2].texto(), l[5].texto(), l[3].texto(), l[4].dinheiro()});
+  // Each row's period and its competence, read once for each period: the rows come in order of
+  // year and month. A period without a competence is kept to be named.
+  const retornos::Competencias competencias(t);
+  QString mesLido, anoLido, competencia, chaveDoPeriodo;
+  QSet<QString> semCompetencia;
+  const auto periodo = [&](const bd::Valor& mes, const bd::Valor& ano) {
+    const QString m = mes.texto(), a = ano.texto();
+    if (m == mesLido && a == anoLido && !mesLido.isNull()) return;
+    mesLido = m;
+    anoLido = a;
+    const Periodo p = Periodo::LeCampos(m, a);
+    competencia = Competencia(p, competencias.de(p));
+    chaveDoPeriodo = p.valido() ? p.texto() : QStringLiteral("\"%1/%2\"").arg(m, a);
+    if (competencia.isEmpty()) semCompetencia.insert(chaveDoPeriodo);
+  };
+  // Each month record's place in the list, by its period and employee: what the income tax,
+  // INSS and family allowance entries of the record keep goes to it (an entry without its
+  // month record has no K250 to go to).
+  QHash<QString, qsizetype> porFolha;
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kInformacoes), anos)) {
+    periodo(l[1], l[5]);
+    porFolha.insert(chaveDoPeriodo + u'|' + l[0].texto(), f.informacoes.size());
+    f.informacoes.append({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
+                          competencia, l[6].texto()});
+  }
+  const auto anota = [&](const bd::Linha& l) {
+    const QString evento = l[2].texto().trimmed();
+    const bool irrf = evento::kIrrfComDecimo.contains(evento);
+    const bool inss = evento::kInssComDecimo.contains(evento);
+    const bool familia = evento == evento::kFamiliaInss;
+    if (!irrf && !inss && !familia) return;
+    const auto i = porFolha.constFind(chaveDoPeriodo + u'|' + l[0].texto());
+    if (i == porFolha.cend()) return;
+    Informacao& x = f.informacoes[*i];
+    const auto maior = [](std::optional<int>& n, const bd::Valor& v) {
+      const int d = v.nulo() ? 0 : int(v.inteiro());
+      n = std::max(n.value_or(0), d);
+    };
+    const Dinheiro base = l[7].nulo() ? Dinheiro{} : l[7].dinheiro();
+    if (irrf) {
+      x.baseIrrf += base;
+      maior(x.dependentesIrrf, l[8]);
+    }
+    if (inss) x.baseInss += base;
+    if (familia && !l[4].nulo() && l[4].dinheiro() > Dinheiro{}) maior(x.dependentesFamilia, l[9]);
+  };
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kLancamentos), anos)) {
+    periodo(l[1], l[6]);
+    f.lancamentos.append({l[0].texto(), l[1].texto(), l[2].texto(), l[5].texto(), l[3].texto(),
+                          l[4].dinheiro(), competencia});
+    anota(l);
+  }
+  f.semCompetencia = semCompetencia.values();
+  f.semCompetencia.sort();
   return f;
 }
 
@@ -460,6 +606,7 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Arquivo gerado com sucesso!") : a.erro;
+  if (a.gravado) r.pendencias = a.problemas.avisos();
   return r;
 }
 

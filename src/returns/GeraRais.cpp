@@ -12,12 +12,16 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
+#include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/Natureza.h"
+#include "app/nucleo/uFormatacao.h"
+#include "returns/Afastamentos.h"
 #include "returns/AnoBase.h"
 #include "returns/Competencias.h"
 #include "returns/InscricaoResponsavel.h"
 #include "returns/LogRetornos.h"
+#include "returns/VinculoRais.h"
 
 namespace rais {
 
@@ -112,7 +116,9 @@ const QString carteira = QStringLiteral("Número da carteira de trabalho");
 const QString serie = QStringLiteral("Série da carteira de trabalho");
 const QString admissao = QStringLiteral("data de admissão");
 const QString salario = QStringLiteral("Salário contratual");
+const QString horas = QStringLiteral("Horas contratuais semanais");
 const QString cbo = QStringLiteral("CBO");
+const QString tipoVinculo = QStringLiteral("Tipo de vínculo");
 const QString decimo = QStringLiteral("Décimo terceiro");
 const QString mesDecimo = QStringLiteral("Mês do décimo terceiro");
 const QString raca = QStringLiteral("Raça/cor");
@@ -218,11 +224,9 @@ const Layout& layout2() {
           numero(f::serie, 122, 5, Natureza::Matricula).opcional(), data(f::admissao, 127),
           fixoNumero(135, 2, QStringLiteral("01")),                         // admission type
           valor(f::salario, 137), fixoNumero(146, 1, QStringLiteral("1")),  // salary type
-          fixoNumero(147, 2, QStringLiteral("40")),                         // weekly hours
-          numero(f::cbo, 149, 6, Natureza::Cbo),
-          fixoNumero(155, 2, QStringLiteral("31")),  // bond type
-          fixoNumero(157, 2),                        // dismissal code
-          fixoNumero(159, 4)};                       // dismissal date
+          numero(f::horas, 147, 2), numero(f::cbo, 149, 6, Natureza::Cbo),
+          numero(f::tipoVinculo, 155, 2), fixoNumero(157, 2),  // dismissal code
+          fixoNumero(159, 4)};                                 // dismissal date
     for (int m = 1; m <= 12; ++m)
       c.append(valor(f::mes(m), 163 + (m - 1) * 9));
     c += {fixoNumero(271, 9),      fixoNumero(280, 2),
@@ -269,7 +273,9 @@ Dono donoDe(const bd::Linha& l, const char* nome = "NOME") {
 }
 
 struct Valores {
-  std::optional<Dinheiro> contratual;  // the earliest period's gross
+  // The salary of the year's first period that paid one: its gross less the credits kept out
+  // of the remuneration (the thirteenth salary above all); none when no period did.
+  std::optional<Dinheiro> contratual;
   std::array<Dinheiro, 12> meses{};
   Dinheiro decimo;
   QString mesDecimo;
@@ -288,9 +294,10 @@ struct Valores {
 };
 
 // Each bond's amounts of the year: the gross of every period less the thirteenth salary and
-// the events kept out (evento::kForaDaRemuneracaoRais) month by month, and the thirteenth
-// salary. A complementary payroll's amounts count in the month of its competence ("Mês
-// SEFIP"), of whatever year the payroll is.
+// the events kept out (evento::kForaDaRemuneracaoRais) month by month, the thirteenth salary,
+// and the contract salary: the gross of the first period that paid a salary, less the credits
+// kept out (a birthday thirteenth paid with the month is no salary). A complementary payroll's
+// amounts count in the month of its competence ("Mês SEFIP"), of whatever year the payroll is.
 QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
                                   retornos::SemCompetencia& semCompetencia) {
   QHash<QString, Valores> r;
@@ -314,6 +321,13 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
     if (!c) semCompetencia.anota(p, competencias.problema(p));
     return c && c->ano() == anoBase ? c->mes() : 0;
   };
+  // Each bond's periods in order with their gross, and the credits of each kept out of the
+  // remuneration, for the contract salary.
+  const auto chave = [](const bd::Linha& l) {
+    return l["ANO"].texto().trimmed() + u'/' + l["MES"].texto().trimmed();
+  };
+  QHash<QString, QVector<std::pair<QString, Dinheiro>>> brutos;
+  QHash<QString, QHash<QString, Dinheiro>> creditosFora;
   // The year's periods (a whole year: the null period), then the complementary payrolls of
   // other years whose competence is in it.
   QVector<Periodo> periodos{Periodo()};
@@ -333,7 +347,7 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
                      parametros(periodo))) {
       Valores& v = r[l[0].texto()];
       const Dinheiro bruto = l[3].nulo() ? Dinheiro{} : l[3].dinheiro();
-      if (!v.contratual) v.contratual = bruto;
+      brutos[l[0].texto()].append({chave(l), bruto});
       const Periodo p = periodoDe(l);
       const int m = mesDoAno(p);
       if (m >= 1) v.meses[m - 1] += bruto;
@@ -343,7 +357,8 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
     bd::Parametros foraDaRemuneracao = parametros(periodo);
     const QString sqlForaDaRemuneracao =
         QStringLiteral(
-            "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, F.N_VALOR, E.EVENTO FROM FINANCEIRO F "
+            "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, F.N_VALOR, E.EVENTO, F.TIPO "
+            "FROM FINANCEIRO F "
             "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.ANO = :ANO%1 "
             "AND F.IDEVENTO IN ")
             .arg(doPeriodo(periodo, "F.MES")) +
@@ -363,6 +378,9 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
       const bool decimo =
           l[3].texto().trimmed() == evento::kDecimoTerceiro && (m >= 1 || p.decimo());
       if (m >= 1) v.meses[m - 1] -= valor;
+      // The gross sums the credits: a debit kept out (the absences) is pay not earned, not
+      // pay that is not salary.
+      if (l[6].texto().trimmed() == u"C") creditosFora[l[0].texto()][chave(l)] += valor;
       if (decimo && !valor.zero()) {
         v.decimo += valor;
         // The month it was paid in: "13" is December's; a complementary payroll's, its
@@ -378,12 +396,21 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
         v.parcelas.append({f::mes(m), parcela});
     }
   }
+  for (auto b = brutos.cbegin(); b != brutos.cend(); ++b) {
+    const QHash<QString, Dinheiro> fora = creditosFora.value(b.key());
+    for (const auto& [periodo, bruto] : b.value())
+      if (const Dinheiro salario = bruto - fora.value(periodo); salario > Dinheiro{}) {
+        r[b.key()].contratual = salario;
+        break;
+      }
+  }
   return r;
 }
 
 const QString kSelecao = QStringLiteral(
     "FROM SERVIDORES S LEFT JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = '12' "
-    "AND M.ANO = :ANO LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO WHERE S.RAIS = 'S' "
+    "AND M.ANO = :ANO LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
+    "LEFT JOIN VINCULO V ON V.IDVINCULO = S.IDVINCULO WHERE S.RAIS = 'S' "
     "AND S.D_ADMISSAO <= :CORTE AND (S.D_DEMISSAO IS NULL OR S.D_DEMISSAO > :CORTE)");
 
 // The list of bonds: each column's name and what it reads. The file is written from this
@@ -419,9 +446,14 @@ bd::Linhas listaVinculos(bd::Transacao& t, int anoBase) {
   for (const auto& [nome, origem] : kColunasLista)
     colunas
         << QStringLiteral("%1 AS %2").arg(QString::fromLatin1(origem), QString::fromLatin1(nome));
-  // And, for the file alone, the CBO as the December position keeps it: whether the list's CBO
-  // is the file's default.
-  colunas << QStringLiteral("C.CBO AS CBO_DO_CARGO");
+  // And, for the file alone: the CBO as the December position keeps it (whether the list's CBO
+  // is the file's default) and its weekly hours, and what the bond's type is read from.
+  colunas << QStringLiteral("C.CBO AS CBO_DO_CARGO") << QStringLiteral("C.N_CARGA_HORARIA")
+          << QStringLiteral("S.IDVINCULO") << QStringLiteral("V.VINCULO")
+          << QStringLiteral("S.REGIME") << QStringLiteral("S.CATEGORIA_SEFIP")
+          << QStringLiteral("M.DESCONTA_INSS") << QStringLiteral("M.DESCONTA_RPPS")
+          << QStringLiteral("M.FGTS") << QStringLiteral("S.RACA AS RACA_DO_CADASTRO")
+          << QStringLiteral("S.SEXO AS SEXO_DO_CADASTRO");
   return t.consultar(
       QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + u' ' + kSelecao + kOrdem,
       parametrosSelecao(anoBase));
@@ -491,8 +523,43 @@ Registro registro1(const bd::Linha& o, const Pedido& p) {
   return r;
 }
 
+// The weekly hours of the bond's December position, whole; the file's kHorasPadrao when the
+// bond has no December position or it keeps none (0 included). Hours with a fraction are
+// quoted in `problema`, which refuses the file.
+const QString kHorasPadrao = QStringLiteral("40");
+struct Horas {
+  QString texto;
+  bool padrao = false;
+  QString problema;
+};
+Horas horasDe(const bd::Linha& s, const Valores& v) {
+  const bd::Valor& h = s["N_CARGA_HORARIA"];
+  const std::int64_t centesimos = h.nulo() ? 0 : bd::ComCasas(h.decimal(), 2).mantissa;
+  if (!v.dezembro || s["CARGO"].nulo() || centesimos == 0) return {kHorasPadrao, true, {}};
+  if (centesimos % 100 != 0)
+    return {kHorasPadrao, false,
+            QStringLiteral("carga horária semanal %1 não é de horas inteiras")
+                .arg(FormataNumero(kMascaraDinheiro, Dinheiro::deCentavos(centesimos)))};
+  return {QString::number(centesimos / 100), false, {}};
+}
+
+// What the register keeps of the bond, as its RAIS type is read.
+FatosDoVinculo fatosDe(const bd::Linha& s, const Valores& v) {
+  const auto c = [&](const char* n) { return s[n].texto(); };
+  FatosDoVinculo f;
+  f.vinculo = c("IDVINCULO");
+  f.nomeVinculo = c("VINCULO");
+  f.regime = c("REGIME");
+  f.categoriaSefip = c("CATEGORIA_SEFIP");
+  f.dezembro = v.dezembro;
+  f.descontaInss = c("DESCONTA_INSS");
+  f.descontaRpps = c("DESCONTA_RPPS");
+  f.fgts = c("FGTS");
+  return f;
+}
+
 Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const Valores& v,
-                   const Pedido& p) {
+                   const TipoDeVinculo& tipo, const Pedido& p) {
   const auto c = [&](const char* n) { return s[n].texto(); };
   // "13" is December's thirteenth salary.
   const QString mesDecimo = v.mesDecimo.trimmed() == u"13" ? QStringLiteral("12") : v.mesDecimo;
@@ -509,8 +576,11 @@ Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const 
       .texto(f::serie, c("SERIE_CARTEIRAPROF"))
       .data(f::admissao, dataDe(s, "DATA_ADMISSAO"))
       .valor(f::salario, v.contratual.value_or(Dinheiro{}),
-             arquivos::Referente::Total(QStringLiteral("bruto da primeira folha do ano")))
+             arquivos::Referente::Total(
+                 QStringLiteral("salário da primeira folha do ano (bruto sem o 13º salário)")))
+      .numero(f::horas, horasDe(s, v).texto)
       .texto(f::cbo, c("CBO"))
+      .numero(f::tipoVinculo, tipo.codigo)
       .valor(f::decimo, v.decimo, arquivos::Referente::Total(QStringLiteral("13º salário do ano")))
       .numero(f::mesDecimo, mesDecimo.trimmed())
       .numero(f::raca, arquivos::SemControles(c("RACA")).trimmed())
@@ -541,37 +611,73 @@ Registro registro9(int sequencia, const bd::Linha& o, int vinculos) {
   return r;
 }
 
-// What the file writes of its own where the register has nothing, named with the bond: the
-// default CBO of a bond without the December record or whose December position has no CBO, and
-// the schooling "00" of a bond without it.
-void anotaPadroes(const bd::Linha& s, const Valores& v, int anoBase,
+// "a", "a e b", "a, b e c".
+QString enumera(const QStringList& itens) {
+  if (itens.size() < 2) return itens.join(QString());
+  return itens.mid(0, itens.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
+         itens.last();
+}
+
+// What the file writes of its own where the register has nothing, or where the register
+// contradicts itself, named with the bond: the default CBO and weekly hours of a bond without
+// the December record or whose December position lacks them, the bond type the register does
+// not tell (TipoDoVinculo), the schooling "00", the race and the sex of a bond without them.
+// Weekly hours that are not whole refuse the file.
+void anotaPadroes(const bd::Linha& s, const Valores& v, const TipoDeVinculo& tipo, int anoBase,
                   arquivos::ListaProblemas& lista) {
   const Dono dono = donoDe(s);
-  const QString cbo = arquivos::Le(Natureza::Cbo, s["CBO"].texto()).valor;
-  if (!v.dezembro)
-    lista.anota(dono,
-                QStringLiteral("sem a folha de dezembro de %1, de onde vêm o cargo e o CBO: "
-                               "escrito o CBO %2")
-                    .arg(anoBase)
-                    .arg(cbo),
-                arquivos::Gravidade::Aviso);
-  else if (s["CARGO"].nulo())
-    lista.anota(dono,
-                QStringLiteral("sem cargo na folha de dezembro de %1: escrito o CBO %2")
-                    .arg(anoBase)
-                    .arg(cbo),
-                arquivos::Gravidade::Aviso);
-  else if (arquivos::SemControles(s["CBO_DO_CARGO"].texto()).trimmed().isEmpty())
-    lista.anota(dono,
-                QStringLiteral("o cargo %1 - %2 da folha de dezembro de %3 não tem CBO: escrito "
-                               "o CBO %4")
-                    .arg(s["IDCARGO"].texto().trimmed(), s["CARGO"].texto().trimmed())
-                    .arg(anoBase)
-                    .arg(cbo),
-                arquivos::Gravidade::Aviso);
+  const auto aviso = [&](const QString& texto) {
+    lista.anota(dono, texto, arquivos::Gravidade::Aviso);
+  };
+  const QString cbo =
+      QStringLiteral("o CBO ") + arquivos::Le(Natureza::Cbo, s["CBO"].texto()).valor;
+  const QString horas = kHorasPadrao + QStringLiteral(" horas semanais");
+  if (!v.dezembro) {
+    QStringList fontes{QStringLiteral("o cargo"), QStringLiteral("o CBO"),
+                       QStringLiteral("as horas semanais")};
+    QStringList escritos{cbo, horas};
+    if (tipo.semDezembro) {
+      fontes << QStringLiteral("a previdência do efetivo");
+      escritos << QStringLiteral("o tipo de vínculo ") + tipo.codigo;
+    }
+    aviso(QStringLiteral("sem a folha de dezembro de %1, de onde vêm %2: escrito %3")
+              .arg(anoBase)
+              .arg(enumera(fontes), enumera(escritos)));
+  } else if (s["CARGO"].nulo()) {
+    aviso(QStringLiteral("sem cargo na folha de dezembro de %1: escrito %2")
+              .arg(anoBase)
+              .arg(enumera({cbo, horas})));
+  } else {
+    const Horas h = horasDe(s, v);
+    QStringList faltam, escritos;
+    if (arquivos::SemControles(s["CBO_DO_CARGO"].texto()).trimmed().isEmpty()) {
+      faltam << QStringLiteral("CBO");
+      escritos << cbo;
+    }
+    if (h.padrao) {
+      faltam << QStringLiteral("carga horária semanal");
+      escritos << horas;
+    }
+    const QString cargo = QStringLiteral("o cargo %1 - %2 da folha de dezembro de %3")
+                              .arg(s["IDCARGO"].texto().trimmed(), s["CARGO"].texto().trimmed())
+                              .arg(anoBase);
+    if (!faltam.isEmpty())
+      aviso(QStringLiteral("%1 não tem %2: escrito %3")
+                .arg(cargo, faltam.join(QStringLiteral(" nem ")), enumera(escritos)));
+    if (!h.problema.isEmpty()) lista.anota(dono, cargo + QStringLiteral(": ") + h.problema);
+  }
+  for (const QString& a : tipo.avisos)
+    aviso(a);
   if (arquivos::SemControles(s["CODIGO_INSTRUCAO"].texto()).trimmed().isEmpty())
-    lista.anota(dono, QStringLiteral("grau de instrução da RAIS não informado: escrito 00"),
-                arquivos::Gravidade::Aviso);
+    aviso(QStringLiteral("grau de instrução da RAIS não informado: escrito 00"));
+  if (arquivos::SemControles(s["RACA_DO_CADASTRO"].texto()).trimmed().isEmpty())
+    aviso(QStringLiteral("raça/cor da RAIS não informada: escrito %1")
+              .arg(arquivos::SemControles(s["RACA"].texto()).trimmed()));
+  if (const QString sexo = arquivos::SemControles(s["SEXO_DO_CADASTRO"].texto()).trimmed();
+      sexo != u"M" && sexo != u"F")
+    aviso((sexo.isEmpty() ? QStringLiteral("sexo não informado")
+                          : QStringLiteral("sexo \"%1\" não é F nem M").arg(sexo)) +
+          QStringLiteral(": escrito %1 (masculino)").arg(s["CODIGO_SEXO"].texto()));
 }
 
 // The bonds of the base year the selection leaves out (those in force on some day of it, and
@@ -618,6 +724,16 @@ void deixados(bd::Transacao& t, const bd::Linhas& vinculos, const QHash<QString,
   }
 }
 
+// The leaves of the base year the RAIS declares, by bond, as the register keeps them: a
+// maternity leave, a sickness aid of over 15 days (SEFIP movements P1 and P2) and a leave
+// without pay (X). The file writes no leave of its own: each bond with some is named with them,
+// for the clerk to type them in the RAIS program.
+using Afastamentos = QHash<QString, QStringList>;
+Afastamentos leAfastamentos(bd::Transacao& t, int anoBase) {
+  return retornos::Afastamentos(t, QDate(anoBase, 1, 1), QDate(anoBase, 12, 31),
+                                {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("X")});
+}
+
 // The values typed in the dialog beyond their fields' kinds: the date of generation must be a
 // date, and a contribution CNPJ must be typed (zeros for none).
 void confereJanela(const Pedido& p, arquivos::ListaProblemas& lista) {
@@ -635,8 +751,8 @@ void confereJanela(const Pedido& p, arquivos::ListaProblemas& lista) {
 // Every record of the file in order, into `f`, with what is checked beyond the records' kinds
 // (the dialog's inputs, the inscription's type, the bonds' dates) and those left out.
 void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Linhas& servidores,
-             const QHash<QString, Valores>& valores, const Pedido& p,
-             const arquivos::ListaProblemas& foraDaSelecao) {
+             const QHash<QString, Valores>& valores, const Afastamentos& afastamentos,
+             const Pedido& p, const arquivos::ListaProblemas& foraDaSelecao) {
   arquivos::ListaProblemas& lista = f.problemas();
   lista.junta(foraDaSelecao);
   confereJanela(p, lista);
@@ -650,8 +766,16 @@ void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Li
     for (const QString& problema : arquivos::ProblemasDatas(
              {dataDe(s, "DATA_NASCIMENTO"), dataDe(s, "DATA_ADMISSAO"), QDate()}, true))
       lista.anota(donoDe(s), problema);
-    anotaPadroes(s, v, p.anoBase, lista);
-    f.escrever(registro2(sequencia++, s, orgao, v, p));
+    const TipoDeVinculo tipo = TipoDoVinculo(fatosDe(s, v), p.anoBase);
+    anotaPadroes(s, v, tipo, p.anoBase, lista);
+    if (const QStringList a = afastamentos.value(s["IDSERVIDOR"].texto()); !a.isEmpty())
+      lista.anota(donoDe(s),
+                  QStringLiteral("afastamentos de %1 que o arquivo não declara (vai sem "
+                                 "afastamento): %2; informe-os no programa da RAIS")
+                      .arg(p.anoBase)
+                      .arg(a.join(QStringLiteral("; "))),
+                  arquivos::Gravidade::Aviso);
+    f.escrever(registro2(sequencia++, s, orgao, v, tipo, p));
   }
   f.escrever(registro9(sequencia, orgao, int(servidores.size())));
 }
@@ -729,10 +853,11 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   const bd::Linha& orgao = orgaos.first();
   retornos::SemCompetencia semCompetencia;
   const QHash<QString, Valores> valores = leValores(t, p.anoBase, semCompetencia);
+  const Afastamentos afastamentos = leAfastamentos(t, p.anoBase);
   arquivos::ListaProblemas foraDaSelecao;
   deixados(t, servidores, valores, p.anoBase, foraDaSelecao);
   const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
-    escreve(f, orgao, servidores, valores, p, foraDaSelecao);
+    escreve(f, orgao, servidores, valores, afastamentos, p, foraDaSelecao);
   };
   const QString nomeArquivo = QFileInfo(caminho).fileName();
   // The check is the writer itself, writing nothing; what it built is what is written.

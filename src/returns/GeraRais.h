@@ -60,11 +60,15 @@ QString RecusaAnoBase(int anoBase);
 // one CPF or PIS under two names, and an employee the year paid whose dates cannot be true.
 // Nothing is written (an earlier file stays) either with no qualifying bond, for a base year
 // other than kAnoBasePadrao, or when nobody listed had remuneration in the year. `confirma` is
-// asked once all of that passed, before an existing file is replaced. The end message says how
-// many bonds the file holds (VinculosNoArquivo), names every bond of the base year the
-// selection leaves out (in force on some day of it, or paid in it), with the reason, and the
-// bonds written with the file's defaults (the CBO 411010 without the December position's CBO,
-// schooling "00").
+// asked once all of that passed, before an existing file is replaced. Each bond carries what
+// the register says of it: the bond type (TipoDoVinculo), the weekly hours of its December
+// position, the contract salary of its first period without the thirteenth salary. The end
+// message says how many bonds the file holds (VinculosNoArquivo), names every bond of the base
+// year the selection leaves out (in force on some day of it, or paid in it), with the reason,
+// the bonds written with the file's defaults or where the register does not tell the value or
+// contradicts itself (the CBO 411010 and 40 weekly hours without the December position's,
+// schooling "00", the bond type 31), and the leaves of the year, which the file does not
+// declare.
 // Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const retornos::ConfirmaSubstituir& confirma = {});

@@ -130,6 +130,8 @@ Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia, QString& r
     o.telefone = c("TELEFONE_EMPRESA");
     o.fpas = c("CODIGO_FPAS");
     o.cnae = c("CODIGO_CNAE");
+    o.codigoRecolhimento = c("CODIGO_RECOLHIMENTO");
+    o.codigoGps = c("CODIGO_GPS");
     o.tipoInscricaoResponsavel = c("TIPO_INSC_RESPONSAVEL_SEFIP");
     o.inscricaoResponsavel = c("INSCRICAO_RESPONSAVEL");
     o.nomeResponsavel = c("NOME_RESPONSAVEL");
@@ -386,6 +388,9 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
   f.escrever(Monta00(orgao, p.cabecalho, p.periodo, forma));
   f.escrever(Monta10(orgao, forma, familia, maternidade));
   lista.anota(DonoOrgao(), ProblemaDoFpas(orgao.fpas));
+  // The codes the file declares whatever the register keeps: a different one is named.
+  for (const QString& d : CodigosDoOrgaoNaoDeclarados(orgao))
+    lista.anota(DonoOrgao(), d, arquivos::Gravidade::Aviso);
   f.escrever(Monta12(orgao));
   for (const Selecionado& s : selecao.trabalhadores) {
     const Trabalhador t = trabalhador(s, colunas, forma, p.percentual);
@@ -398,6 +403,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
       lista.anota(dono, QStringLiteral("data de opção do FGTS não informada (a categoria %1 a "
                                        "leva)")
                             .arg(CodigoDaCategoria(t.categoria)));
+    lista.anota(dono, OcorrenciaSemValorDescontado(t.ocorrencia), arquivos::Gravidade::Aviso);
     f.escrever(Monta30(orgao, t, forma));
     if (forma == Forma::Decimo) continue;
     for (const Movimento& m : s.movimentos) {
@@ -422,6 +428,14 @@ QString AvisoDeixados(const QStringList& deixados, const Periodo& periodo) {
              "no arquivo:\n")
              .arg(periodo.texto()) +
          deixados.join(u'\n');
+}
+
+QString AvisoRessalvas(const QStringList& ressalvas) {
+  if (ressalvas.isEmpty()) return {};
+  return QStringLiteral(
+             "\n\nAtenção, o arquivo declara o que o cadastro contradiz ou não completa; "
+             "confira antes de transmitir:\n") +
+         ressalvas.join(u'\n');
 }
 
 QStringList RegimeProprioNoArquivo(const Selecao& selecao) {
@@ -472,6 +486,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.deixados = a.problemas.linhas(arquivos::Gravidade::Fora);
+  r.ressalvas = a.problemas.linhas(arquivos::Gravidade::Aviso);
   if (a.gravado)
     r.mensagem = forma == Forma::Decimo
                      ? QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!")

@@ -101,6 +101,10 @@ struct Resultado {
   QStringList deixados;
   // In the file though his month pays the own scheme and not the INSS, "registration - name".
   QStringList regimeProprio;
+  // What the file declares that the register contradicts or does not complete, a line per
+  // register or employee: the body's collection or GPS code other than the file's, a worker's
+  // occurrence of more than one bond with no contribution withheld declared.
+  QStringList ressalvas;
 };
 
 // The employees the file takes whose month pays the own scheme (RPPS) and not the INSS, yet
@@ -108,6 +112,9 @@ struct Resultado {
 QStringList RegimeProprioNoArquivo(const Selecao& selecao);
 // What the end message adds naming each of them; empty when there is none.
 QString AvisoRegimeProprio(const QStringList& servidores);
+
+// What the end message adds naming each of `ressalvas`; empty when there is none.
+QString AvisoRessalvas(const QStringList& ressalvas);
 
 // What the end message adds when paid employees were left out on purpose: a paragraph naming
 // each with the reason; empty when there is none.

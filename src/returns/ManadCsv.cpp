@@ -9,7 +9,10 @@
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 #include "app/nucleo/GravacaoArquivo.h"
+#include "app/nucleo/uFormatacao.h"
+#include "returns/Afastamentos.h"
 #include "returns/GeraManad.h"
 #include "returns/PreparaGravacao.h"
 
@@ -78,6 +81,18 @@ Linhas Carrega(bd::Conexao& con, const Periodo& periodo, const QString& cnpj) {
   QHash<QString, Dinheiro> deducoes;
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kDeducoes), periodo))
     deducoes.insert(l[0].texto(), l[1].dinheiro());
+  // The thirteenth salary the period paid, and the leaves of some day of its month (a period
+  // above "12" has no days of its own).
+  bd::Parametros decimo = bd::Parametros().periodo(periodo);
+  QHash<QString, Dinheiro> decimos;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT IDSERVIDOR, SUM(N_VALOR) FROM FINANCEIRO WHERE MES = :MES AND "
+                          "ANO = :ANO AND TIPO = 'C' AND IDEVENTO = :DECIMO GROUP BY IDSERVIDOR"),
+           decimo(QStringLiteral("DECIMO"), evento::kDecimoTerceiro)))
+    if (!l[1].nulo()) decimos.insert(l[0].texto(), l[1].dinheiro());
+  const QHash<QString, QStringList> afastamentos =
+      periodo.mensal() ? retornos::Afastamentos(t, periodo.primeiroDia(), periodo.ultimoDia())
+                       : QHash<QString, QStringList>();
   Linhas r;
   r.competencia = periodo.aaaa() + periodo.mm();
   r.cnpj = cnpj;
@@ -86,7 +101,8 @@ Linhas Carrega(bd::Conexao& con, const Periodo& periodo, const QString& cnpj) {
     const Dinheiro bruto = l[6].nulo() ? Dinheiro{} : l[6].dinheiro();
     if (!l[7].nulo()) ++r.naFolha;
     r.linhas.append({id, l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
-                     l[5].nulo() ? QDate() : l[5].data(), bruto - deducoes.value(id)});
+                     l[5].nulo() ? QDate() : l[5].data(), bruto - deducoes.value(id),
+                     decimos.value(id), afastamentos.value(id)});
   }
   return r;
 }
@@ -117,6 +133,22 @@ void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo,
       arquivo.problemas().anota(dono, problema);
     if (progresso) progresso(++feitos, total);
   }
+}
+
+QString NaoDeclarados(const Linhas& linhas) {
+  arquivos::ListaProblemas lista;
+  for (const Empregado& e : linhas.linhas) {
+    QStringList partes;
+    if (e.decimo > Dinheiro{})
+      partes << QStringLiteral("13º salário de %1 pago na folha, dentro da REMUNERACAO")
+                    .arg(FormataNumero(kMascaraDinheiro, e.decimo));
+    partes += e.afastamentos;
+    if (!partes.isEmpty())
+      lista.fora(arquivos::Dono::Servidor(e.id, e.nome), partes.join(QStringLiteral("; ")));
+  }
+  return lista.deixados(
+      QStringLiteral("Atenção, a lista declara DECIMO 0 e AFASTAMENTO e CODAFASTAMENTO vazios em "
+                     "toda linha; o cadastro diz mais destes servidores:"));
 }
 
 std::optional<QString> Confere(const Linhas& linhas, const QString& arquivo) {
@@ -155,6 +187,7 @@ Resultado Gera(bd::Conexao& con, const Periodo& periodo, const QString& cnpj,
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Procedimento concluído com sucesso!") : a.erro;
+  if (a.gravado) r.pendencias = NaoDeclarados(linhas);
   return r;
 }
 

@@ -39,6 +39,11 @@ struct Empregado {
   QString id, nome, pis, vinculo, cargo;
   QDate admissao;
   Dinheiro remuneracao;
+  // What the register holds that the list's columns AFASTAMENTO, CODAFASTAMENTO and DECIMO do
+  // not carry (they are written empty and 0): the thirteenth salary the period paid him (event
+  // 200, inside the remuneration), his leaves of some day of the period's month, worded.
+  Dinheiro decimo = {};
+  QStringList afastamentos = {};
 };
 struct Linhas {
   QString competencia;        // AAAAMM
@@ -48,6 +53,12 @@ struct Linhas {
 };
 // Reads the lines in one transaction. Throws bd::ErroBanco.
 Linhas Carrega(bd::Conexao& con, const Periodo& periodo, const QString& cnpj);
+
+// What the end message adds naming each employee the register tells more of than the list
+// declares: a thirteenth salary paid in the period (DECIMO is 0, the amount is inside
+// REMUNERACAO), a leave of some day of the period's month (AFASTAMENTO and CODAFASTAMENTO are
+// empty). Empty when there is none.
+QString NaoDeclarados(const Linhas& linhas);
 
 // Every line of the list written through `arquivo`, whose list gathers what they found wrong:
 // the body's CNPJ missing or wrong, an employee's registration or name missing, a PIS that is
@@ -69,6 +80,7 @@ struct Resultado {
   // Employees with a month record of the period: with none, every line is the register's
   // with remuneration 0.
   qint64 naFolha = 0;
+  QString pendencias;  // NaoDeclarados: what the clerk must know the list does not declare
 };
 // Reads the period's employees and entries, checks them and writes `caminho`; once every
 // check passed and before anything is written, `podeGravar` is asked when given. `progresso`

@@ -134,7 +134,7 @@ Layout novo00(Natureza inscricao) {
                  digitosABrancos(f::foneResp, 220, 12, Natureza::Telefone).opcional(),
                  t(f::emailResp, 232, 60, true).de(Natureza::Texto),
                  exato(f::competencia, 292, 6),
-                 fixoTexto(298, 3, QStringLiteral("115")),
+                 fixoTexto(298, 3, kCodigoRecolhimento),
                  t(f::indFgts, 301, 1),
                  t(f::modalidade, 302, 1),
                  exato(f::dataFgts, 303, 8),
@@ -176,11 +176,10 @@ const Layout& layout10() {
        fixoTexto(218, 1, QStringLiteral("1")),
        // The code that begins the register's choice ("582 - PADRÃO ...").
        t(f::fpas, 219, 3), fixoNumero(222, 4, QStringLiteral("0000")),
-       fixoTexto(226, 4, QStringLiteral("2402")), fixoTexto(230, 5),
-       arquivos::valor(f::familia, 235, 15), arquivos::valor(f::maternidade, 250, 15),
-       fixoNumero(265, 15), fixoTexto(280, 1, QStringLiteral("0")), fixoNumero(281, 14),
-       fixoTexto(295, 3), fixoTexto(298, 4), fixoTexto(302, 9), fixoNumero(311, 45),
-       fixoTexto(356, 4), fim()});
+       fixoTexto(226, 4, kCodigoGps), fixoTexto(230, 5), arquivos::valor(f::familia, 235, 15),
+       arquivos::valor(f::maternidade, 250, 15), fixoNumero(265, 15),
+       fixoTexto(280, 1, QStringLiteral("0")), fixoNumero(281, 14), fixoTexto(295, 3),
+       fixoTexto(298, 4), fixoTexto(302, 9), fixoNumero(311, 45), fixoTexto(356, 4), fim()});
   return l;
 }
 
@@ -346,6 +345,52 @@ QString ProblemaDaCategoria(const QString& categoria) {
   if (arquivos::SemControles(categoria).trimmed().isEmpty())
     return arquivos::NaoInformado(f::categoria);
   return {};
+}
+
+namespace {
+
+// The register's code against the file's: a code of digits is one number however many zeros
+// lead it ("0115" is 115).
+bool mesmoCodigo(const QString& codigo, const QString& doArquivo) {
+  if (soDigitos(codigo)) return codigo.toLongLong() == doArquivo.toLongLong();
+  return codigo == doArquivo;
+}
+
+QString divergencia(const QString& campo, const QString& escolha, const QString& doArquivo,
+                    const QString& oQueE) {
+  const QString codigo = CodigoDaEscolha(arquivos::SemControles(escolha));
+  if (codigo.isEmpty() || mesmoCodigo(codigo, doArquivo)) return {};
+  return QStringLiteral(
+             "o cadastro do órgão diz %1 \"%2\"; o arquivo declara %3 (%4), o único que o "
+             "sistema gera: se o código é outro, corrija-o no programa SEFIP; se é %3, corrija o "
+             "cadastro")
+      .arg(campo, codigo, doArquivo, oQueE);
+}
+
+}  // namespace
+
+QStringList CodigosDoOrgaoNaoDeclarados(const Orgao& o) {
+  QStringList r;
+  for (const QString& d :
+       {divergencia(QStringLiteral("Código de Recolhimento"), o.codigoRecolhimento,
+                    kCodigoRecolhimento,
+                    QStringLiteral("recolhimento ao FGTS e informações à Previdência Social")),
+        divergencia(QStringLiteral("Código GPS"), o.codigoGps, kCodigoGps,
+                    QStringLiteral("código de pagamento da GPS"))})
+    if (!d.isEmpty()) r << d;
+  return r;
+}
+
+QString OcorrenciaSemValorDescontado(const QString& ocorrencia) {
+  static const QStringList multiplos{QStringLiteral("05"), QStringLiteral("06"),
+                                     QStringLiteral("07"), QStringLiteral("08")};
+  const QString codigo = CodigoDaCategoria(arquivos::SemControles(ocorrencia));
+  if (!multiplos.contains(codigo)) return {};
+  return QStringLiteral(
+             "ocorrência \"%1\" no cadastro (trabalhador com mais de um vínculo): o arquivo "
+             "declara 0,00 de valor descontado do segurado, que a SEFIP pede nessa ocorrência; "
+             "informe no programa SEFIP o INSS descontado dele")
+      .arg(codigo);
 }
 
 Registro Monta00(const Orgao& o, const Cabecalho& c, const Periodo& periodo, Forma forma) {

@@ -22,6 +22,12 @@ namespace sefip {
 inline const QString kNomeArquivo = QStringLiteral("SEFIP.RE");
 inline constexpr int kTamanhoRegistro = 360;
 
+// The codes the file declares whatever the body's register keeps: the collection code of record
+// 00 (FGTS collection and information to the social security) and the GPS payment code of
+// record 10. A different code in the register is named (CodigosDoOrgaoNaoDeclarados).
+inline const QString kCodigoRecolhimento = QStringLiteral("115");
+inline const QString kCodigoGps = QStringLiteral("2402");
+
 // The three forms of the file: monthly without FGTS employees, monthly with them (the CNAE
 // change indicator differs), and the thirteenth salary.
 enum class Forma { Mensal, Misto, Decimo };
@@ -43,6 +49,9 @@ struct Orgao {
       enderecoResponsavel, bairroResponsavel, cepResponsavel, cidadeResponsavel, ufResponsavel,
       telefoneResponsavel, emailResponsavel;
   QString rat;  // the two RAT digits (RatDigitos); two blanks when the rate does not fit
+  // The collection and GPS codes as the register keeps them ("115 - RECOLHIMENTO ...",
+  // "2402 - PADRÃO"); the file declares kCodigoRecolhimento and kCodigoGps.
+  QString codigoRecolhimento, codigoGps;
 };
 
 // One selected employee with the amounts the writer computed, the register's values as stored.
@@ -82,6 +91,16 @@ QString CodigoDaCategoria(const QString& categoria);
 // it is sound.
 QString ProblemaDoFpas(const QString& fpas);
 QString ProblemaDaCategoria(const QString& categoria);
+
+// Where the body's register keeps a collection or GPS code other than the one the file
+// declares: one line for each, saying what the register says and what the file declares. Empty
+// when the register agrees or keeps none.
+QStringList CodigosDoOrgaoNaoDeclarados(const Orgao& o);
+
+// The occurrences of a worker with more than one bond ("05" to "08"), for which the SEFIP asks
+// the contribution withheld from him; the file writes zeros there. What the end message says of
+// `ocorrencia` as the register keeps it; empty for any other occurrence.
+QString OcorrenciaSemValorDescontado(const QString& ocorrencia);
 
 // Each record, built for its owner: what its values found wrong is in its problems(), for the
 // file to name (arquivos::ArquivoRegistros::escrever).

@@ -345,6 +345,14 @@ class TstDirf : public QObject {
     QCOMPARE(l.mid(4, 3),
              QStringList({"BPFDEC|11122233396|PRIMEIRO VINCULO||N|N|", "RTRT|150000|||||||||||||",
                           "BPFDEC|22233344405|BIA||N|N|"}));
+    // The second bond's alimony beneficiary is not in the file: named, with where to type it.
+    QVERIFY(QFile::remove(caminho()));
+    QCOMPARE(Gera(con(), Pedido{}, caminho()).mensagem,
+             QStringLiteral(
+                 "Arquivo DIRF2020.TXT gerado com sucesso!\n\nAtenção, dados que o "
+                 "arquivo não traz; informe-os no programa da DIRF:\n00000001 - PRIMEIRO VINCULO: "
+                 "beneficiário da pensão 001 - DO SEGUNDO, do vínculo 00000002, sem "
+                 "registro INFPA (o arquivo leva os do primeiro vínculo, 00000001)"));
   }
 
   void dependentesPensionistas() {
@@ -365,6 +373,102 @@ class TstDirf : public QObject {
     QCOMPARE(comPrefixo(l, "INFPA"),
              QStringList({"INFPA|55566677720|20010203|JOAO|04|", "INFPA|||ZE||"}));
     QCOMPARE(l.indexOf("INFPA|55566677720|20010203|JOAO|04|"), 5);
+  }
+
+  // What the beneficiary's record says agrees with the records that follow it: "S" in the
+  // alimony indicator when the register's alimony beneficiaries ("Pensionista ?" S) follow as
+  // INFPA, "N" otherwise. What the file declares without a datum the register holds or keeps
+  // is named at the end, never a plain success: an alimony deduction (RTPA) without an alimony
+  // beneficiary and a relation the INFPA writes empty (to correct in the register), a private
+  // pension without its entity and an exempt income for serious illness without the date of
+  // the report (to type in the DIRF program).
+  void indicadoresDoBeneficiario_data() {
+    QTest::addColumn<QString>("relacao");  // the alimony beneficiary's TIPO; "-": none
+    QTest::addColumn<QString>("codigo");   // the record of event 401's 100,00; empty: none
+    QTest::addColumn<QString>("bpfdec");
+    QTest::addColumn<QStringList>("infpa");
+    QTest::addColumn<QString>("cadastro");  // the end message's line to correct the register
+    QTest::addColumn<QString>("programa");  // its line to type in the DIRF program
+    const QString ana = QStringLiteral("BPFDEC|11122233396|ANA||");
+    QTest::newRow("sem pensão") << "-" << QString() << ana + "N|N|" << QStringList() << QString()
+                                << QString();
+    QTest::newRow("pensionista") << "FILHO"
+                                 << "RTPA" << ana + "S|N|"
+                                 << QStringList{"INFPA|55566677720|20010203|JOAO|04|"} << QString()
+                                 << QString();
+    QTest::newRow("dedução de pensão sem pensionista")
+        << "-"
+        << "RTPA" << ana + "N|N|" << QStringList()
+        << QStringLiteral(
+               "00000001 - ANA: dedução de pensão alimentícia (RTPA) declarada sem o beneficiário "
+               "da pensão (registro INFPA): marque \"Pensionista ?\" S no dependente que a "
+               "recebe, em \"Dependentes\"")
+        << QString();
+    QTest::newRow("relação fora da lista")
+        << "PRIMO" << QString() << ana + "S|N|" << QStringList{"INFPA|55566677720|20010203|JOAO||"}
+        << QStringLiteral(
+               "00000001 - ANA, dependente 001 - JOAO: relação \"PRIMO\" não é uma da lista "
+               "(CONJUGE, FILHO, PAI, MAE, NETO, SOBRINHO, OUTROS): relação de dependência vazia "
+               "no registro INFPA")
+        << QString();
+    QTest::newRow("relação vazia")
+        << "" << QString() << ana + "S|N|" << QStringList{"INFPA|55566677720|20010203|JOAO||"}
+        << QStringLiteral(
+               "00000001 - ANA, dependente 001 - JOAO: relação não informada: relação de "
+               "dependência vazia no registro INFPA")
+        << QString();
+    QTest::newRow("previdência complementar")
+        << "-"
+        << "RTPP" << ana + "N|N|" << QStringList() << QString()
+        << QStringLiteral(
+               "00000001 - ANA: previdência complementar (RTPP) sem a entidade que a "
+               "recebe (CNPJ e nome, registro INFPC)");
+    QTest::newRow("moléstia grave")
+        << "-"
+        << "RIMOG" << ana + "N|N|" << QStringList() << QString()
+        << QStringLiteral(
+               "00000001 - ANA: rendimento isento por moléstia grave (RIMOG) sem a "
+               "data do laudo (registro BPFDEC)");
+  }
+  void indicadoresDoBeneficiario() {
+    QFETCH(QString, relacao);
+    QFETCH(QString, codigo);
+    QFETCH(QString, bpfdec);
+    QFETCH(QStringList, infpa);
+    QFETCH(QString, cadastro);
+    QFETCH(QString, programa);
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    if (relacao != u"-")
+      con().executar(
+          QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, "
+                         "D_NASCIMENTO, PENSIONISTA, CPF_DEP) VALUES ('00000001', '001', 'JOAO', "
+                         ":TIPO, '2001-02-03', 'S', '555.666.777-20')"),
+          {{QStringLiteral("TIPO"), relacao}});
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    if (!codigo.isEmpty()) {
+      evento(QStringLiteral("401"), codigo);
+      lancamento(QStringLiteral("00000001"), "01", "401", "100,00");
+    }
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QStringList l = linhas();
+    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList{bpfdec});
+    QCOMPARE(comPrefixo(l, "INFPA"), infpa);
+    if (!codigo.isEmpty())
+      QCOMPARE(comPrefixo(l, codigo + u'|'), QStringList{codigo + "|10000|||||||||||||"});
+    QString esperada = QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!");
+    if (!programa.isEmpty())
+      esperada += QStringLiteral(
+                      "\n\nAtenção, dados que o arquivo não traz; informe-os no programa da "
+                      "DIRF:\n") +
+                  programa;
+    if (!cadastro.isEmpty())
+      esperada += QStringLiteral(
+                      "\n\nAtenção, o arquivo foi gravado com estes dados como estão no "
+                      "cadastro; corrija-os e gere o arquivo de novo:\n") +
+                  cadastro;
+    QCOMPARE(r.mensagem, esperada);
   }
 
   void dependencia_data() {
@@ -455,6 +559,81 @@ class TstDirf : public QObject {
                             "as folhas em que o servidor está \"ATIVO\" (situação do mês no "
                             "cadastro do servidor):\n"
                             "00000001 - ANA: folha 12/2019 (DEMITIDO), folha 13/2019 (DEMITIDO)"));
+  }
+
+  // The payroll's income tax deducted two dependants each month and in the thirteenth salary
+  // (I_DEP_IR of 999 and 996, as the calculation stores it). The deduction is declared (RTDP)
+  // where an event linked to RTDP carries it; every month it does not is named at the end with
+  // the employee and the count, never a plain success. A month without the deduction is not.
+  void deducaoDeDependentes_data() {
+    QTest::addColumn<QStringList>("mesesRtdp");  // periods with the RTDP event's 379,18
+    QTest::addColumn<QString>("rtdp");           // the RTDP record; empty: none
+    QTest::addColumn<QString>("nomeado");        // after "00000001 - ANA: "; empty: nobody
+    QTest::newRow("nenhum evento leva a dedução")
+        << QStringList{} << QString() << "2 dependentes de julho a dezembro e no 13º salário";
+    QTest::newRow("declarada até novembro") << QStringList{"07", "08", "09", "10", "11"}
+                                            << "RTDP|||||||37918|37918|37918|37918|37918|||"
+                                            << "2 dependentes em dezembro e no 13º salário";
+    QTest::newRow("declarada em todos os meses")
+        << QStringList{"07", "08", "09", "10", "11", "12", "13"}
+        << "RTDP|||||||37918|37918|37918|37918|37918|37918|37918|" << QString();
+  }
+  void deducaoDeDependentes() {
+    QFETCH(QStringList, mesesRtdp);
+    QFETCH(QString, rtdp);
+    QFETCH(QString, nomeado);
+    orgao();
+    evento(QStringLiteral("999"), QStringLiteral("RTIRF"));
+    evento(QStringLiteral("996"), QStringLiteral("RTIRF"));
+    evento(QStringLiteral("801"), QStringLiteral("RTDP"));
+    const QString ana = QStringLiteral("00000001"), bia = QStringLiteral("00000002");
+    servidor(ana, kCpfA, QStringLiteral("ANA"));
+    servidor(bia, QStringLiteral("100.000.001-08"), QStringLiteral("BIA"));
+    const auto dependentes = [&](const QString& id, const QString& mes, const QString& ev, int n) {
+      con().executar(QStringLiteral("UPDATE FINANCEIRO SET I_DEP_IR = :N WHERE IDSERVIDOR = :S "
+                                    "AND MES = :M AND ANO = '2019' AND IDEVENTO = :E"),
+                     {{QStringLiteral("N"), n},
+                      {QStringLiteral("S"), id},
+                      {QStringLiteral("M"), mes},
+                      {QStringLiteral("E"), ev}});
+    };
+    for (const char* m : {"07", "08", "09", "10", "11", "12"}) {
+      const QString mes = QString::fromLatin1(m);
+      lancamento(ana, mes, "001", "5000,00");
+      lancamento(ana, mes, "999", "412,21");
+      dependentes(ana, mes, QStringLiteral("999"), 2);
+      // Taxed without dependants: nothing to declare.
+      lancamento(bia, mes, "001", "4000,00");
+      lancamento(bia, mes, "999", "250,00");
+      dependentes(bia, mes, QStringLiteral("999"), 0);
+    }
+    lancamento(ana, "13", "200", "5000,00");
+    lancamento(ana, "13", "996", "412,21");
+    dependentes(ana, QStringLiteral("13"), QStringLiteral("996"), 2);
+    for (const QString& mes : mesesRtdp)
+      lancamento(ana, mes, "801", "379,18");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    // In CPF order: BIA (100...), then ANA (111...).
+    QStringList esperado{"RTRT|||||||400000|400000|400000|400000|400000|400000||",
+                         "RTIRF|||||||25000|25000|25000|25000|25000|25000||",
+                         "RTRT|||||||500000|500000|500000|500000|500000|500000|500000|"};
+    if (!rtdp.isEmpty()) esperado << rtdp;
+    esperado << "RTIRF|||||||41221|41221|41221|41221|41221|41221|41221|";
+    QCOMPARE(comPrefixo(linhas(), "RT"), esperado);
+    const QString sucesso = QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!");
+    if (nomeado.isEmpty()) {
+      QCOMPARE(r.mensagem, sucesso);
+      return;
+    }
+    QCOMPARE(
+        r.mensagem,
+        sucesso +
+            QStringLiteral("\n\nAtenção, dedução de dependentes que o arquivo não declara "
+                           "(registro RTDP): o IRRF da folha deduziu estes dependentes e nenhum "
+                           "evento vinculado ao RTDP (\"Vinculação DIRF\" do evento) leva a "
+                           "dedução ao arquivo. Informe-a no programa da DIRF:\n00000001 - ANA: ") +
+            nomeado);
   }
 
   // Two people under one CPF (a typing error) would be one beneficiary carrying both
@@ -592,7 +771,7 @@ class TstDirf : public QObject {
         "VALUES ('00000001', '001', 'JOAO|', 'FILHO', 'S')"));
     lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
     const QStringList l = gera();
-    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233396|ANA LIMA||N|N|"}));
+    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233396|ANA LIMA||S|N|"}));
     QCOMPARE(comPrefixo(l, "INFPA"), QStringList({"INFPA|||JOAO|04|"}));
     QVERIFY2(comPrefixo(l, "DECPJ")
                  .value(0)

@@ -50,13 +50,16 @@ class TstFrmDirfRais : public QObject {
         "'12345678000195', CPF_RESPONSAVEL = '12345678909', D_NASCIMENTO_RESPONSAVEL = "
         "'1970-03-04', CODIGO_IBGE = '2704302', CODIGO_CNAE = '8411600'"));
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    // An effective statutory servant under the general scheme: the RAIS type 31.
     con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-96', PISPASEP = "
-                                  "'123.45678.90-0', D_NASCIMENTO = '1980-05-06', %1 = 'S'")
+                                  "'123.45678.90-0', D_NASCIMENTO = '1980-05-06', REGIME = '01', "
+                                  "SEXO = 'F', RACA = '8', %1 = 'S'")
                        .arg(QString::fromLatin1(campo)));
     Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"),
                               .mes = QStringLiteral("12"),
                               .ano = QStringLiteral("2019"),
-                              .bruto = R("1000,00")});
+                              .bruto = R("1000,00"),
+                              .descontaInss = QStringLiteral("S")});
     Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
                                   .mes = QStringLiteral("12"),
                                   .ano = QStringLiteral("2019"),
@@ -229,8 +232,8 @@ class TstFrmDirfRais : public QObject {
                             "Atenção, o arquivo foi gravado "
                             "com estes dados como estão no cadastro; corrija-os e gere o arquivo "
                             "de novo:\n00000001 - SERVIDOR DE TESTE: sem cargo na folha de "
-                            "dezembro de 2019: escrito o CBO 411010; grau de instrução da RAIS "
-                            "não informado: escrito 00")
+                            "dezembro de 2019: escrito o CBO 411010 e 40 horas semanais; grau de "
+                            "instrução da RAIS não informado: escrito 00")
                  .arg(destino));
     // A warning: the clerk must read what to correct.
     QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);

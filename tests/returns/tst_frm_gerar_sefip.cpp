@@ -332,6 +332,26 @@ class TstFrmGerarSefip : public QObject {
                        "00000002 - BIA: admitido em 01/04/2020, depois da competência")));
   }
 
+  // A collection code of the body's register other than the one the file declares ends the
+  // run with a warning that names it.
+  void fimNomeiaOCodigoDoCadastro() {
+    orgao();
+    con().executar(QStringLiteral("UPDATE ORGAO SET CODIGO_RECOLHIMENTO = '150 - EMPRESA'"));
+    empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12056413363"));
+    abre(false);
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"), arquivo()) +
+                 QStringLiteral("\n\nAtenção, o arquivo declara o que o cadastro contradiz ou "
+                                "não completa; confira antes de transmitir:\nEm \"Órgão "
+                                "Público\": o cadastro do órgão diz Código de Recolhimento "
+                                "\"150\"; o arquivo declara 115 (recolhimento ao FGTS e "
+                                "informações à Previdência Social), o único que o sistema gera: "
+                                "se o código é outro, corrija-o no programa SEFIP; se é 115, "
+                                "corrija o cadastro"));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   // The thirteenth's file of everybody paid ends with an information.
   void decimoComTrabalhadorInforma() {
     Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("13"), Global.PeriodoFolha.aaaa());

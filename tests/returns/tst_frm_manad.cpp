@@ -70,6 +70,31 @@ class TstFrmManad : public QObject {
     RegistroDeJanelas::esquecerTudo();
   }
 
+  // An employee the register tells more of than the list declares (a thirteenth salary paid
+  // in the period) is named after the place of the file, under a warning.
+  void fimNomeiaONaoDeclarado() {
+    InsereCadastrosDoServidor(modulo->conexao());
+    Insere(modulo->conexao(),
+           ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    Insere(modulo->conexao(),
+           MensalTeste{.servidor = QStringLiteral("000001"), .mes = QStringLiteral("03")});
+    Insere(modulo->conexao(), LancamentoTeste{.servidor = QStringLiteral("000001"),
+                                              .mes = QStringLiteral("03"),
+                                              .evento = QStringLiteral("200"),
+                                              .valor = R("800.00")});
+    TFrm_Manad janela;
+    janela.show();
+    Clica(&janela, "Botao_CSV");
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"),
+                               manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha)) +
+                 QStringLiteral("\n\nAtenção, a lista declara DECIMO 0 e AFASTAMENTO e "
+                                "CODAFASTAMENTO vazios em toda linha; o cadastro diz mais destes "
+                                "servidores:\n000001 - ANA: 13º salário de 800,00 pago na folha, "
+                                "dentro da REMUNERACAO"));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   // The gauge advances with each employee's line, to full once the list is written.
   void medidorPorServidor() {
     InsereCadastrosDoServidor(modulo->conexao());

@@ -221,6 +221,33 @@ class TstFrmManadTop : public QObject {
                             "31122019|003|62|2"));
   }
 
+  // What the file was written with that the register must correct ends the run with a
+  // warning naming it, after the place of the file: the body's state missing (written "AL"),
+  // an employee's SEFIP category missing.
+  void fimNomeiaAsPendencias() {
+    bd::Conexao& con = modulo->conexao();
+    InsereCadastrosDoServidor(con);
+    Insere(con, ServidorTeste{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09'"));
+    Insere(con, MensalTeste{.servidor = QStringLiteral("00000001"),
+                            .mes = QStringLiteral("05"),
+                            .ano = QStringLiteral("2019")});
+    Global.OrgaoUF.clear();
+    abre();
+    Cola(Edicao(janela, "Data_02"), QStringLiteral("31/12/2019"));
+    Clica(janela, "Botao_Pesquisar");
+    const QString caminho = QDir(Global.PastaSistema).filePath(pedido);
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Arquivo gerado com sucesso!"), caminho) +
+                 QStringLiteral(
+                     "\n\nAtenção, o arquivo foi gravado com estes dados como estão no cadastro; "
+                     "corrija-os e gere o arquivo de novo:\nEm \"perfis.ini, perfil da "
+                     "instalação\": OrgaoUF não informado: escrito AL no registro 0000\n00000001 "
+                     "- ANA: categoria SEFIP não informada: COD_CATEG vazio no registro K050"));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    QVERIFY(LinhasArquivo(caminho).value(0).contains(QStringLiteral("||||AL||")));
+  }
+
   // An existing file is asked about once (the save dialog does not ask), naming it and its
   // date, after the data passed; "Não" leaves it byte for byte, "Sim" replaces it.
   void substituirPergunta_data() {
@@ -279,7 +306,8 @@ class TstFrmManadTop : public QObject {
     bd::Conexao& con = modulo->conexao();
     InsereCadastrosDoServidor(con);
     Insere(con, ServidorTeste{.id = QStringLiteral("00000001")});
-    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09'"));
+    con.executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09', CATEGORIA_SEFIP = '12'"));
     Insere(con, EventoTeste{.id = QStringLiteral("901")});
     Insere(con, LancamentoTeste{.servidor = QStringLiteral("00000001"),
                                 .ano = QStringLiteral("2019"),

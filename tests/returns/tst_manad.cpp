@@ -12,6 +12,8 @@
 
 using namespace manad;
 
+Q_DECLARE_METATYPE(manad::Incidencia)
+
 namespace {
 
 Cabecalho cabecalho() {
@@ -65,10 +67,10 @@ const char kArquivoInteiro[] =
     "3333-4444||pedro@teste.com\r\n"
     "0990|4\r\n"
     "K001|0\r\n"
-    "K050|12345678000195||000001|12345678909|12345678900||JOS\xC9"
+    "K050|12345678000195||000001|12345678909|12345678900|12|JOS\xC9"
     " DA SILVA|06051980|04012010||1|4||\r\n"
-    "K050|12345678000195||000002|11144477735|||MARIA SOUZA||04012010||1|4||\r\n"
-    "K050|12345678000195||000010|52998224725|||ANA  LIMA||04012010||1|4||\r\n"
+    "K050|12345678000195||000002|11144477735|||MARIA SOUZA||04012010|31122019|1|4||\r\n"
+    "K050|12345678000195||000010|52998224725||01|ANA  LIMA||04012010||1|4||\r\n"
     "K100||0001|12345678000195|ESCOLA|\r\n"
     "K150|12345678000195||001|SAL\xC1"
     "RIO BASE\r\n"
@@ -114,41 +116,44 @@ const char kArquivoInteiro[] =
     "K150|12345678000195||997|RPPS\r\n"
     "K150|12345678000195||998|INSS\r\n"
     "K150|12345678000195||999|IRRF\r\n"
-    "K250|12345678000195|1|0001|000001|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|1|0001|000002|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|1|0001|000010|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|1|0001|000001|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|1|0001|000002|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|1|0001|000010|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|2|0001|000001|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|2|0001|000002|||||PROFESSOR|||0,00|0,00\r\n"
-    "K250|12345678000195|2|0001|000010|||||PROFESSOR|||0,00|0,00\r\n"
-    "K300|12345678000195|1|0001|000001||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000001||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|1|0001|000001||901|0,01|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000002||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000002||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|1|0001|000010||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000010||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|1|0001|000010||901|0,01|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000001||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000001||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|1|0001|000001||901|0,01|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000002||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000002||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|1|0001|000010||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|1|0001|000010||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|1|0001|000010||901|0,01|P|1|1\r\n"
-    "K300|12345678000195|2|0001|000001||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|2|0001|000001||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|2|0001|000001||901|0,01|P|1|1\r\n"
-    "K300|12345678000195|2|0001|000002||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|2|0001|000002||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|2|0001|000010||001|1234,56|P|1|1\r\n"
-    "K300|12345678000195|2|0001|000010||501|135,80|D|1|1\r\n"
-    "K300|12345678000195|2|0001|000010||901|0,01|P|1|1\r\n"
-    "K300|12345678000195|4||000001||901|1000000,00|P|1|1\r\n"
-    "K990|63\r\n"
+    "K250|12345678000195|1|0001|000001|012019|||05|PROFESSOR|1||1098,76|1234,57\r\n"
+    "K250|12345678000195|1|0001|000002|012019||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000010|012019||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000001|022019|||05|PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000002|022019||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000010|022019||||PROFESSOR||2|0,00|0,00\r\n"
+    "K250|12345678000195|2|0001|000001|132019|||05|PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|2|0001|000002|132019||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|2|0001|000010|132019||||PROFESSOR|||0,00|0,00\r\n"
+    "K300|12345678000195|1|0001|000001|012019|001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000001|012019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000001|012019|901|0,01|P|3|1\r\n"
+    "K300|12345678000195|1|0001|000001|012019|998|100,00|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000001|012019|999|10,00|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000002|012019|001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000002|012019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000010|012019|001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000010|012019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000010|012019|901|0,01|P|3|1\r\n"
+    "K300|12345678000195|1|0001|000001|022019|001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000001|022019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000001|022019|901|0,01|P|3|1\r\n"
+    "K300|12345678000195|1|0001|000002|022019|001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000002|022019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000010|022019|001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000010|022019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|1|0001|000010|022019|898|48,62|P|3|3\r\n"
+    "K300|12345678000195|1|0001|000010|022019|901|0,01|P|3|1\r\n"
+    "K300|12345678000195|2|0001|000001|132019|001|1234,56|P|2|2\r\n"
+    "K300|12345678000195|2|0001|000001|132019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|2|0001|000001|132019|901|0,01|P|3|2\r\n"
+    "K300|12345678000195|2|0001|000002|132019|001|1234,56|P|2|2\r\n"
+    "K300|12345678000195|2|0001|000002|132019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|2|0001|000010|132019|001|1234,56|P|2|2\r\n"
+    "K300|12345678000195|2|0001|000010|132019|501|135,80|D|3|3\r\n"
+    "K300|12345678000195|2|0001|000010|132019|901|0,01|P|3|2\r\n"
+    "K300|12345678000195|4||000001|022019|901|1000000,00|P|3|1\r\n"
+    "K990|66\r\n"
     "9001|0\r\n"
     "9900|0000|1\r\n"
     "9900|0001|1\r\n"
@@ -159,14 +164,14 @@ const char kArquivoInteiro[] =
     "9900|K100|1\r\n"
     "9900|K150|23\r\n"
     "9900|K250|9\r\n"
-    "9900|K300|25\r\n"
+    "9900|K300|28\r\n"
     "9900|K990|1\r\n"
     "9900|9001|1\r\n"
     "9900|9990|1\r\n"
     "9900|9999|1\r\n"
     "9900|9900|15\r\n"
     "9990|17\r\n"
-    "9999|85\r\n";
+    "9999|88\r\n";
 
 const char* const kTiposDosBlocos[kBlocos] = {"K050", "K100", "K150", "K250", "K300"};
 
@@ -281,6 +286,152 @@ class TstManad : public QObject {
     QCOMPARE(TipoPeriodo(mes), tipo);
   }
 
+  // DT_COMP of K250 and K300: the month and year of a month, "13" and the year for the
+  // thirteenth salary, the SEFIP competence of a complementary period, nothing without one.
+  void competencia_data() {
+    QTest::addColumn<Periodo>("periodo");
+    QTest::addColumn<Periodo>("sefip");  // null: none in Parâmetros
+    QTest::addColumn<QString>("competencia");
+    QTest::newRow("mês") << Periodo::De(5, 2019) << Periodo() << "052019";
+    QTest::newRow("dezembro") << Periodo::De(12, 2019) << Periodo() << "122019";
+    QTest::newRow("décimo") << Periodo::De(13, 2019) << Periodo() << "132019";
+    QTest::newRow("complementar") << Periodo::De(14, 2019) << Periodo::De(3, 2020) << "032020";
+    QTest::newRow("complementar sem competência")
+        << Periodo::De(15, 2019) << Periodo() << QString();
+    QTest::newRow("nenhum período") << Periodo() << Periodo() << QString();
+  }
+  void competencia() {
+    QFETCH(Periodo, periodo);
+    QFETCH(Periodo, sefip);
+    QFETCH(QString, competencia);
+    QCOMPARE(Competencia(periodo, sefip.valido() ? std::optional(sefip) : std::nullopt),
+             competencia);
+  }
+
+  // IND_BASE_IRRF and IND_BASE_PS of K300: "1" for an event in the base of the month's tax or
+  // contribution (999, 998), "2" in that of the thirteenth salary's (996, 995) or of either in
+  // the thirteenth salary's period, "3" in none.
+  void indicadoresDeBase_data() {
+    QTest::addColumn<Incidencia>("incidencia");
+    QTest::addColumn<QString>("tipoPeriodo");
+    QTest::addColumn<QString>("irrf");
+    QTest::addColumn<QString>("inss");
+    QTest::newRow("em nenhuma") << Incidencia{} << "1"
+                                << "3"
+                                << "3";
+    QTest::newRow("nas do mês") << Incidencia{.irrf = true, .inss = true} << "1"
+                                << "1"
+                                << "1";
+    QTest::newRow("só na do INSS") << Incidencia{.inss = true} << "4"
+                                   << "3"
+                                   << "1";
+    QTest::newRow("nas do décimo no mês")
+        << Incidencia{.irrfDecimo = true, .inssDecimo = true} << "1"
+        << "2"
+        << "2";
+    QTest::newRow("nas do mês na folha do décimo") << Incidencia{.irrf = true, .inss = true} << "2"
+                                                   << "2"
+                                                   << "2";
+    QTest::newRow("em nenhuma na folha do décimo") << Incidencia{} << "2"
+                                                   << "3"
+                                                   << "3";
+  }
+  void indicadoresDeBase() {
+    QFETCH(Incidencia, incidencia);
+    QFETCH(QString, tipoPeriodo);
+    QFETCH(QString, irrf);
+    QFETCH(QString, inss);
+    QCOMPARE(IndicadoresDeBase(incidencia, tipoPeriodo), std::pair(irrf, inss));
+  }
+
+  // What the file writes where the register holds nothing it can take is named at the end,
+  // with what was written, and the file is written: an employee's SEFIP category missing or not
+  // a code, the body's state missing, a complementary period without its competence.
+  void pendencias_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("campo");  // the K050 COD_CATEG, or the K250 DT_COMP
+    QTest::addColumn<QString>("pendencia");
+    const QString ana = QStringLiteral("000001 - ANA: ");
+    QTest::newRow("nada a corrigir") << "categoria 12"
+                                     << "12" << QString();
+    QTest::newRow("categoria sem zero") << "categoria 1"
+                                        << "01" << QString();
+    QTest::newRow("categoria vazia")
+        << "categoria vazia" << QString()
+        << ana + "categoria SEFIP não informada: COD_CATEG vazio no registro K050";
+    QTest::newRow("categoria com letra")
+        << "categoria A1" << QString()
+        << ana +
+               "categoria SEFIP \"A1 - EMPREGADO\" não é um código de dois dígitos: COD_CATEG "
+               "vazio no registro K050";
+    QTest::newRow("UF vazia")
+        << "uf"
+        << "12"
+        << "Em \"perfis.ini, perfil da instalação\": OrgaoUF não informado: escrito AL no "
+           "registro 0000";
+    QTest::newRow("complementar com competência") << "complementar 03"
+                                                  << "032019" << QString();
+    QTest::newRow("complementar sem competência")
+        << "complementar" << QString()
+        << "Em \"Parâmetros\": a folha 14/2019 não tem \"Mês SEFIP\" e \"Ano SEFIP\": DT_COMP "
+           "vazio nos registros K250 e K300 dela";
+  }
+  void pendencias() {
+    QFETCH(QString, caso);
+    QFETCH(QString, campo);
+    QFETCH(QString, pendencia);
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    InsereCadastrosDoServidor(con);
+    Insere(con, ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    const QString categoria = caso == u"categoria 1"    ? QStringLiteral("1")
+                              : caso == u"categoria A1" ? QStringLiteral("A1 - EMPREGADO")
+                              : caso == u"categoria vazia"
+                                  ? QString()
+                                  : QStringLiteral("12 - DEMAIS AGENTE PÚBLICO");
+    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09', "
+                                "CATEGORIA_SEFIP = :C"),
+                 {{QStringLiteral("C"), categoria}});
+    const bool complementar = caso.startsWith(u"complementar");
+    Insere(con, MensalTeste{.servidor = QStringLiteral("000001"),
+                            .mes = complementar ? QStringLiteral("14") : QStringLiteral("05"),
+                            .ano = QStringLiteral("2019")});
+    if (caso == u"complementar 03")
+      con.executar(
+          QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, MES_SEFIP, ANO_SEFIP) "
+                         "VALUES ('14', '2019', '03', '2019')"));
+    Cabecalho c = cabecalho();
+    if (caso == u"uf") c.uf = QStringLiteral("  ");
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("M.txt"));
+    const Resultado r = Gera(con, c, caminho);
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(r.pendencias, pendencia.isEmpty()
+                               ? QString()
+                               : QStringLiteral("Atenção, o arquivo foi gravado com estes dados "
+                                                "como estão no cadastro; corrija-os e gere o "
+                                                "arquivo de novo:\n") +
+                                     pendencia);
+    const QStringList l = LinhasArquivo(caminho);
+    QVERIFY(l.value(0).contains(QStringLiteral("||||AL||")));
+    if (complementar)
+      QCOMPARE(doTipo(l, QStringLiteral("K250")).value(0).section(u'|', 5, 5), campo);
+    else
+      QCOMPARE(doTipo(l, QStringLiteral("K050")).value(0).section(u'|', 6, 6), campo);
+  }
+
+  // A dismissal before the admission cannot be true: refused, naming the employee, as the
+  // other returns refuse it.
+  void demissaoAntesDaAdmissao() {
+    Fontes f = fontes(1, 0, 0, 0, 0);
+    f.empregados[0].demissao = QDate(2009, 12, 31);
+    QCOMPARE(ConfereFontes(cabecalho(), f).value_or(QString()),
+             QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nNo cadastro "
+                            "do servidor:\n1 - ANA: data de demissão 31/12/2009 anterior à "
+                            "admissão 04/01/2010"));
+  }
+
   void valores_data() {
     QTest::addColumn<Dinheiro>("valor");
     QTest::addColumn<QString>("texto");
@@ -302,25 +453,39 @@ class TstManad : public QObject {
                          QDate(1980, 5, 6), QDate(2010, 1, 4)});
     f.locacoes.append({QStringLiteral("0001"), QStringLiteral("ESCOLA")});
     f.rubricas.append({QStringLiteral("001"), QStringLiteral("SALARIO")});
-    f.informacoes.append({QStringLiteral("000123"), QStringLiteral("13"), QStringLiteral("0001"),
-                          QStringLiteral("231205"), QStringLiteral("PROFESSOR")});
+    f.empregados[0].categoria = QStringLiteral("12 - DEMAIS AGENTE PÚBLICO");
+    f.empregados[0].demissao = QDate(2019, 6, 30);
+    f.informacoes.append({.servidor = QStringLiteral("000123"),
+                          .mes = QStringLiteral("13"),
+                          .locacao = QStringLiteral("0001"),
+                          .cbo = QStringLiteral("231205"),
+                          .cargo = QStringLiteral("PROFESSOR"),
+                          .competencia = QStringLiteral("132019"),
+                          .ocorrencia = QStringLiteral("5"),
+                          .dependentesIrrf = 2,
+                          .dependentesFamilia = 1,
+                          .baseIrrf = R("2900.10"),
+                          .baseInss = R("3000.00")});
     f.lancamentos.append({QStringLiteral("000123"), QStringLiteral("05"), QStringLiteral("001"),
-                          QStringLiteral("0001"), QStringLiteral("C"), R("1234.50")});
+                          QStringLiteral("0001"), QStringLiteral("C"), R("1234.50"),
+                          QStringLiteral("052019")});
     f.lancamentos.append({QStringLiteral("000123"),
                           QStringLiteral("14"),
                           QStringLiteral("200"),
                           {},
                           QStringLiteral("D"),
-                          R("10.00")});
+                          R("10.00"),
+                          QStringLiteral("032019")});
+    f.incidencias.insert(QStringLiteral("001"), {.irrf = true, .inss = true});
     const QStringList l = Linhas(cabecalho(), f);
-    QCOMPARE(l[5], QStringLiteral("K050|12345678000195||000123|12345678909|12345678900||MARIA|"
-                                  "06051980|04012010||1|4||"));
+    QCOMPARE(l[5], QStringLiteral("K050|12345678000195||000123|12345678909|12345678900|12|MARIA|"
+                                  "06051980|04012010|30062019|1|4||"));
     QCOMPARE(l[6], QStringLiteral("K100||0001|12345678000195|ESCOLA|"));
     QCOMPARE(l[7], QStringLiteral("K150|12345678000195||001|SALARIO"));
-    QCOMPARE(l[8],
-             QStringLiteral("K250|12345678000195|2|0001|000123|||231205||PROFESSOR|||0,00|0,00"));
-    QCOMPARE(l[9], QStringLiteral("K300|12345678000195|1|0001|000123||001|1234,50|P|1|1"));
-    QCOMPARE(l[10], QStringLiteral("K300|12345678000195|4||000123||200|10,00|D|1|1"));
+    QCOMPARE(l[8], QStringLiteral("K250|12345678000195|2|0001|000123|132019||231205|05|PROFESSOR|"
+                                  "2|1|2900,10|3000,00"));
+    QCOMPARE(l[9], QStringLiteral("K300|12345678000195|1|0001|000123|052019|001|1234,50|P|1|1"));
+    QCOMPARE(l[10], QStringLiteral("K300|12345678000195|4||000123|032019|200|10,00|D|3|3"));
     QCOMPARE(l[11], QStringLiteral("K990|8"));
   }
 
@@ -378,7 +543,8 @@ class TstManad : public QObject {
     bd::Conexao& con = banco.conexao();
     InsereCadastrosDoServidor(con);
     Insere(con, ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
-    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09'"));
+    con.executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09', CATEGORIA_SEFIP = '12'"));
     Insere(con, EventoTeste{.id = QStringLiteral("901"), .nome = QStringLiteral("GRATIFICACAO")});
     Insere(con, MensalTeste{.servidor = QStringLiteral("000001"),
                             .mes = QStringLiteral("13"),
@@ -406,17 +572,19 @@ class TstManad : public QObject {
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo gerado com sucesso!"));
     const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), int(r.linhas));
+    QCOMPARE(doTipo(l, QStringLiteral("K250")),
+             QStringList{QStringLiteral(
+                             "K250|12345678000195|2|0001|000001|132019||%1||PROFESSOR|||0,00|0,00")
+                             .arg(con.consultar(QStringLiteral(
+                                 "SELECT CBO FROM CARGOS WHERE IDCARGO = '0001'"))[0][0]
+                                      .texto())});
     QCOMPARE(
-        doTipo(l, QStringLiteral("K250")),
-        QStringList{QStringLiteral("K250|12345678000195|2|0001|000001|||%1||PROFESSOR|||0,00|0,00")
-                        .arg(con.consultar(QStringLiteral(
-                            "SELECT CBO FROM CARGOS WHERE IDCARGO = '0001'"))[0][0]
-                                 .texto())});
-    QCOMPARE(doTipo(l, QStringLiteral("K300")),
-             QStringList{QStringLiteral("K300|12345678000195|2|0001|000001||901|1234,50|P|1|1")});
+        doTipo(l, QStringLiteral("K300")),
+        QStringList{QStringLiteral("K300|12345678000195|2|0001|000001|132019|901|1234,50|P|3|3")});
     QCOMPARE(doTipo(l, QStringLiteral("K050")),
-             QStringList{
-                 QStringLiteral("K050|12345678000195||000001|12345678909|||ANA||04012010||1|4||")});
+             QStringList{QStringLiteral(
+                 "K050|12345678000195||000001|12345678909||12|ANA||04012010||1|4||")});
+    QCOMPARE(r.pendencias, QString());
     QCOMPARE(l.last(), QStringLiteral("9999|%1").arg(l.size()));
     // Each block ends reported whole, at the count of its lines in the file.
     for (const char* tipo : kTiposDosBlocos) {
@@ -428,8 +596,10 @@ class TstManad : public QObject {
 
   // The whole file from a real database, byte by byte: employees with and without PIS and
   // dates, a name with an accent and one with a "|", months 01, 02, 13 and a complementary
-  // period, entries without the month's record, credits and debits, several lines of each
-  // employee in each block.
+  // period with its competence, entries without the month's record, credits and debits, several
+  // lines of each employee in each block; what the register holds written where the layout has
+  // it: the SEFIP category, the dismissal, the occurrence, the competence, the income tax's and
+  // the INSS's bases and dependants, each event's incidence on them.
   void arquivoInteiro() {
     BancoTeste banco;
     bd::Conexao& con = banco.conexao();
@@ -480,6 +650,45 @@ class TstManad : public QObject {
                                       .evento = QStringLiteral("901"),
                                       .valor = R("0.01")});
       }
+    // What the register holds of each: the SEFIP category (from the list, bare, none), the
+    // occurrence, a dismissal.
+    con.executar(QStringLiteral(
+        "UPDATE SERVIDORES SET CATEGORIA_SEFIP = '12 - DEMAIS AGENTE PÚBLICO', OCORRENCIA = '05' "
+        "WHERE IDSERVIDOR = '000001'"));
+    con.executar(
+        QStringLiteral("UPDATE SERVIDORES SET CATEGORIA_SEFIP = NULL, D_DEMISSAO = '2019-12-31' "
+                       "WHERE IDSERVIDOR = '000002'"));
+    con.executar(
+        QStringLiteral("UPDATE SERVIDORES SET CATEGORIA_SEFIP = '1' WHERE IDSERVIDOR = '000010'"));
+    // The income tax and the INSS of January with their bases and dependants, a family
+    // allowance of February; the bases "Eventos" lists for them.
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("000001"),
+                                .ano = QStringLiteral("2019"),
+                                .evento = QStringLiteral("999"),
+                                .tipo = QStringLiteral("D"),
+                                .valor = R("10.00"),
+                                .base = R("1098.76")});
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("000001"),
+                                .ano = QStringLiteral("2019"),
+                                .evento = QStringLiteral("998"),
+                                .tipo = QStringLiteral("D"),
+                                .valor = R("100.00"),
+                                .base = R("1234.57")});
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("000010"),
+                                .mes = QStringLiteral("02"),
+                                .ano = QStringLiteral("2019"),
+                                .evento = QStringLiteral("898"),
+                                .valor = R("48.62")});
+    con.executar(QStringLiteral("UPDATE FINANCEIRO SET I_DEP_IR = 1 WHERE IDEVENTO = '999'"));
+    con.executar(QStringLiteral("UPDATE FINANCEIRO SET I_DEP_IN = 2 WHERE IDEVENTO = '898'"));
+    con.executar(QStringLiteral(
+        "INSERT INTO EVENTOS_BASE (IDEVENTO, IDEVENTO_BASE) SELECT '999', '001' FROM RDB$DATABASE "
+        "UNION ALL SELECT '998', '001' FROM RDB$DATABASE UNION ALL SELECT '998', '901' FROM "
+        "RDB$DATABASE"));
+    // The complementary period's competence.
+    con.executar(
+        QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, MES_SEFIP, ANO_SEFIP) VALUES "
+                       "('14', '2019', '02', '2019')"));
     // A complementary period without the month's record, and a year outside the file's.
     Insere(con, LancamentoTeste{.servidor = QStringLiteral("000001"),
                                 .mes = QStringLiteral("14"),

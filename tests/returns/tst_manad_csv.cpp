@@ -143,6 +143,73 @@ class TstManadCsv : public QObject {
              QStringLiteral("202013;000002;BIA;;EFETIVO;;04/01/2010;;;1000;0;12.345.678/0001-95;"));
   }
 
+  // The list writes DECIMO 0 and AFASTAMENTO and CODAFASTAMENTO empty on every line; an
+  // employee paid a thirteenth salary in the period (event 200, inside the remuneration) or away
+  // some day of the period's month is named at the end with what the register says, never a
+  // plain success. A leave that ended before the month, or began after it, is not.
+  void naoDeclaradosNomeados_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("nomeado");  // after "000001 - ANA: "; empty: nobody
+    QTest::newRow("nada") << "nada" << QString();
+    QTest::newRow("décimo no mês") << "decimo"
+                                   << "13º salário de 1.500,00 pago na folha, dentro da "
+                                      "REMUNERACAO";
+    QTest::newRow("auxílio-doença") << "P1"
+                                    << "auxílio-doença (P1) desde 10/03/2020, sem retorno";
+    QTest::newRow("licença-maternidade")
+        << "maternidade"
+        << "licença-maternidade desde 05/01/2020, retorno em 04/05/2020";
+    QTest::newRow("outro afastamento")
+        << "R"
+        << "afastamento (movimentação SEFIP R) desde 01/02/2020, retorno em 15/03/2020";
+    QTest::newRow("voltou antes do mês") << "antes" << QString();
+    QTest::newRow("saiu depois do mês") << "depois" << QString();
+  }
+  void naoDeclaradosNomeados() {
+    QFETCH(QString, caso);
+    QFETCH(QString, nomeado);
+    const QString id = QStringLiteral("000001");
+    Insere(con(), ServidorTeste{.id = id, .nome = QStringLiteral("ANA")});
+    Insere(con(), MensalTeste{.servidor = id, .mes = QStringLiteral("03"), .bruto = R("4500.00")});
+    const auto sustado = [&](const char* movimento, const char* saida, const char* volta) {
+      con().executar(
+          QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, "
+                         "MOVIMENTO_SEFIP, D_AFASTAMENTO) VALUES (:ID, '01', :M, :S)"),
+          {{QStringLiteral("ID"), id},
+           {QStringLiteral("M"), QString::fromLatin1(movimento)},
+           {QStringLiteral("S"), QDate::fromString(QString::fromLatin1(saida), Qt::ISODate)}});
+      if (volta)
+        con().executar(
+            QStringLiteral("UPDATE SUSTADO SET D_RETORNO = :V"),
+            {{QStringLiteral("V"), QDate::fromString(QString::fromLatin1(volta), Qt::ISODate)}});
+    };
+    if (caso == u"decimo") lancamento(id, QStringLiteral("200"), "1500.00", QStringLiteral("C"));
+    if (caso == u"P1") sustado("P1", "2020-03-10", nullptr);
+    if (caso == u"R") sustado("R", "2020-02-01", "2020-03-15");
+    if (caso == u"antes") sustado("P1", "2020-01-10", "2020-03-01");
+    if (caso == u"depois") sustado("P1", "2020-04-01", nullptr);
+    if (caso == u"maternidade")
+      con().executar(QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, "
+                                    "D_AFASTAMENTO, D_RETORNO) VALUES (:ID, '01', '2020-01-05', "
+                                    "'2020-05-04')"),
+                     {{QStringLiteral("ID"), id}});
+    const Resultado r = Gera(con(), Periodo::De(3, 2020), kCnpj, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Procedimento concluído com sucesso!"));
+    const QStringList campos = LinhasArquivo(caminho()).value(1).split(u';');
+    QCOMPARE(campos[7], QString());
+    QCOMPARE(campos[8], QString());
+    QCOMPARE(campos[9], QStringLiteral("4500"));
+    QCOMPARE(campos[10], QStringLiteral("0"));
+    QCOMPARE(r.pendencias,
+             nomeado.isEmpty()
+                 ? QString()
+                 : QStringLiteral("Atenção, a lista declara DECIMO 0 e AFASTAMENTO e "
+                                  "CODAFASTAMENTO vazios em toda linha; o cadastro diz mais "
+                                  "destes servidores:\n000001 - ANA: ") +
+                       nomeado);
+  }
+
   // A ";" inside a text is a blank, as every ";" file writes it: the columns stay in place.
   void pontoEVirgulaNoNome() {
     Insere(con(), ServidorTeste{.id = QStringLiteral("000003"), .nome = QStringLiteral("A;B")});

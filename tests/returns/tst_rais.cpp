@@ -102,7 +102,8 @@ class TstRais : public QObject {
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET RAIS = 'S', CPF = :CPF, PISPASEP = :PIS, "
                        "D_NASCIMENTO = '1980-05-06', ESCOLARIDADERAIS = '7', "
-                       "CARTEIRA_PROFISSIONAL = '1234', CARTEIRA_SERIE = '12', SEXO = 'F' "
+                       "CARTEIRA_PROFISSIONAL = '1234', CARTEIRA_SERIE = '12', SEXO = 'F', "
+                       "RACA = '8', REGIME = '01' "
                        "WHERE IDSERVIDOR = :ID"),
         {{QStringLiteral("CPF"), cpf}, {QStringLiteral("PIS"), pis}, {QStringLiteral("ID"), id}});
   }
@@ -110,12 +111,28 @@ class TstRais : public QObject {
   // The bond paid in December of the base year.
   void pago(const QString& id) { mensal(id, "12", "1000,00"); }
 
+  // A month of an effective statutory servant under the general scheme (RAIS type 31).
   void mensal(const QString& id, const QString& mes, const char* bruto, const QString& cargo = {}) {
     Insere(con(), MensalTeste{.servidor = id,
                               .mes = mes,
                               .ano = QStringLiteral("2019"),
                               .cargo = cargo,
-                              .bruto = R(bruto)});
+                              .bruto = R(bruto),
+                              .descontaInss = QStringLiteral("S")});
+  }
+
+  // The position 0001 with its CBO and weekly hours (nullptr: none stored).
+  void cargo(const char* horas = "40,00") {
+    con().executar(QStringLiteral(
+        "INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0001', 'PROFESSOR', '2521.05')"));
+    if (horas)
+      con().executar(QStringLiteral("UPDATE CARGOS SET N_CARGA_HORARIA = :H"),
+                     {{QStringLiteral("H"), R(horas)}});
+  }
+
+  QString sucesso() const {
+    return QStringLiteral("Arquivo %1 Gerado com SUCESSO !\nVínculos no arquivo: 1.")
+        .arg(caminho());
   }
 
   void lancamento(const QString& id, const QString& mes, const QString& ev, const char* valor) {
@@ -279,8 +296,7 @@ class TstRais : public QObject {
   void valoresDoVinculo() {
     orgao();
     servidor(kId);
-    con().executar(QStringLiteral(
-        "INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0001', 'PROFESSOR', '2521.05')"));
+    cargo();
     mensal(kId, "01", "1234,56");
     mensal(kId, "02", "2000,00");
     mensal(kId, "12", "3000,00", QStringLiteral("0001"));
@@ -296,7 +312,7 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 149, 154), QStringLiteral("252105"));
     QCOMPARE(Trecho(r, 163, 180), QStringLiteral("000123456000190000"));
     QCOMPARE(Trecho(r, 262, 270), QStringLiteral("000300000"));
-    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000050000122"));
+    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000050000128"));
     QCOMPARE(Trecho(r, 306, 306), QStringLiteral("2"));
     QCOMPARE(Trecho(r, 496, 502), QStringLiteral("2704302"));
   }
@@ -312,7 +328,7 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 137, 145), QString(9, u'0'));
     QCOMPARE(Trecho(r, 149, 154), QStringLiteral("411010"));
     QCOMPARE(Trecho(r, 163, 270), QString(108, u'0'));
-    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000000000002"));
+    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000000000008"));
   }
 
   void decimoNoMesDoAniversario() {
@@ -379,6 +395,8 @@ class TstRais : public QObject {
     QCOMPARE(Valor9(Dinheiro::deCentavos(centavos)), texto);
   }
 
+  // The race and the sex the register does not hold are written as the layout's defaults (race
+  // 2, sex 1) and named at the end with what was written.
   void racaVazia_data() {
     QTest::addColumn<QString>("raca");
     QTest::addColumn<QString>("escrita");
@@ -394,12 +412,52 @@ class TstRais : public QObject {
     orgao();
     servidor(kId);
     pago(kId);
-    if (!raca.isNull())
+    if (raca.isNull())
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET RACA = NULL"));
+    else
       con().executar(QStringLiteral("UPDATE SERVIDORES SET RACA = :R"),
                      {{QStringLiteral("R"), raca}});
-    const QString r = gera().value(2);
+    const Resultado g = Gera(con(), pedido(), caminho());
+    QVERIFY2(g.gravado, qPrintable(g.mensagem));
+    const QString r = LinhasArquivo(caminho()).value(2);
     QCOMPARE(r.size(), kTamanhoRegistro);
     QCOMPARE(Trecho(r, 293, 293), escrita);
+    QCOMPARE(g.mensagem.contains(QStringLiteral("raça/cor da RAIS não informada: escrito 2")),
+             escrita != raca);
+  }
+
+  void sexoPadrao_data() {
+    QTest::addColumn<QString>("sexo");  // null: not stored
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("aviso");  // empty: none
+    QTest::newRow("F") << "F"
+                       << "2" << QString();
+    QTest::newRow("M") << "M"
+                       << "1" << QString();
+    QTest::newRow("nulo") << QString() << "1"
+                          << "sexo não informado: escrito 1 (masculino)";
+    QTest::newRow("outro") << "X"
+                           << "1"
+                           << "sexo \"X\" não é F nem M: escrito 1 (masculino)";
+  }
+  void sexoPadrao() {
+    QFETCH(QString, sexo);
+    QFETCH(QString, escrito);
+    QFETCH(QString, aviso);
+    orgao();
+    cargo();
+    servidor(kId);
+    mensal(kId, "12", "3200,00", QStringLiteral("0001"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SEXO = NULLIF(:S, '')"),
+                   {{QStringLiteral("S"), sexo}});
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 306, 306), escrito);
+    if (aviso.isEmpty())
+      QCOMPARE(r.mensagem, sucesso());
+    else
+      QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: ") + aviso),
+               qPrintable(r.mensagem));
   }
 
   void mesNegativoRecusa() {
@@ -717,8 +775,8 @@ class TstRais : public QObject {
     QFETCH(QString, escrito);
     orgao();
     servidor(kId);
-    con().executar(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0001', "
-                                  "'PROFESSOR', :CBO)"),
+    con().executar(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, CBO, N_CARGA_HORARIA) "
+                                  "VALUES ('0001', 'PROFESSOR', :CBO, 40)"),
                    {{QStringLiteral("CBO"), cbo}});
     mensal(kId, "12", "1000,00", QStringLiteral("0001"));
     const Resultado r = Gera(con(), pedido(), caminho());
@@ -733,9 +791,7 @@ class TstRais : public QObject {
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 149, 154), escrito);
     // A CBO of the register is no default: the end message names nobody.
-    QCOMPARE(
-        r.mensagem,
-        QStringLiteral("Arquivo %1 Gerado com SUCESSO !\nVínculos no arquivo: 1.").arg(caminho()));
+    QCOMPARE(r.mensagem, sucesso());
   }
 
   // The telephones and CEPs are read from their digits, however they are stored: the area code
@@ -775,8 +831,8 @@ class TstRais : public QObject {
   }
 
   // What the file writes of its own where the register has nothing is named in the end
-  // message, each bond with its value: the CBO 411010 of a December position without CBO, the
-  // schooling "00".
+  // message, each bond with its value: the CBO 411010 and the 40 weekly hours of a December
+  // position without them, the schooling "00".
   void padroesNomeadosNaMensagem() {
     orgao();
     servidor(kId);
@@ -788,15 +844,312 @@ class TstRais : public QObject {
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     const QString l = LinhasArquivo(caminho()).value(2);
     QCOMPARE(Trecho(l, 101, 102), QStringLiteral("00"));
-    QCOMPARE(Trecho(l, 149, 154), QStringLiteral("411010"));
+    QCOMPARE(Trecho(l, 147, 154), QStringLiteral("40411010"));
     QCOMPARE(r.mensagem,
              QStringLiteral("Arquivo %1 Gerado com SUCESSO !\nVínculos no arquivo: 1.\n\n"
                             "Atenção, o arquivo foi gravado com estes dados como estão no "
                             "cadastro; corrija-os e gere o arquivo de novo:\n"
                             "00000001 - ANA CONCEIÇÃO: o cargo 0002 - VIGIA da folha de dezembro "
-                            "de 2019 não tem CBO: escrito o CBO 411010; grau de instrução da RAIS "
-                            "não informado: escrito 00")
+                            "de 2019 não tem CBO nem carga horária semanal: escrito o CBO 411010 e "
+                            "40 horas semanais; grau de instrução da RAIS não informado: escrito "
+                            "00")
                  .arg(caminho()));
+  }
+
+  // The bond type is what the register says of the bond: its code ("Vínculos"), the regime, the
+  // SEFIP category, and December's scheme and FGTS. Where the register does not tell it, or
+  // contradicts itself, the file writes 31 and the end message names the bond with what it
+  // wrote.
+  void tipoDeVinculo_data() {
+    QTest::addColumn<QString>("vinculo");
+    QTest::addColumn<QString>("regime");  // null: not stored
+    QTest::addColumn<QString>("categoria");
+    QTest::addColumn<QString>("inss");
+    QTest::addColumn<QString>("rpps");
+    QTest::addColumn<QString>("fgts");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("aviso");  // empty: the end message names nobody
+    QTest::newRow("regime geral com FGTS (CLT)") << "3"
+                                                 << "02"
+                                                 << "01"
+                                                 << "S"
+                                                 << "N"
+                                                 << "S"
+                                                 << "10" << QString();
+    QTest::newRow("efetivo no regime próprio") << "1"
+                                               << "01"
+                                               << "21"
+                                               << "N"
+                                               << "S"
+                                               << "N"
+                                               << "30" << QString();
+    QTest::newRow("efetivo no regime geral") << "1"
+                                             << "01"
+                                             << "21"
+                                             << "S"
+                                             << "N"
+                                             << "N"
+                                             << "31" << QString();
+    QTest::newRow("cargo em comissão") << "2"
+                                       << "01"
+                                       << "20"
+                                       << "S"
+                                       << "N"
+                                       << "N"
+                                       << "35" << QString();
+    QTest::newRow("contratado fora da CLT") << "3"
+                                            << "01"
+                                            << "12"
+                                            << "S"
+                                            << "N"
+                                            << "N"
+                                            << "35" << QString();
+    QTest::newRow("aprendiz") << "3"
+                              << "02"
+                              << "07"
+                              << "S"
+                              << "N"
+                              << "S"
+                              << "55" << QString();
+    QTest::newRow("vereador")
+        << "6"
+        << "01"
+        << "19"
+        << "S"
+        << "N"
+        << "N"
+        << "31"
+        << "vínculo 6 - ELETIVO, que a RAIS não relaciona (aposentado, pensionista e mandato "
+           "eletivo não são vínculo de emprego): escrito o tipo de vínculo 31; desmarque \"RAIS\" "
+           "no cadastro se ele não deve constar";
+    QTest::newRow("pensionista")
+        << "5"
+        << "01"
+        << "12"
+        << "N"
+        << "S"
+        << "N"
+        << "31"
+        << "vínculo 5 - PENSIONISTA, que a RAIS não relaciona (aposentado, pensionista e mandato "
+           "eletivo não são vínculo de emprego): escrito o tipo de vínculo 31; desmarque \"RAIS\" "
+           "no cadastro se ele não deve constar";
+    QTest::newRow("FGTS com regime estatutário")
+        << "1"
+        << "01"
+        << "12"
+        << "S"
+        << "N"
+        << "S"
+        << "10"
+        << "regime \"01\" no cadastro e FGTS na folha de dezembro de 2019: escrito o tipo de "
+           "vínculo 10, o do celetista; corrija o regime ou o FGTS";
+    QTest::newRow("efetivo sem previdência")
+        << "1"
+        << "01"
+        << "21"
+        << "N"
+        << "N"
+        << "N"
+        << "31"
+        << "efetivo que não desconta INSS nem RPPS na folha de dezembro de 2019, de onde vem o "
+           "regime de previdência: escrito o tipo de vínculo 31";
+    QTest::newRow("regime não informado")
+        << "2" << QString() << "20"
+        << "S"
+        << "N"
+        << "N"
+        << "35"
+        << "regime não informado no cadastro, lido como estatutário: escrito o tipo de vínculo 35";
+    QTest::newRow("vínculo desconhecido")
+        << "9"
+        << "01"
+        << "12"
+        << "S"
+        << "N"
+        << "N"
+        << "31"
+        << "vínculo \"9\" não é um dos do sistema (1 efetivo, 2 comissionado, 3 contratado, 4 "
+           "aposentado, 5 pensionista, 6 eletivo): escrito o tipo de vínculo 31";
+  }
+  void tipoDeVinculo() {
+    QFETCH(QString, vinculo);
+    QFETCH(QString, regime);
+    QFETCH(QString, categoria);
+    QFETCH(QString, inss);
+    QFETCH(QString, rpps);
+    QFETCH(QString, fgts);
+    QFETCH(QString, tipo);
+    QFETCH(QString, aviso);
+    orgao();
+    InsereCadastrosDasImportacoes(con());
+    cargo("30,00");
+    servidor(kId);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDVINCULO = :V, REGIME = NULLIF(:R, ''), "
+                                  "CATEGORIA_SEFIP = :C"),
+                   {{QStringLiteral("V"), vinculo},
+                    {QStringLiteral("R"), regime},
+                    {QStringLiteral("C"), categoria}});
+    Insere(con(), MensalTeste{.servidor = kId,
+                              .mes = QStringLiteral("12"),
+                              .ano = QStringLiteral("2019"),
+                              .cargo = QStringLiteral("0001"),
+                              .bruto = R("3200,00"),
+                              .descontaInss = inss,
+                              .descontaRpps = rpps});
+    con().executar(QStringLiteral("UPDATE MENSAL SET FGTS = :F"), {{QStringLiteral("F"), fgts}});
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QString l = LinhasArquivo(caminho()).value(2);
+    QCOMPARE(l.size(), kTamanhoRegistro);
+    // Weekly hours, CBO, bond type and the dismissal fields after it, as written.
+    QCOMPARE(Trecho(l, 147, 162), QStringLiteral("30252105") + tipo + QStringLiteral("000000"));
+    QCOMPARE(Trecho(l, 137, 145), QStringLiteral("000320000"));
+    QCOMPARE(Trecho(l, 163 + 11 * 9, 171 + 11 * 9), QStringLiteral("000320000"));
+    if (aviso.isEmpty()) {
+      QCOMPARE(r.mensagem, sucesso());
+      return;
+    }
+    QCOMPARE(r.mensagem, sucesso() +
+                             QStringLiteral("\n\nAtenção, o arquivo foi gravado com estes dados "
+                                            "como estão no cadastro; corrija-os e gere o arquivo "
+                                            "de novo:\n00000001 - ANA CONCEIÇÃO: ") +
+                             aviso);
+  }
+
+  // The contract salary is the salary of the year's first period that paid one: its gross less
+  // the thirteenth salary (a birthday thirteenth paid with July's pay) and the other credits
+  // kept out of the pay; an absence, pay not earned, is no credit and stays in it. Each period:
+  // "MM|gross|event:amount:C or D;...".
+  void salarioContratual_data() {
+    QTest::addColumn<QStringList>("folhas");
+    QTest::addColumn<QString>("salario");
+    QTest::addColumn<int>("mes");  // the month whose remuneration is checked
+    QTest::addColumn<QString>("remuneracao");
+    QTest::addColumn<QString>("decimo");  // amount and month
+    QTest::newRow("13º de aniversário na primeira folha")
+        << QStringList{"07|6400,00|200:3200,00:C", "08|3200,00|", "12|3200,00|"} << "000320000" << 7
+        << "000320000"
+        << "00032000007";
+    QTest::newRow("primeira folha só com o 13º")
+        << QStringList{"06|1500,00|200:1500,00:C", "07|3200,00|", "12|3200,00|"} << "000320000" << 6
+        << "000000000"
+        << "00015000006";
+    QTest::newRow("faltas não tiram do salário")
+        << QStringList{"03|3200,00|991:320,00:D", "12|3200,00|"} << "000320000" << 3 << "000288000"
+        << "00000000000";
+    QTest::newRow("salário-família não é salário")
+        << QStringList{"03|3296,36|898:96,36:C", "12|3200,00|"} << "000320000" << 3 << "000320000"
+        << "00000000000";
+  }
+  void salarioContratual() {
+    QFETCH(QStringList, folhas);
+    QFETCH(QString, salario);
+    QFETCH(int, mes);
+    QFETCH(QString, remuneracao);
+    QFETCH(QString, decimo);
+    orgao();
+    servidor(kId);
+    for (const QString& folha : folhas) {
+      const QStringList partes = folha.split(u'|');
+      const QString m = partes[0];
+      mensal(kId, m, partes[1].toLatin1().constData());
+      for (const QString& lancado : partes[2].split(u';', Qt::SkipEmptyParts)) {
+        const QStringList e = lancado.split(u':');
+        Insere(con(), LancamentoTeste{.servidor = kId,
+                                      .mes = m,
+                                      .ano = QStringLiteral("2019"),
+                                      .evento = e[0],
+                                      .tipo = e[2],
+                                      .valor = R(e[1].toLatin1().constData())});
+      }
+    }
+    const QString r = gera().value(2);
+    QCOMPARE(r.size(), kTamanhoRegistro);
+    QCOMPARE(Trecho(r, 137, 145), salario);
+    const int inicio = 163 + (mes - 1) * 9;
+    QCOMPARE(Trecho(r, inicio, inicio + 8), remuneracao);
+    QCOMPARE(Trecho(r, 282, 292), decimo);
+  }
+
+  // The weekly hours are those of the December position, whole; a position without them (or
+  // with 0) is written 40 and named; hours with a fraction refuse the file naming the position.
+  void horasSemanais_data() {
+    QTest::addColumn<QString>("horas");  // null: not stored
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("mensagem");  // after "00000001 - ANA CONCEIÇÃO: "; empty: none
+    const QString sem = QStringLiteral(
+        "o cargo 0001 - PROFESSOR da folha de dezembro de 2019 não tem carga horária semanal: "
+        "escrito 40 horas semanais");
+    QTest::newRow("do cargo") << "30,00"
+                              << "30" << QString();
+    QTest::newRow("sem carga horária") << QString() << "40" << sem;
+    QTest::newRow("zero") << "0,00"
+                          << "40" << sem;
+    QTest::newRow("fração") << "37,50" << QString()
+                            << "o cargo 0001 - PROFESSOR da folha de dezembro de 2019: carga "
+                               "horária semanal 37,50 não é de horas inteiras";
+  }
+  void horasSemanais() {
+    QFETCH(QString, horas);
+    QFETCH(QString, escrito);
+    QFETCH(QString, mensagem);
+    orgao();
+    const QByteArray h = horas.toLatin1();
+    cargo(horas.isNull() ? nullptr : h.constData());
+    servidor(kId);
+    mensal(kId, "12", "3200,00", QStringLiteral("0001"));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    if (escrito.isEmpty()) {
+      QVERIFY(!r.gravado);
+      QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: ") + mensagem),
+               qPrintable(r.mensagem));
+      QVERIFY(!QFile::exists(caminho()));
+      return;
+    }
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 147, 148), escrito);
+    if (mensagem.isEmpty())
+      QCOMPARE(r.mensagem, sucesso());
+    else
+      QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: ") + mensagem),
+               qPrintable(r.mensagem));
+  }
+
+  // The file writes no leave of its own: the leaves of the year the RAIS declares (maternity,
+  // sickness aid over 15 days, leave without pay), as the register keeps them, are named with
+  // the bond; a short sickness aid, a suspension and a leave of another year are not.
+  void afastamentosNomeados() {
+    orgao();
+    cargo();
+    servidor(kId);
+    mensal(kId, "12", "3200,00", QStringLiteral("0001"));
+    for (const char* sql :
+         {"INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000001', '01', '2019-08-01', '2019-08-11', 'X')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000001', '02', '2019-09-02', '2019-09-10', 'P3')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000001', '03', '2019-10-01', '2019-10-05', 'Y')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000001', '04', '2018-11-01', '2019-01-01', 'P1')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, MOVIMENTO_SEFIP) VALUES "
+          "('00000001', '05', '2019-12-10', 'P1')",
+          "INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) VALUES "
+          "('00000001', '01', '2018-10-01', '2019-03-30')"})
+      con().executar(QString::fromLatin1(sql));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    // The leave fields as the layout has them: zeros.
+    QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 307, 339), QString(33, u'0'));
+    QCOMPARE(r.mensagem,
+             sucesso() +
+                 QStringLiteral("\n\nAtenção, o arquivo foi gravado com estes dados como estão "
+                                "no cadastro; corrija-os e gere o arquivo de novo:\n00000001 - "
+                                "ANA CONCEIÇÃO: afastamentos de 2019 que o arquivo não declara "
+                                "(vai sem afastamento): licença-maternidade desde 01/10/2018, "
+                                "retorno em 30/03/2019; licença sem vencimento desde 01/08/2019, "
+                                "retorno em 11/08/2019; auxílio-doença (P1) desde 10/12/2019, sem "
+                                "retorno; informe-os no programa da RAIS"));
   }
 
   // Two people under one CPF or one PIS (a typing error): refused naming both. One person's
@@ -909,9 +1262,11 @@ class TstRais : public QObject {
                             "Atenção, o arquivo foi gravado com estes dados como estão no "
                             "cadastro; corrija-os e gere o arquivo de novo:\n"
                             "00000001 - ANA CONCEIÇÃO: sem a folha de dezembro de 2019, de onde "
-                            "vêm o cargo e o CBO: escrito o CBO 411010\n"
+                            "vêm o cargo, o CBO, as horas semanais e a previdência do efetivo: "
+                            "escrito o CBO 411010, 40 horas semanais e o tipo de vínculo 31\n"
                             "00000005 - SERVIDOR 5: sem a folha de dezembro de 2019, de onde vêm "
-                            "o cargo e o CBO: escrito o CBO 411010")
+                            "o cargo, o CBO, as horas semanais e a previdência do efetivo: "
+                            "escrito o CBO 411010, 40 horas semanais e o tipo de vínculo 31")
                  .arg(caminho()));
   }
 

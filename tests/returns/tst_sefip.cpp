@@ -923,6 +923,104 @@ class TstSefip : public QObject {
                                               .arg(fpas)}));
   }
 
+  // The file declares the collection code 115 and the GPS code 2402 whatever the body's
+  // register keeps; a different code kept there is named, with what the file declares, and
+  // the end message is a warning. The same code however typed, or none, is not named.
+  void codigosDoOrgaoNomeados_data() {
+    QTest::addColumn<QString>("recolhimento");
+    QTest::addColumn<QString>("gps");
+    QTest::addColumn<QStringList>("ressalvas");
+    const QString r150 = QStringLiteral(
+        "o cadastro do órgão diz Código de Recolhimento \"150\"; o arquivo declara 115 "
+        "(recolhimento ao FGTS e informações à Previdência Social), o único que o sistema gera: "
+        "se o código é outro, corrija-o no programa SEFIP; se é 115, corrija o cadastro");
+    const QString g2100 = QStringLiteral(
+        "o cadastro do órgão diz Código GPS \"2100\"; o arquivo declara 2402 (código de "
+        "pagamento da GPS), o único que o sistema gera: se o código é outro, corrija-o no "
+        "programa SEFIP; se é 2402, corrija o cadastro");
+    const QString orgao = QStringLiteral("Em \"Órgão Público\": ");
+    QTest::newRow("nenhum") << QString() << QString() << QStringList();
+    QTest::newRow("os do arquivo, da lista")
+        << "115 - RECOLHIMENTO AO FGTS E INFORMACOES A PREVIDENCIA SOCIAL."
+        << "2402 - PADRÃO" << QStringList();
+    QTest::newRow("os do arquivo, só o código") << "0115"
+                                                << " 2402 " << QStringList();
+    QTest::newRow("recolhimento outro")
+        << "150 - RECOLHIMENTO AO FGTS E INFORMACOES A PREVIDENCIA SOCIAL DE EMPRESA"
+        << "2402 - PADRÃO" << QStringList{orgao + r150};
+    QTest::newRow("GPS outro") << ""
+                               << "2100" << QStringList{orgao + g2100};
+    QTest::newRow("os dois outros")
+        << "150"
+        << "2100 - EMPRESAS EM GERAL" << QStringList{orgao + r150 + "; " + g2100};
+  }
+  void codigosDoOrgaoNomeados() {
+    QFETCH(QString, recolhimento);
+    QFETCH(QString, gps);
+    QFETCH(QStringList, ressalvas);
+    fixturaPadrao();
+    con().executar(QStringLiteral("UPDATE ORGAO SET CODIGO_RECOLHIMENTO = :R, CODIGO_GPS = :G"),
+                   {{QStringLiteral("R"), recolhimento}, {QStringLiteral("G"), gps}});
+    for (const Periodo& periodo : {Periodo::De(3, 2020), Periodo::De(13, 2020)}) {
+      if (periodo.decimo()) {
+        Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"), .mes = "13"});
+        lancamento(QStringLiteral("00000001"), QStringLiteral("200"), "950,00", "C", "13");
+      }
+      Pedido p = pedido();
+      p.periodo = periodo;
+      const Resultado r = gera(p);
+      QVERIFY2(r.gravado, qPrintable(r.mensagem));
+      QCOMPARE(r.ressalvas, ressalvas);
+      const QStringList l = LinhasArquivo(caminho());
+      QCOMPARE(Trecho(l.value(0), 298, 300), kCodigoRecolhimento);
+      QCOMPARE(Trecho(l.value(1), 226, 229), kCodigoGps);
+      QCOMPARE(AvisoRessalvas(r.ressalvas),
+               ressalvas.isEmpty()
+                   ? QString()
+                   : QStringLiteral("\n\nAtenção, o arquivo declara o que o cadastro contradiz "
+                                    "ou não completa; confira antes de transmitir:\n") +
+                         ressalvas.join(u'\n'));
+    }
+  }
+
+  // A worker of more than one bond (occurrence 05 to 08) is one whose contribution withheld the
+  // SEFIP asks; the file writes zeros there, and names him. Any other occurrence is not named.
+  void ocorrenciaDeMaisDeUmVinculo_data() {
+    QTest::addColumn<QString>("ocorrencia");
+    QTest::addColumn<QString>("codigo");  // empty: not named
+    QTest::addColumn<QString>("escrita");
+    QTest::newRow("vazia") << "" << QString() << "  ";
+    QTest::newRow("02") << "02" << QString() << "02";
+    QTest::newRow("05") << "05"
+                        << "05"
+                        << "05";
+    QTest::newRow("8 sem zero") << "8"
+                                << "08"
+                                << " 8";
+  }
+  void ocorrenciaDeMaisDeUmVinculo() {
+    QFETCH(QString, ocorrencia);
+    QFETCH(QString, codigo);
+    QFETCH(QString, escrita);
+    fixturaPadrao();
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET OCORRENCIA = :O"),
+                   {{QStringLiteral("O"), ocorrencia}});
+    const Resultado r = gera(pedido());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QString r30 = registros30().value(0);
+    QCOMPARE(Trecho(r30, 200, 201), escrita);
+    QCOMPARE(Trecho(r30, 202, 216), QString(15, u'0'));
+    QCOMPARE(r.ressalvas,
+             codigo.isEmpty()
+                 ? QStringList()
+                 : QStringList{QStringLiteral(
+                                   "00000001 - SERVIDOR DE TESTE: ocorrência \"%1\" no cadastro "
+                                   "(trabalhador com mais de um vínculo): o arquivo declara 0,00 "
+                                   "de valor descontado do segurado, que a SEFIP pede nessa "
+                                   "ocorrência; informe no programa SEFIP o INSS descontado dele")
+                                   .arg(codigo)});
+  }
+
   void opcaoFgtsObrigatoria() {
     orgao();
     empregado({.id = QStringLiteral("00000001"), .categoria = QStringLiteral("01")});

@@ -10,6 +10,11 @@ namespace previdencia {
 // Whether the month pays the own scheme and not the INSS.
 bool SoRegimeProprio(const QString& descontaInss, const QString& descontaRpps);
 
+// The scheme a month pays: the own one (SoRegimeProprio), the general one (it takes the INSS),
+// or neither (it takes no contribution).
+enum class Regime { Proprio, Geral, Nenhum };
+Regime RegimeDoMes(const QString& descontaInss, const QString& descontaRpps);
+
 // Why such an employee marked for the SEFIP is named, for the register and the SEFIP alike.
 inline const QString kMotivoRegimeProprio = QStringLiteral(
     "desconta RPPS e não desconta INSS (regime próprio) e está marcado para a SEFIP, que "

@@ -331,8 +331,8 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
 }
 
 // The end message, told where the file is, followed by every paid employee the file left
-// out and why, then every own-scheme employee it took: an information when everybody paid
-// entered and none is of the own scheme, a warning otherwise.
+// out and why, every own-scheme employee it took, and what it declares that the register
+// contradicts: an information when there is none of these, a warning otherwise.
 void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultado& r,
                                    const QString& caminho) {
   const QString fim =
@@ -341,8 +341,10 @@ void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultad
           : NinguemNoArquivo(DaFolha(p.periodo),
                              QStringLiteral("ele não tem nenhum registro de trabalhador"));
   MostraFimDaGeracao(ComLocalDoArquivo(fim, caminho) + sefip::AvisoDeixados(r.deixados, p.periodo) +
-                         sefip::AvisoRegimeProprio(r.regimeProprio),
-                     r.trabalhadores == 0 || !r.deixados.isEmpty() || !r.regimeProprio.isEmpty());
+                         sefip::AvisoRegimeProprio(r.regimeProprio) +
+                         sefip::AvisoRessalvas(r.ressalvas),
+                     r.trabalhadores == 0 || !r.deixados.isEmpty() || !r.regimeProprio.isEmpty() ||
+                         !r.ressalvas.isEmpty());
 }
 
 TFrm_GerarSEFIP::TFrm_GerarSEFIP(QWidget* pai) : TFrm_GerarSEFIPBase(false, pai) {

@@ -44,8 +44,8 @@ void TFrm_Manad::Botao_CSVClick() {
     if (r.gravado)
       AvisaFimNoArquivo(
           r.naFolha, r.mensagem,
-          {DaFolha(periodo), QStringLiteral("ele só lista o cadastro, com remuneração 0")},
-          caminho);
+          {DaFolha(periodo), QStringLiteral("ele só lista o cadastro, com remuneração 0")}, caminho,
+          r.pendencias);
     else if (r.recusado)
       Atencao(r.mensagem);
     else

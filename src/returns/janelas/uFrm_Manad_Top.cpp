@@ -230,7 +230,7 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
           r.folhas, r.mensagem,
           {DasFolhasDe(c.inicio, c.fim),
            QStringLiteral("ele não tem nenhum registro de folha (K250) nem de lançamento (K300)")},
-          caminho);
+          caminho, r.pendencias);
     else if (r.recusado)
       Atencao(r.mensagem);
     else

@@ -1,10 +1,17 @@
 #include "app/dados/ErroFolha.h"
 
+#include <new>
+
+#include "app/dados/CausaDaMaquina.h"
+
 ErroFolha::ErroFolha(const QString& texto)
     : std::runtime_error(texto.toStdString()), texto_(texto) {}
 
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* e = dynamic_cast<const ErroFolha*>(&erro)) return e->texto();
+  // Never the runtime's "std::bad_alloc": the cause, as the clerk reads it.
+  if (dynamic_cast<const std::bad_alloc*>(&erro))
+    return bd::TextoDaFalha({bd::CausaDaMaquina::SemMemoria, {}});
   return QString::fromUtf8(erro.what());
 }
 

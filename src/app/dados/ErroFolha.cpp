@@ -1,8 +1,7 @@
 #include "app/dados/ErroFolha.h"
 
-#include <new>
-
 #include "app/dados/CausaDaMaquina.h"
+#include "app/dados/FimSemMemoria.h"
 
 ErroFolha::ErroFolha(const QString& texto)
     : std::runtime_error(texto.toStdString()), texto_(texto) {}
@@ -10,8 +9,7 @@ ErroFolha::ErroFolha(const QString& texto)
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* e = dynamic_cast<const ErroFolha*>(&erro)) return e->texto();
   // Never the runtime's "std::bad_alloc": the cause, as the clerk reads it.
-  if (dynamic_cast<const std::bad_alloc*>(&erro))
-    return bd::TextoDaFalha({bd::CausaDaMaquina::SemMemoria, {}});
+  if (memoria::FaltaDeMemoria(erro)) return bd::TextoDaFalha({bd::CausaDaMaquina::SemMemoria, {}});
   return QString::fromUtf8(erro.what());
 }
 

@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QSysInfo>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
+#include <system_error>
 
 #include "app/dados/LogDados.h"
 
@@ -115,8 +117,8 @@ void semMemoriaNoNew() {
     if (const std::exception_ptr e = std::current_exception()) {
       try {
         std::rethrow_exception(e);
-      } catch (const std::bad_alloc&) {
-        semMemoria = true;
+      } catch (const std::exception& erro) {
+        semMemoria = FaltaDeMemoria(erro);
       } catch (...) {
       }
     }
@@ -158,6 +160,14 @@ bool copia(char (&destino)[kCaminho], const QByteArray& origem) {
 }
 
 }  // namespace
+
+bool FaltaDeMemoria(const std::exception& erro) {
+  if (dynamic_cast<const std::bad_alloc*>(&erro)) return true;
+  // A thread that cannot be started says EAGAIN: there was no room for its stack.
+  const auto* sistema = dynamic_cast<const std::system_error*>(&erro);
+  return sistema && sistema->code().category() == std::generic_category() &&
+         (sistema->code().value() == ENOMEM || sistema->code().value() == EAGAIN);
+}
 
 void PreparaFimSemMemoria(const char* fim) {
   g.fim = fim;

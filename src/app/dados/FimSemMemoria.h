@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <exception>
 #include <optional>
 
 // How a process of the system ends when the computer's memory runs out: by telling it, never
@@ -13,6 +14,10 @@
 // it. The note is each computer's and each account's own: several workstations, or several
 // clerks of one computer, may share the folder.
 namespace memoria {
+
+// Whether `erro` says that memory ran out: a failed allocation, or the standard library's
+// refusal to start a thread or take a resource for want of room (ENOMEM, EAGAIN).
+bool FaltaDeMemoria(const std::exception& erro);
 
 // Exit status of a process ended so: neither an abort's (134) nor a normal end's.
 inline constexpr int kSaidaSemMemoria = 75;

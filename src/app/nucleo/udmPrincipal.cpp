@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <new>
 #include <optional>
 
 #include "app/dados/CausaDaMaquina.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/EsperaConexao.h"
+#include "app/dados/FimSemMemoria.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -142,7 +142,7 @@ QString TextoBancoNaoAberto(const std::exception& erro, const QString& local) {
   const QString onde = QDir::toNativeSeparators(local);
   const auto* e = dynamic_cast<const B*>(&erro);
   // No memory left to open it with.
-  if (dynamic_cast<const std::bad_alloc*>(&erro))
+  if (memoria::FaltaDeMemoria(erro))
     return textoFalhaDaMaquinaAoAbrir(nullptr, {bd::CausaDaMaquina::SemMemoria, {}}, local);
   // The data layer's own words (a path with a character the engine cannot take).
   if (!e || e->codigos().isEmpty()) return TextoDoErro(erro);

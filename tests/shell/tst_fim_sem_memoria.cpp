@@ -310,8 +310,9 @@ class TstFimSemMemoria : public QObject {
     QVERIFY2(f.status == QProcess::NormalExit, qPrintable(descreve(f)));
     pelaNota = confereAviso(f);
     if (f.codigo == memoria::kSaidaSemMemoria) {
-      const bool naCaixa =
-          f.saida.contains(QStringLiteral("MENSAGEM|") + TextoSemMemoriaNoPrograma());
+      // Said on one line.
+      const bool naCaixa = f.saida.contains(QStringLiteral("MENSAGEM|") +
+                                            TextoSemMemoriaNoPrograma().replace(u'\n', u' '));
       QVERIFY2(naCaixa != pelaNota, qPrintable(descreve(f)));
       if (pelaNota)
         QVERIFY2(f.erros.contains(QString::fromLatin1(kLinhaDoFim)), qPrintable(descreve(f)));

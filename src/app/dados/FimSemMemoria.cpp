@@ -324,9 +324,9 @@ QString TextoDoAviso(const AvisoDaUltimaExecucao& a) {
                                   "abertos neste computador antes de refazê-lo.")
                             : QString();
   return QStringLiteral(
-             "Atenção, a última execução terminou porque %1. O trabalho que estava em "
-             "andamento pode não ter terminado. %2 Confira o último trabalho feito antes desse "
-             "fim e refaça o que faltar.%3")
+             "Atenção, a última execução terminou porque %1.\n\nO trabalho que estava em "
+             "andamento pode não ter terminado. %2\n\nConfira o último trabalho feito antes "
+             "desse fim e refaça o que faltar.%3")
       .arg(porque, OQueFicou(), antes);
 }
 

@@ -50,9 +50,9 @@ bool IniciaThreadsDaPintura() {
 
 QString TextoSemMemoriaNoPrograma() {
   return QStringLiteral(
-             "Atenção, a memória do computador acabou e o sistema será fechado agora. %1 Feche "
-             "os outros programas abertos neste computador, entre de novo no sistema, confira "
-             "o último trabalho feito e refaça o que faltar.")
+             "Atenção, a memória do computador acabou e o sistema será fechado agora.\n\n%1\n\n"
+             "Feche os outros programas abertos neste computador, entre de novo no sistema, "
+             "confira o último trabalho feito e refaça o que faltar.")
       .arg(memoria::OQueFicou());
 }
 

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <memory>
 #include <new>
+#include <system_error>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
@@ -13,6 +15,7 @@
 #include "app/nucleo/FimDaGravacao.h"
 
 Q_DECLARE_METATYPE(QVector<qint64>)
+Q_DECLARE_METATYPE(std::shared_ptr<std::exception>)
 
 namespace {
 
@@ -130,6 +133,22 @@ class TstCausasDaMaquina : public QObject {
     QTest::newRow("memória da ordenação")
         << QVector<qint64>{B::kOrdenacaoSemMemoria} << QStringList{} << kNenhuma << false
         << int(C::SemMemoria) << QStringLiteral("a memória do computador acabou");
+    // The engine could not start a thread of its own ("internal Firebird consistency check
+    // (cannot start garbage collector thread)"): the system had no room for it.
+    QTest::newRow("thread do motor")
+        << QVector<qint64>{B::kConsistencia}
+        << QStringList{QStringLiteral("cannot start garbage collector thread")} << kNenhuma << false
+        << int(C::SemMemoria) << QStringLiteral("a memória do computador acabou");
+    QTest::newRow("thread do motor (chamada do sistema)")
+        << QVector<qint64>{B::kChamadaDoSistema} << QStringList{QStringLiteral("pthread_create")}
+        << EAGAIN << false << int(C::SemMemoria)
+        << QStringLiteral("a memória do computador acabou");
+    QTest::newRow("mmap do motor")
+        << QVector<qint64>{B::kChamadaDoSistema} << QStringList{QStringLiteral("mmap")} << ENOMEM
+        << false << int(C::SemMemoria) << QStringLiteral("a memória do computador acabou");
+    QTest::newRow("outra verificação do motor")
+        << QVector<qint64>{B::kConsistencia} << QStringList{QStringLiteral("wrong page type")}
+        << kNenhuma << false << kNenhuma << QString();
     // The database's own answers stay what they were.
     QTest::newRow("arquivo cortado")
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoLer}
@@ -437,11 +456,31 @@ class TstCausasDaMaquina : public QObject {
     }
   }
 
-  // A failed allocation is the machine's too: a writer ends with it said, not as a fault of the
-  // program.
+  // A failed allocation is the machine's too, and so is a thread the system had no room to
+  // start: a writer ends with it said, not as a fault of the program, and no text of an error
+  // names the runtime's exception. Another refusal of the system stays what it was.
+  void memoriaEsgotada_data() {
+    QTest::addColumn<std::shared_ptr<std::exception>>("erro");
+    QTest::addColumn<bool>("semMemoria");
+    QTest::newRow("alocação") << std::shared_ptr<std::exception>(new std::bad_alloc) << true;
+    QTest::newRow("thread") << std::shared_ptr<std::exception>(new std::system_error(
+                                   std::make_error_code(std::errc::resource_unavailable_try_again)))
+                            << true;
+    QTest::newRow("sem memória do sistema")
+        << std::shared_ptr<std::exception>(
+               new std::system_error(std::make_error_code(std::errc::not_enough_memory)))
+        << true;
+    QTest::newRow("outra recusa") << std::shared_ptr<std::exception>(new std::system_error(
+                                         std::make_error_code(std::errc::permission_denied)))
+                                  << false;
+  }
   void memoriaEsgotada() {
-    const std::bad_alloc e;
-    QCOMPARE(CausaDe(e), CausaDaFalha::Maquina);
+    QFETCH(std::shared_ptr<std::exception>, erro);
+    QFETCH(bool, semMemoria);
+    const std::exception& e = *erro;
+    QCOMPARE(CausaDe(e) == CausaDaFalha::Maquina, semMemoria);
+    if (!semMemoria) return;
+    QCOMPARE(TextoDoErro(e), QStringLiteral("a memória do computador acabou"));
     FimDaGravacao fim;
     fim.trabalho = QStringLiteral("a importação");
     const QString m = fim.mensagem(e);

@@ -297,7 +297,7 @@ class TstEsperaResposta : public QObject {
     const QTemporaryDir vazia;
     InstalaPerguntaDeEspera(QDir(vazia.path()).filePath(QStringLiteral("tavor-folha")));
     const bd::PerguntaEspera semPrograma = bd::InstalaPerguntaEspera({});
-    QCOMPARE(semPrograma(espera), bd::RespostaEspera::Parar);
+    QCOMPARE(semPrograma(espera), bd::RespostaEspera::NaoMostrada);
   }
 };
 

@@ -1,7 +1,38 @@
+#include <sys/resource.h>
+
+#include <QFile>
 #include <QSet>
 #include <QTest>
+#include <new>
 
 #include "app/nucleo/uSenhas.h"
+
+namespace {
+
+// Without the memory the hash works in, neither making a hash nor checking a password says
+// anything false: the want of memory is thrown, never a wrong password.
+class SemMemoriaParaOHash {
+ public:
+  SemMemoriaParaOHash() {
+    getrlimit(RLIMIT_AS, &antes_);
+    long kb = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+      for (const QByteArray& l : status.readAll().split('\n'))
+        if (l.startsWith("VmSize:")) kb = l.mid(7).trimmed().split(' ').value(0).toLong();
+    // Room for small things, not for the hash's 64 MiB.
+    const rlimit agora{rlim_t(kb + 16 * 1024) * 1024, antes_.rlim_max};
+    setrlimit(RLIMIT_AS, &agora);
+  }
+  ~SemMemoriaParaOHash() { setrlimit(RLIMIT_AS, &antes_); }
+  SemMemoriaParaOHash(const SemMemoriaParaOHash&) = delete;
+  SemMemoriaParaOHash& operator=(const SemMemoriaParaOHash&) = delete;
+
+ private:
+  rlimit antes_{};
+};
+
+}  // namespace
 
 // Stored passwords: Argon2id hashes, checked without ever being turned back into text.
 class TstSenhas : public QObject {
@@ -41,6 +72,15 @@ class TstSenhas : public QObject {
     QFETCH(QString, guardado);
     QVERIFY(!ConfereHashSenha(QStringLiteral("ABC"), guardado));
     QVERIFY(!ConfereHashSenha(QString(), guardado));
+  }
+
+  void semMemoriaNaoEhSenhaErrada() {
+    const QString hash = GeraHashSenha(QStringLiteral("CERTA"));
+    const SemMemoriaParaOHash semMemoria;
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, ConfereHashSenha(QStringLiteral("CERTA"), hash));
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, ConfereHashSenha(QStringLiteral("ERRADA"), hash));
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, SenhaManutencaoConfere(QStringLiteral("CERTA"), hash));
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, GeraHashSenha(QStringLiteral("OUTRA")));
   }
 
   // The maintenance password as an installation keeps it: the tool's hash, or the password

@@ -25,6 +25,7 @@
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 #include "app/nucleo/Concorrencia.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
@@ -449,7 +450,8 @@ bool ArquivoNaoEBanco(const QString& arquivo) {
 
 QString TextoFalhaDoBanco(const std::exception& erro, const QString& arquivo) {
   const auto* e = dynamic_cast<const bd::ErroBanco*>(&erro);
-  if (std::optional<bd::FalhaDaMaquina> f = e ? e->causaDaMaquina() : std::nullopt;
+  // The engine's fault of the machine, or memory that ran out here.
+  if (std::optional<bd::FalhaDaMaquina> f = FalhaDaMaquinaDe(erro);
       f && f->causa != bd::CausaDaMaquina::ArquivoInexistente)
     return TextoFalhaDaMaquina(*f, arquivo);
   if (e && e->bancoEmUsoPorOutroProcesso())

@@ -27,6 +27,7 @@
 #include "app/admin/Instalacao.h"
 #include "app/admin/LogAdmin.h"
 #include "app/dados/ErroFolha.h"
+#include "app/dados/FimSemMemoria.h"
 #include "app/nucleo/uIdioma.h"
 #include "app/nucleo/uSenhas.h"
 
@@ -368,6 +369,12 @@ void registraEmUmaLinha(QtMsgType, const QMessageLogContext& contexto, const QSt
 }
 
 int main(int argc, char** argv) {
+  // Memory that runs out where nothing can catch it ends the tool with this line, never with an
+  // abort; where it is caught, the command says so by its cause.
+  memoria::PreparaFimSemMemoria(
+      "tavor-folha-admin: a memória do computador acabou, e o comando parou. O que o banco de "
+      "dados já tinha confirmado ficou gravado; o resto não foi gravado. Feche outros programas "
+      "e execute o comando de novo.\n");
   instalaSinais();
   qInstallMessageHandler(registraEmUmaLinha);
   QCoreApplication app(argc, argv);

@@ -181,7 +181,7 @@ void Comando::limparParametros() {
     v = Valor();
 }
 
-void Comando::liberar() {
+void Comando::liberar() noexcept {
   fecharCursor();
   entrada_.reset();
   entradaDescrita_.reset();
@@ -189,29 +189,28 @@ void Comando::liberar() {
   colunas_.reset();
   // A lost connection's statement is dropped without a call (see Conexao::perdida).
   if (stmt_ && !conexao_.perdida()) {
-    try {
-      // Judged all the same: a lost connection learnt here must not be called again.
-      NoMotor(&conexao_, Pedido::Encerramento, [&](Estado& st) { stmt_->free(&st); });
-    } catch (const ErroBanco&) {
-      stmt_->release();
-    }
+    // Judged all the same: a lost connection learnt here must not be called again.
+    if (!interno::SemExcecao("A liberação de um comando", [&] {
+          NoMotor(&conexao_, Pedido::Encerramento, [&](Estado& st) { stmt_->free(&st); });
+        }))
+      interno::SemExcecao("A liberação de um comando", [&] { stmt_->release(); });
   }
   stmt_ = nullptr;
 }
 
-void Comando::fecharCursor() {
+void Comando::fecharCursor() noexcept {
   if (!cursor_) return;
   IResultSet* rs = cursor_;
   cursor_ = nullptr;
+  // The transaction's list is never shared: the removal takes no memory.
   if (transacaoCursor_) transacaoCursor_->comCursor_.removeOne(this);
   transacaoCursor_ = nullptr;
   if (conexao_.perdida()) return;
-  try {
-    // Judged all the same: a lost connection learnt here must not be called again.
-    NoMotor(&conexao_, Pedido::Encerramento, [&](Estado& st) { rs->close(&st); });
-  } catch (const ErroBanco&) {
-    rs->release();
-  }
+  // Judged all the same: a lost connection learnt here must not be called again.
+  if (!interno::SemExcecao("O fechamento de uma consulta", [&] {
+        NoMotor(&conexao_, Pedido::Encerramento, [&](Estado& st) { rs->close(&st); });
+      }))
+    interno::SemExcecao("A liberação de uma consulta", [&] { rs->release(); });
 }
 
 void Comando::preparar(Transacao& t) {

@@ -97,8 +97,9 @@ class Comando {
 
   void preparar(Transacao& t);
   void montarEntrada(Transacao& t);
-  void fecharCursor();
-  void liberar();
+  // Throw nothing (they run in destructors and on the way out of errors): a failure is logged.
+  void fecharCursor() noexcept;
+  void liberar() noexcept;
   Linha linhaAtual(Transacao& t) const;
 
   Conexao& conexao_;

@@ -4,6 +4,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/EsperaConexao.h"
 #include "app/dados/FbInterno.h"
+#include "app/dados/FimSemMemoria.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
 
@@ -112,7 +113,7 @@ Conexao::Conexao() : vigiada_(std::make_shared<interno::Vigiada>()) {
 
 Conexao::~Conexao() {
   fechar();
-  interno::Retira(vigiada_.get());
+  interno::SemExcecao("A retirada da conexão da vigia", [&] { interno::Retira(vigiada_.get()); });
 }
 
 IAttachment* Conexao::anexo() const {
@@ -185,28 +186,32 @@ void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
   vigiar(anexo_);
 }
 
-void Conexao::liberarTudo() {
-  for (Transacao* t : QList<Transacao*>(transacoes_))
+void Conexao::liberarTudo() noexcept {
+  // Neither list is copied (a copy would have the removals below allocate), nor changed by
+  // what ends its items.
+  for (Transacao* t : std::as_const(transacoes_))
     t->abandonar();
-  for (Comando* c : QList<Comando*>(comandos_))
+  for (Comando* c : std::as_const(comandos_))
     c->liberar();
 }
 
-void Conexao::fechar() {
+void Conexao::fechar() noexcept {
   if (!anexo_) return;
+  // Memory ran out in this process: the client gets the reserve's room to detach.
+  if (memoria::MemoriaAcabouAqui()) memoria::LiberaReserva();
   liberarTudo();
   // The watch lets go of the attachment before it goes: it never ends a call of one being
   // detached (a detach that does not come back is told, and ends the program if stopped).
-  vigiar(nullptr);
-  try {
-    // Also a lost one: the server answers a detach of the attachment it ended.
+  interno::SemExcecao("A vigia da conexão", [&] { vigiar(nullptr); });
+  // Also a lost one: the server answers a detach of the attachment it ended.
+  const bool desanexado = interno::SemExcecao("O fechamento da conexão com o banco de dados", [&] {
     NoMotor(this, Pedido::Encerramento, [&](Estado& st) { anexo_->detach(&st); });
-  } catch (const ErroBanco&) {
-    // A connection that failed cannot be detached cleanly; release what the client holds,
-    // unless it is lost: the release would roll its transactions back, and that may never
-    // return. What the client keeps of it then stays until the program ends.
-    if (!perdida()) anexo_->release();
-  }
+  });
+  // A connection that failed cannot be detached cleanly; release what the client holds,
+  // unless it is lost: the release would roll its transactions back, and that may never
+  // return. What the client keeps of it then stays until the program ends.
+  if (!desanexado && !perdida())
+    interno::SemExcecao("A liberação da conexão com o banco de dados", [&] { anexo_->release(); });
   anexo_ = nullptr;
 }
 

@@ -74,8 +74,10 @@ class Conexao {
   void abrir(const ParametrosConexao& p);
   // Creates the database (an existing file is refused by the engine) and stays attached.
   void criarBanco(const ParametrosConexao& p, const OpcoesCriacao& opcoes = {});
-  // Ends open transactions (rolled back), releases prepared statements and detaches.
-  void fechar();
+  // Ends open transactions (rolled back), releases prepared statements and detaches. Throws
+  // nothing, whatever the engine, its client or the memory do: a failure is logged, and what
+  // was not committed is dropped by the database.
+  void fechar() noexcept;
   bool aberta() const { return anexo_ != nullptr; }
   // An engine's error said that the connection is gone (ErroBanco::conexaoPerdida): from
   // then on no call reaches the engine (a rollback of a transaction whose attachment the
@@ -101,7 +103,7 @@ class Conexao {
   friend class LinhasAlteradas;
   friend class Transacao;
   friend struct interno::Juiz;
-  void liberarTudo();
+  void liberarTudo() noexcept;
   // Closes what is open and gets ready to attach with `p`.
   void prepararAbertura(const ParametrosConexao& p);
   // Shows the watch the attachment whose call it may end (none while attaching and detaching).

@@ -13,12 +13,32 @@ bool ErroBanco::conflito() const {
          tem(kConflitoDeBloqueio) || tem(kEsperaEsgotada) || tem(kTransacaoConcorrente);
 }
 
+bool ErroBanco::threadNaoIniciada() const {
+  // A thread of the engine's own (its garbage collector, its cache writer) that could not be
+  // started: the system had no room for its stack. The engine says so by its own check, or as
+  // the call that failed ("pthread_create", EAGAIN).
+  if (tem(kChamadaDoSistema) && !erroDoWindows_ && erroDoSistema_ == EAGAIN &&
+      argumentos_.value(0) == QLatin1String("pthread_create"))
+    return true;
+  if (!tem(kConsistencia)) return false;
+  for (const QString& a : argumentos_)
+    if (a.contains(QLatin1String("cannot start")) && a.contains(QLatin1String("thread")))
+      return true;
+  return false;
+}
+
 std::optional<FalhaDaMaquina> ErroBanco::causaDaMaquina() const {
   // Another process holding the database is told as such, whatever the system's number of
   // its lock (EAGAIN is a file in use to the judge).
   if (codigos_.isEmpty() || perdida_ || bancoEmUsoPorOutroProcesso()) return std::nullopt;
-  if (tem(kSemMemoria) || tem(kOrdenacaoSemMemoria))
+  if (tem(kSemMemoria) || tem(kOrdenacaoSemMemoria) || threadNaoIniciada())
     return FalhaDaMaquina{CausaDaMaquina::SemMemoria, {}};
+  // Another call of the system the engine made (mmap) that found no memory.
+  if (tem(kChamadaDoSistema) && erroDoSistema_)
+    if (std::optional<FalhaDaMaquina> f =
+            FalhaDoSistema(*erroDoSistema_, QString(), true, erroDoWindows_);
+        f && f->causa == CausaDaMaquina::SemMemoria)
+      return f;
   // The engine checks its lock folder with access(2) and names the folder last.
   if (tem(kPastaDeBloqueio) ||
       (tem(kChamadaDoSistema) && argumentos_.value(0) == QLatin1String("access")))

@@ -50,6 +50,7 @@ class ErroBanco : public ErroFolha {
   static constexpr qint64 kConexaoRecusada = 335544421;       // isc_connect_reject (also a wait
                                                               // that ran out)
   static constexpr qint64 kSemMemoria = 335544430;            // isc_virmemexh
+  static constexpr qint64 kConsistencia = 335544333;          // isc_bug_check
   static constexpr qint64 kOrdenacaoSemMemoria = 335544676;   // isc_sort_mem_err
   static constexpr qint64 kChamadaDoSistema = 335544373;      // isc_sys_request
   static constexpr qint64 kChaveEstrangeira = 335544466;      // isc_foreign_key
@@ -135,6 +136,8 @@ class ErroBanco : public ErroFolha {
   QString detalhes() const override;
 
  private:
+  bool threadNaoIniciada() const;
+
   QVector<qint64> codigos_;
   QStringList argumentos_;
   bool perdida_ = false;

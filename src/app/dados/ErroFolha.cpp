@@ -1,10 +1,15 @@
 #include "app/dados/ErroFolha.h"
 
+#include "app/dados/CausaDaMaquina.h"
+#include "app/dados/FimSemMemoria.h"
+
 ErroFolha::ErroFolha(const QString& texto)
     : std::runtime_error(texto.toStdString()), texto_(texto) {}
 
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* e = dynamic_cast<const ErroFolha*>(&erro)) return e->texto();
+  // Never the runtime's "std::bad_alloc": the cause, as the clerk reads it.
+  if (memoria::FaltaDeMemoria(erro)) return bd::TextoDaFalha({bd::CausaDaMaquina::SemMemoria, {}});
   return QString::fromUtf8(erro.what());
 }
 

@@ -30,7 +30,8 @@ class Recusa : public ErroFolha {
   bool recusa() const override { return true; }
 };
 
-// The text of any error: ErroFolha's own, otherwise what() read as UTF-8.
+// The text of any error: ErroFolha's own, a failed allocation's cause ("a memória do
+// computador acabou"), otherwise what() read as UTF-8.
 QString TextoDoErro(const std::exception& erro);
 // Whether the error is a refusal (ErroFolha::recusa) rather than a fault.
 bool EhRecusa(const std::exception& erro);

@@ -45,6 +45,10 @@ struct EsperaDoBanco {
 enum class RespostaEspera {
   Esperar,  // go on waiting, and ask again after as long
   Parar,    // end the call: the work ends as when the connection is lost
+  // The box could not be shown (no memory to start it, or no program to show it): the call is
+  // ended as by Parar; a notice not shown leaves word for the next start (app/dados/
+  // FimSemMemoria.h) before the program ends.
+  NaoMostrada,
 };
 
 // What asks the clerk: the window layer's box, installed at start, or a test's script. It is

@@ -3,11 +3,13 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/FimSemMemoria.h"
 #include "app/dados/InjecaoNaPorta.h"
 #include "app/dados/LogDados.h"
 #include "app/dados/uWin1252.h"
@@ -148,19 +150,39 @@ Vigiada* VigiadaDe(Conexao* conexao) {
   return conexao ? Juiz::vigiada(*conexao) : nullptr;
 }
 
-void EncerraChamada(Vigiada& v) {
+void EncerraChamada(Vigiada& v) noexcept {
   // Held while the engine is told: the connection does not let the attachment go meanwhile.
   const std::lock_guard<std::mutex> trava(v.m);
   v.perdida.store(true);
   if (!v.anexo) return;
   // Asked from the watch's thread while the program's is inside the engine: the client lets
   // the call be ended from another thread, at once.
-  try {
+  SemExcecao("O fim da chamada ao banco de dados", [&] {
     NoMotor(nullptr, Pedido::SemEspera,
             [&](Estado& st) { v.anexo->cancelOperation(&st, fb_cancel_abort); });
-  } catch (const ErroBanco& e) {
-    qCWarning(lcDados).noquote() << "O fim da chamada ao banco de dados" << v.banco
-                                 << "foi recusado:" << e.texto() << e.detalhes();
+  });
+}
+
+void RegistraFalhaAoEncerrar(const char* oQue) noexcept {
+  try {
+    try {
+      throw;
+    } catch (const ErroBanco& e) {
+      const std::optional<FalhaDaMaquina> maquina = e.causaDaMaquina();
+      if (maquina && maquina->causa == CausaDaMaquina::SemMemoria) memoria::MemoriaAcabou();
+      qCWarning(lcDados).noquote() << oQue << "falhou:" << e.texto() << e.detalhes();
+    } catch (const std::bad_alloc&) {
+      memoria::MemoriaAcabou();
+      qCWarning(lcDados).noquote() << oQue << "falhou: a memória do computador acabou.";
+    } catch (const std::exception& e) {
+      qCWarning(lcDados).noquote() << oQue << "falhou:" << e.what();
+    } catch (...) {
+      // The client's own exception, which only a call that found no room of the system
+      // throws out.
+      qCWarning(lcDados).noquote() << oQue << "falhou: exceção do cliente do banco de dados.";
+    }
+  } catch (...) {
+    // No room even for the log.
   }
 }
 

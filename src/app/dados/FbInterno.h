@@ -31,6 +31,15 @@ using Estado = Firebird::ThrowStatusWrapper;
 // conflict names.
 ErroBanco erroDoMotor(const Firebird::FbException& e);
 
+// What ends an attachment, a transaction, a statement or a cursor (a close, a detach, a release,
+// a rollback on the way out) runs in destructors and on the way out of an error: nothing it
+// meets may leave it. `encerramento` runs; whatever it throws (the engine's error, a failed
+// allocation, an exception of the client's own) is logged as the failure of `oQue`, when the
+// log can still take it, and kept in. Whether it ended without one.
+template <class F>
+bool SemExcecao(const char* oQue, F&& encerramento) noexcept;
+void RegistraFalhaAoEncerrar(const char* oQue) noexcept;
+
 // Judges the engine's error of a call on `conexao` (none while attaching or creating): a lost
 // connection marks it lost, a conflict is told with who held the row, and the error is
 // thrown as ErroBanco.
@@ -105,6 +114,17 @@ decltype(auto) NoMotor(Conexao* conexao, Pedido pedido, F&& chamada) {
     return std::forward<F>(chamada)(st.w_);
   } catch (const Firebird::FbException& e) {
     Julga(conexao, e);
+  }
+}
+
+template <class F>
+bool SemExcecao(const char* oQue, F&& encerramento) noexcept {
+  try {
+    std::forward<F>(encerramento)();
+    return true;
+  } catch (...) {
+    RegistraFalhaAoEncerrar(oQue);
+    return false;
   }
 }
 

@@ -46,11 +46,9 @@ Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(co
 }
 
 Transacao::~Transacao() {
-  try {
-    if (tr_) desfazer();
-  } catch (...) {
-    // A destructor must not throw; the engine rolls back what a lost session left.
-  }
+  // The engine rolls back what a failed rollback or a lost session left.
+  abandonar();
+  // The list is never shared (nothing copies it): the removal takes no memory.
   conexao_.transacoes_.removeOne(this);
 }
 
@@ -60,10 +58,12 @@ ITransaction* Transacao::handle() const {
   return tr_;
 }
 
-void Transacao::encerrarCursores() {
-  for (Comando* c : QList<Comando*>(comCursor_))
+void Transacao::encerrarCursores() noexcept {
+  // Taken out whole, so that each cursor's removal of itself finds the list empty and takes no
+  // memory.
+  const QList<Comando*> abertos = std::exchange(comCursor_, {});
+  for (Comando* c : abertos)
     c->fecharCursor();
-  comCursor_.clear();
 }
 
 void Transacao::confirmar() {
@@ -83,7 +83,9 @@ void Transacao::desfazer() {
   try {
     NoMotor(&conexao_, Pedido::Desfazer, [&](Estado& st) { tr->rollback(&st); });
   } catch (const ErroBanco& erro) {
-    if (!erro.conexaoPerdida()) tr->release();
+    // What the client holds of it goes, unless the connection was found lost (see above).
+    if (!erro.conexaoPerdida())
+      interno::SemExcecao("A liberação da transação", [&] { tr->release(); });
     throw;
   }
 }
@@ -108,12 +110,9 @@ void Transacao::desfazerEContinuar() {
   continuar(false);
 }
 
-void Transacao::abandonar() {
+void Transacao::abandonar() noexcept {
   if (!tr_) return;
-  try {
-    desfazer();
-  } catch (...) {
-  }
+  interno::SemExcecao("O desfazimento da transação", [&] { desfazer(); });
 }
 
 int Transacao::executar(const QString& sql, const Parametros& p) {

@@ -66,9 +66,11 @@ class Transacao {
  private:
   friend class Conexao;
   friend class Comando;
-  void encerrarCursores();
+  void encerrarCursores() noexcept;
   void continuar(bool confirma);
-  void abandonar();  // the connection is going away
+  // Rolled back without a word (the connection is going away, or the transaction is destroyed
+  // unconfirmed): a failure is logged, and the engine drops what it left.
+  void abandonar() noexcept;
 
   Conexao& conexao_;
   Firebird::ITransaction* tr_ = nullptr;

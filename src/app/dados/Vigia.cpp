@@ -1,7 +1,6 @@
 #include "app/dados/Vigia.h"
 
 #include <pthread.h>
-#include <unistd.h>
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dados/FimSemMemoria.h"
 #include "app/dados/LogDados.h"
 
 namespace bd::interno {
@@ -25,6 +25,8 @@ constexpr auto kOlhada = std::chrono::milliseconds(250);
 // How often it looks at a call it has asked about, to close the question when the call
 // comes back.
 constexpr auto kOlhadaNaPergunta = std::chrono::milliseconds(20);
+// The connections a process keeps at once, as a rule (the program's three, a run's own).
+constexpr std::size_t kConexoesPrevistas = 8;
 // How long a call that was ended has to come back before it is taken as stuck for good.
 constexpr auto kVoltaDoFim = std::chrono::seconds(5);
 
@@ -86,17 +88,24 @@ void decide(Vigiada& v, std::uint32_t chamada, Relogio::time_point inicio) {
       continue;
     }
     qCWarning(lcDados).noquote() << "A chamada ao banco de dados" << banco(v)
-                                 << "foi encerrada a pedido depois de" << segundos() << "segundos.";
+                                 << (resposta == RespostaEspera::NaoMostrada
+                                         ? "foi encerrada, sem a pergunta, depois de"
+                                         : "foi encerrada a pedido depois de")
+                                 << segundos() << "segundos.";
     EncerraChamada(v);
     // Back with the engine's error (the connection lost) or, had it just ended, with its
     // answer: the program's thread goes on, and the connection is lost either way.
     if (esperaVoltar(v, chamada, Relogio::now() + kVoltaDoFim)) return;
     const QString fim = TextoDaChamadaPresa(banco(v), segundos());
     qCCritical(lcDados).noquote() << fim;
-    pergunta({fim, segundos(), respondeu, true});
     // The program's thread is held inside the engine for good: nothing of the program can run
     // on, and the engine's own shutdown would wait for that call. What was committed is in the
-    // database; the database drops what was not, as when a workstation dies.
+    // database; the database drops what was not, as when a workstation dies. A notice that
+    // could not be shown is left for the next start to tell.
+    if (pergunta({fim, segundos(), respondeu, true}) == RespostaEspera::NaoMostrada) {
+      if (memoria::MemoriaAcabouAqui()) memoria::EncerraSemMemoria();
+      memoria::DeixaAviso(memoria::MotivoDoFim::ChamadaPresa);
+    }
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
   }
@@ -104,19 +113,13 @@ void decide(Vigiada& v, std::uint32_t chamada, Relogio::time_point inicio) {
 
 // Asking needs memory the process may no longer have (an engine that ran out of it): a call past
 // its bound that cannot be asked about is ended as a stopped one is, so the work tells its end
-// as on a lost connection; one that does not come back even then ends the process.
+// as on a lost connection; one that does not come back even then ends the process as an end by
+// memory does, leaving word for the next start.
 void semPergunta(Vigiada& v, std::uint32_t chamada) noexcept {
-  try {
-    EncerraChamada(v);
-  } catch (...) {
-    v.perdida.store(true);
-  }
+  memoria::MemoriaAcabou();
+  EncerraChamada(v);
   if (esperaVoltar(v, chamada, Relogio::now() + kVoltaDoFim)) return;
-  static constexpr char kFim[] =
-      "O banco de dados não respondeu, e a memória do computador acabou: o sistema será "
-      "fechado agora.\n";
-  [[maybe_unused]] const ssize_t escrito = ::write(STDERR_FILENO, kFim, sizeof kFim - 1);
-  std::_Exit(EXIT_FAILURE);
+  memoria::EncerraSemMemoria();
 }
 
 // How long the call `v` is in may take before the clerk is asked: a statement may first wait
@@ -136,16 +139,18 @@ void olha() {
   sigset_t todos;
   sigfillset(&todos);
   pthread_sigmask(SIG_BLOCK, &todos, nullptr);
-  // Kept from one look to the next: a look allocates nothing once it has room.
+  // Kept from one look to the next: a look allocates nothing once it has room, and room for a
+  // few connections is taken now, while there is memory.
   std::vector<std::shared_ptr<Vigiada>> agora;
+  agora.reserve(kConexoesPrevistas);
   for (;;) {
     std::this_thread::sleep_for(kOlhada);
     try {
       const std::lock_guard<std::mutex> trava(vigiadas().m);
       agora.assign(vigiadas().todas.begin(), vigiadas().todas.end());
     } catch (const std::bad_alloc&) {
-      // No room for a new connection's place: it is looked at once there is.
-      continue;
+      // No room for a new connection's place: the ones of the last look are looked at (the
+      // list is as it was), and the new one once there is room.
     }
     for (const std::shared_ptr<Vigiada>& v : agora) {
       const std::uint32_t chamada = v->chamadas.load(std::memory_order_acquire);
@@ -164,7 +169,6 @@ void olha() {
         v->desde = Relogio::now();
       }
     }
-    agora.clear();
   }
 }
 

@@ -49,8 +49,8 @@ void Vigia(const std::shared_ptr<Vigiada>& v);
 void Retira(const Vigiada* v);
 
 // Marks the connection lost and has the engine end the call it is in (FbInterno.cpp: the
-// door's own).
-void EncerraChamada(Vigiada& v);
+// door's own). A refusal is logged.
+void EncerraChamada(Vigiada& v) noexcept;
 
 // The question installed now (InstalaPerguntaEspera; empty without one), to be asked on the
 // watch's thread.

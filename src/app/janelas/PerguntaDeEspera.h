@@ -8,8 +8,9 @@ class QMessageBox;
 // The clerk's question about a call into the database that passed its bound
 // (bd::InstalaPerguntaEspera): go on waiting, or stop. The program's thread is inside the
 // database engine while it is asked, so the box is shown by a process of its own, the program
-// started again with one of the arguments below, and it closes by itself when the call comes
-// back.
+// started again with one of the arguments below, the text and the descriptor it says on that
+// the box is shown; it closes by itself when the call comes back. A box that cannot be started
+// (no memory), or does not show in time, is answered RespostaEspera::NaoMostrada.
 
 inline constexpr char kArgumentoPerguntaEspera[] = "--pergunta-espera";
 inline constexpr char kArgumentoAvisoEspera[] = "--aviso-espera";

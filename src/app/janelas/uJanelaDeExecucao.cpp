@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/janelas/LogJanelas.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -19,7 +20,13 @@ QLineEdit* CriaSenha(QWidget* pai, char mascara) {
 }
 
 bool SenhaDeManutencaoConfere(const QLineEdit* senha) {
-  if (SenhaManutencaoConfere(senha->text(), Global.SenhaManutencao)) return true;
+  bool confere = false;
+  // A check that found no memory is told as such, never as a wrong password.
+  if (!ExecutaMostrandoFalha(lcJanelas, QStringLiteral("Conferência da senha de manutenção"), [&] {
+        confere = SenhaManutencaoConfere(senha->text(), Global.SenhaManutencao);
+      }))
+    return false;
+  if (confere) return true;
   Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
   return false;
 }

@@ -1,9 +1,8 @@
 #include "app/nucleo/FimDaGravacao.h"
 
-#include <new>
-
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
+#include "app/dados/FimSemMemoria.h"
 #include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/Mensagens.h"
 
@@ -53,14 +52,13 @@ CausaDaFalha CausaDe(const std::exception& erro) {
     return CausaDaFalha::RecusaDoSistema;
   }
   if (dynamic_cast<const ErroFolha*>(&erro)) return CausaDaFalha::RecusaDoSistema;
-  if (dynamic_cast<const std::bad_alloc*>(&erro)) return CausaDaFalha::Maquina;
+  if (memoria::FaltaDeMemoria(erro)) return CausaDaFalha::Maquina;
   return CausaDaFalha::Falha;
 }
 
 std::optional<bd::FalhaDaMaquina> FalhaDaMaquinaDe(const std::exception& erro) {
   if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro)) return b->causaDaMaquina();
-  if (dynamic_cast<const std::bad_alloc*>(&erro))
-    return bd::FalhaDaMaquina{bd::CausaDaMaquina::SemMemoria, {}};
+  if (memoria::FaltaDeMemoria(erro)) return bd::FalhaDaMaquina{bd::CausaDaMaquina::SemMemoria, {}};
   return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #include "app/nucleo/uSenhas.h"
 
 #include <sodium.h>
+#include <sys/mman.h>
 
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -15,15 +17,32 @@ void iniciar() {
 constexpr unsigned long long kOperacoes = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemoria = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
+// Whether the memory the hash `h` works in (its "m=", in KiB) can be had now.
+bool haMemoriaParaOHash(const QByteArray& h) {
+  std::size_t bytes = kMemoria;
+  const qsizetype m = h.indexOf("$m=");
+  if (m >= 0) {
+    bool ok = false;
+    const qulonglong kib = h.mid(m + 3, h.indexOf(',', m) - m - 3).toULongLong(&ok);
+    if (ok && kib > 0) bytes = std::size_t(kib) * 1024;
+  }
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) return false;
+  munmap(p, bytes);
+  return true;
+}
+
 }  // namespace
 
 QString GeraHashSenha(const QString& senha) {
   iniciar();
   const QByteArray s = senha.toUtf8();
   char saida[crypto_pwhash_STRBYTES];
+  // The hash fails only for want of the memory it works in: told as any such want.
   if (crypto_pwhash_str(saida, s.constData(), static_cast<unsigned long long>(s.size()), kOperacoes,
                         kMemoria) != 0)
-    throw std::runtime_error("memória insuficiente para proteger a senha");
+    throw std::bad_alloc();
   return QString::fromLatin1(saida);
 }
 
@@ -32,8 +51,13 @@ bool ConfereHashSenha(const QString& senha, const QString& hash) {
   const QByteArray h = hash.toLatin1();
   if (h.isEmpty() || h.size() >= crypto_pwhash_STRBYTES || !h.startsWith("$argon2")) return false;
   const QByteArray s = senha.toUtf8();
-  return crypto_pwhash_str_verify(h.constData(), s.constData(),
-                                  static_cast<unsigned long long>(s.size())) == 0;
+  if (crypto_pwhash_str_verify(h.constData(), s.constData(),
+                               static_cast<unsigned long long>(s.size())) == 0)
+    return true;
+  // The library answers a hash it could not work out for want of memory as it answers a
+  // wrong password: that is no wrong password.
+  if (!haMemoriaParaOHash(h)) throw std::bad_alloc();
+  return false;
 }
 
 bool SenhaEmHash(const QString& armazenada) {

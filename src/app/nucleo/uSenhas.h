@@ -7,11 +7,12 @@
 // share a stored value and nothing stored gives the password back.
 
 // The text to store for `senha`, at most 127 characters. Throws std::runtime_error when
-// the library cannot run (out of memory).
+// the library cannot start, std::bad_alloc when the hash finds no memory to work in.
 QString GeraHashSenha(const QString& senha);
 
 // Whether `senha` is the password `hash` was made from. A text that is not such a hash
-// (an empty column, a password stored by an older version) never matches.
+// (an empty column, a password stored by an older version) never matches. Throws
+// std::bad_alloc when the hash finds no memory to work in: no wrong password.
 bool ConfereHashSenha(const QString& senha, const QString& hash);
 
 // Whether a stored password is such a hash (anything else not empty is the older reversible
@@ -20,7 +21,8 @@ bool SenhaEmHash(const QString& armazenada);
 
 // Whether `digitada` is the maintenance password as the installation keeps it (`guardada`,
 // senha_manutencao of clientes.ini): the hash the installation tool writes there, or, as
-// older installations kept it, the password itself, compared as typed.
+// older installations kept it, the password itself, compared as typed. Throws as
+// ConfereHashSenha.
 bool SenhaManutencaoConfere(const QString& digitada, const QString& guardada);
 
 // A password that is empty, or only blanks once trimmed: no password at all. Nothing that

@@ -7,6 +7,7 @@
 #include "app/dados/CausaDaMaquina.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/EsperaConexao.h"
+#include "app/dados/FimSemMemoria.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -109,14 +110,14 @@ namespace {
 
 // A fault of the machine met while opening the database at `local`: the cause, naming the
 // file, folder or server, and what to do.
-QString textoFalhaDaMaquinaAoAbrir(const bd::ErroBanco& erro, bd::FalhaDaMaquina f,
+QString textoFalhaDaMaquinaAoAbrir(const bd::ErroBanco* erro, bd::FalhaDaMaquina f,
                                    const QString& local) {
   const QString onde = QDir::toNativeSeparators(local);
   if (f.causa == bd::CausaDaMaquina::ServidorSemResposta) {
     if (const QString servidor = bd::ServidorDoBanco(local); !servidor.isEmpty())
       f.local = servidor;
     // The engine's own wait ran out: the bounded wait of the setting.
-    const QString espera = erro.tem(bd::ErroBanco::kConexaoRecusada)
+    const QString espera = erro && erro->tem(bd::ErroBanco::kConexaoRecusada)
                                ? QStringLiteral(
                                      " em %1 segundos (espera_conexao, seção [instalacao] de "
                                      "clientes.ini)")
@@ -140,13 +141,16 @@ QString TextoBancoNaoAberto(const std::exception& erro, const QString& local) {
   using B = bd::ErroBanco;
   const QString onde = QDir::toNativeSeparators(local);
   const auto* e = dynamic_cast<const B*>(&erro);
+  // No memory left to open it with.
+  if (memoria::FaltaDeMemoria(erro))
+    return textoFalhaDaMaquinaAoAbrir(nullptr, {bd::CausaDaMaquina::SemMemoria, {}}, local);
   // The data layer's own words (a path with a character the engine cannot take).
   if (!e || e->codigos().isEmpty()) return TextoDoErro(erro);
   if (e->bancoEmUsoPorOutroProcesso()) return QString::fromUtf8(kMensagemSistemaJaAberto);
   // A fault of the machine, by its cause; a missing file is said below, with the installation.
   if (std::optional<bd::FalhaDaMaquina> f = e->causaDaMaquina();
       f && f->causa != bd::CausaDaMaquina::ArquivoInexistente)
-    return textoFalhaDaMaquinaAoAbrir(*e, *f, local);
+    return textoFalhaDaMaquinaAoAbrir(e, *f, local);
   const QString novaInstalacao = QStringLiteral(
       "numa instalação nova, apague-o e crie a instalação de novo com \"tavor-folha-admin "
       "criar\".");

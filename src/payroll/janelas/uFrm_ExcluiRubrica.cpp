@@ -85,7 +85,13 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     return;
   }
   const Execucao execucao(*this, {Botao_Imprimir, Botao_Fechar});
-  if (!SenhaManutencaoConfere(Senha->text(), Global.SenhaManutencao)) {
+  // A check that found no memory is told as such, never as a wrong password.
+  bool confere = false;
+  if (!ExecutaMostrandoFalha(
+          lcProcessamento, QStringLiteral("Conferência da senha de manutenção"),
+          [&] { confere = SenhaManutencaoConfere(Senha->text(), Global.SenhaManutencao); }))
+    return;
+  if (!confere) {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }

@@ -24,6 +24,7 @@ QChar delimitador(Formato f) {
     case Formato::BarrasEntre:
       return u'|';
     case Formato::PontoEVirgula:
+    case Formato::PontoEVirgulaEntre:
       return u';';
     case Formato::Sql:
     case Formato::Xml:
@@ -417,34 +418,56 @@ QString juntos(const QStringList& valores, QChar separador, bool aoFim) {
   return linha;
 }
 
-}  // namespace
-
-std::pair<QChar, bool> RegistroLista::juncao() const {
-  switch (leiaute_->formato()) {
+// The delimiter of the layout's lines and whether it also ends them; throws ErroArquivo for a
+// format without lines of its own.
+std::pair<QChar, bool> juncao(const LeiauteLista& l) {
+  switch (l.formato()) {
     case Formato::BarrasAoFim:
       return {u'|', true};
     case Formato::BarrasEntre:
       return {u'|', false};
     case Formato::PontoEVirgula:
       return {u';', true};
+    case Formato::PontoEVirgulaEntre:
+      return {u';', false};
     case Formato::Sql:
     case Formato::Xml:
       break;
   }
-  throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(leiaute_->nome()));
+  throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(l.nome()));
+}
+
+}  // namespace
+
+QString LeiauteLista::cabecalho() const {
+  const auto [separador, aoFim] = juncao(*this);
+  QStringList nomes;
+  for (const CampoLista& c : campos_)
+    nomes << (emCelulas() ? CelulaCsv(c.nome, separador, true) : c.nome);
+  return juntos(nomes, separador, aoFim);
+}
+
+QStringList RegistroLista::naLinha() const {
+  if (!leiaute_->emCelulas()) return textos_;
+  // Shared until a value changes: nearly every line changes none.
+  QStringList r = textos_;
+  for (int i = 0; i < textos_.size(); ++i)
+    if (MudaNaCelula(textos_[i], u';', leiaute_->celulaDeTexto(i)))
+      r[i] = CelulaCsv(textos_[i], u';', leiaute_->celulaDeTexto(i));
+  return r;
 }
 
 QString RegistroLista::linha() const {
-  const QStringList t = textos();
-  const auto [separador, aoFim] = juncao();
-  return juntos(t, separador, aoFim);
+  confere();
+  const auto [separador, aoFim] = juncao(*leiaute_);
+  return juntos(naLinha(), separador, aoFim);
 }
 
 void RegistroLista::escreveEm(LinhasWin1252& linhas) const {
   confere();
-  const auto [separador, aoFim] = juncao();
+  const auto [separador, aoFim] = juncao(*leiaute_);
   const QStringView s(&separador, 1);
-  linhas.escreve({}, textos_, s, aoFim ? s : QStringView());
+  linhas.escreve({}, naLinha(), s, aoFim ? s : QStringView());
 }
 
 bool MesmoTexto(const QString& a, const QString& b) {

@@ -447,12 +447,23 @@ QString LeiauteLista::cabecalho() const {
   return juntos(nomes, separador, aoFim);
 }
 
+namespace {
+
+// Whether a value of a record changes in its cell. The record's values hold no delimiter and no
+// line end (texto() blanks them): past the first character only a quote can change one, and
+// that is searched for over the whole value at once.
+bool mudaNaCelula(const QString& t, bool texto) {
+  return !t.isEmpty() && (MudaNaCelula(QStringView(t).first(1), u';', texto) || t.contains(u'"'));
+}
+
+}  // namespace
+
 QStringList RegistroLista::naLinha() const {
   if (!leiaute_->emCelulas()) return textos_;
   // Shared until a value changes: nearly every line changes none.
   QStringList r = textos_;
   for (int i = 0; i < textos_.size(); ++i)
-    if (MudaNaCelula(textos_[i], u';', leiaute_->celulaDeTexto(i)))
+    if (mudaNaCelula(textos_[i], leiaute_->celulaDeTexto(i)))
       r[i] = CelulaCsv(textos_[i], u';', leiaute_->celulaDeTexto(i));
   return r;
 }

@@ -29,12 +29,15 @@ namespace arquivos {
 
 // What the record's values are written for: its delimiter, and how the values join.
 enum class Formato {
-  BarrasAoFim,         // each value followed by "|" (DIRF)
-  BarrasEntre,         // values joined by "|" (MANAD)
-  PontoEVirgula,       // each cell followed by ";" (the register CSV, the census, the MANAD CSV)
-  PontoEVirgulaEntre,  // cells joined by ";" (SIOPE, the consignment manager's files)
-  Sql,                 // literals of a web database's script: texts in quotes, quotes doubled
-  Xml,                 // element contents: markup is escaped by the XML writer
+  BarrasAoFim,  // each value followed by "|" (DIRF)
+  BarrasEntre,  // values joined by "|" (MANAD)
+  // Each cell followed by ";" (the register CSV, the census, the monthly transparency file,
+  // the MANAD CSV).
+  PontoEVirgula,
+  // Cells joined by ";" (SIOPE, the yearly transparency file, the consignment manager's files).
+  PontoEVirgulaEntre,
+  Sql,  // literals of a web database's script: texts in quotes, quotes doubled
+  Xml,  // element contents: markup is escaped by the XML writer
 };
 
 // How an identifier is written.

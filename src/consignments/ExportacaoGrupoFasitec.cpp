@@ -47,7 +47,7 @@ CampoLista Nome() {
 }
 
 arquivos::LeiauteLista Layout(const QString& nome, const QVector<CampoLista>& campos) {
-  return arquivos::LeiauteLista(nome, arquivos::Formato::PontoEVirgula, campos,
+  return arquivos::LeiauteLista(nome, arquivos::Formato::PontoEVirgulaEntre, campos,
                                 arquivos::Gravidade::Aviso);
 }
 
@@ -147,15 +147,13 @@ QDate data(const bd::Valor& v) {
   return v.nulo() ? QDate() : v.data();
 }
 
-// One file of the set: its records' values joined by ";", nothing after the last.
+// One file of the set: its records' cells joined by ";", nothing after the last.
 class Arquivo {
  public:
   Arquivo(ConjuntoArquivos& conjunto, const QString& caminho) : conjunto_(conjunto) {
     conjunto_.novo(QFileInfo(caminho).fileName());
   }
-  void escreve(const arquivos::RegistroLista& r) {
-    if (conjunto_.aceita(r)) conjunto_.linha(r.textos().join(u';'));
-  }
+  void escreve(const arquivos::RegistroLista& r) { conjunto_.linha(r); }
 
  private:
   ConjuntoArquivos& conjunto_;

@@ -184,21 +184,15 @@ int Grava(
     const std::function<bool(QStringList& valores, arquivos::Dono& dono, QString& banco)>& proxima,
     const Passo& passo, arquivos::ListaProblemas* problemas) {
   QVector<arquivos::CampoLista> campos;
-  QStringList cabeca;
-  for (int i : colunas) {
+  for (int i : colunas)
     campos << Leiaute().campos().at(i);
-    cabeca << Colunas().at(i);
-  }
   const arquivos::LeiauteLista escolhido(Leiaute().nome(), Leiaute().formato(), campos,
                                          Leiaute().seErrado());
   const QFileInfo destinoInfo(caminho);
   ConjuntoArquivos destino(destinoInfo.absolutePath());
   destino.novo(destinoInfo.fileName());
   // With no column chosen every line is empty.
-  const auto linha = [&](const QStringList& textos) {
-    destino.linha(textos.isEmpty() ? QString() : textos.join(u';') + u';');
-  };
-  linha(cabeca);
+  destino.linha(colunas.isEmpty() ? QString() : escolhido.cabecalho());
   int linhas = 0;
   QStringList valores;
   arquivos::Dono dono;
@@ -208,7 +202,7 @@ int Grava(
   while (proxima(valores, dono, banco)) {
     r.dono(dono).banco(banco).valores(valores);
     if (colunas.isEmpty()) {
-      if (destino.aceita(r)) linha({});
+      if (destino.aceita(r)) destino.linha(QString());
     } else {
       destino.linha(r);
     }

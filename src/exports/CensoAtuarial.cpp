@@ -324,6 +324,11 @@ QVector<CampoLista> Dependencias() {
 CampoLista Coluna(const char* nome) {
   return campo(QString::fromLatin1(nome));
 }
+// A number of the actuary's layout the file writes as a number (empty or zero, where the
+// register keeps none).
+CampoLista Numerica(const char* nome) {
+  return Coluna(nome).comoNumero();
+}
 CampoLista Data(const char* nome) {
   return Coluna(nome).emData(QStringLiteral("dd/MM/yyyy")).opcional();
 }
@@ -348,7 +353,7 @@ QVector<CampoLista> TempoAnterior() {
           Coluna("CNPJ_RPPS2"),
           Coluna("RPPS3"),
           Coluna("CNPJ_RPPS3"),
-          Coluna("NUMERO_DEPENDENTES")};
+          Numerica("NUMERO_DEPENDENTES")};
 }
 
 // The columns every file starts with; the organ's CNPJ and name are checked in the organ's
@@ -460,16 +465,16 @@ const arquivos::LeiauteLista& Leiaute(Populacao p) {
                                                     Coluna("TETO_REMUNERATORIO"),
                                                     Coluna("TEMPO_ANTERIOR")} +
                                     TempoAnterior() + Dependencias());
-  static const arquivos::LeiauteLista aposentados =
-      Layout(Populacao::Aposentados,
-             QVector<CampoLista>{
-                 Coluna("POPULACAO_COBERTA"), Coluna("CARGO_TIPO"), Coluna("TIPO_BENEFICIO"),
-                 Coluna("MATRICULA"), cpf, pis, Coluna("SEXO"), Coluna("ESTADOCIVIL"),
-                 Data("D_NASCIMENTO"), Data("DATA_INGRESSO"), Data("DATA_INICIO_APOSENTADORIA"),
-                 Valor("APOSENTADORIA_MENSAL_TOTAL"), ValorOuVazio("CONTRIBUICAO_MENSAL"),
-                 Coluna("PARIDADE"), Coluna("CONDICAO_APOSENTADO"), Coluna("VALOR_PRO_RATA_MENSAL"),
-                 Coluna("PREVIDENCIA_COMPLEMENTAR"), Coluna("TETO_CONSTITUCIONAL")} +
-                 TempoAnterior() + Dependencias());
+  static const arquivos::LeiauteLista aposentados = Layout(
+      Populacao::Aposentados,
+      QVector<CampoLista>{Coluna("POPULACAO_COBERTA"), Coluna("CARGO_TIPO"),
+                          Coluna("TIPO_BENEFICIO"), Coluna("MATRICULA"), cpf, pis, Coluna("SEXO"),
+                          Coluna("ESTADOCIVIL"), Data("D_NASCIMENTO"), Data("DATA_INGRESSO"),
+                          Data("DATA_INICIO_APOSENTADORIA"), Valor("APOSENTADORIA_MENSAL_TOTAL"),
+                          ValorOuVazio("CONTRIBUICAO_MENSAL"), Coluna("PARIDADE"),
+                          Coluna("CONDICAO_APOSENTADO"), Numerica("VALOR_PRO_RATA_MENSAL"),
+                          Coluna("PREVIDENCIA_COMPLEMENTAR"), Coluna("TETO_CONSTITUCIONAL")} +
+          TempoAnterior() + Dependencias());
   static const arquivos::LeiauteLista pensionistas =
       Layout(Populacao::Pensionistas,
              {Coluna("INSTITUIDOR_PENSAO"),
@@ -485,14 +490,14 @@ const arquivos::LeiauteLista& Leiaute(Populacao p) {
               Coluna("RELACAO_PENSIONISTA_INSTITUIDOR"),
               Data("DATA_INICIO_PENSAO"),
               Valor("BENEFICIO_MENSAL_TOTAL"),
-              Coluna("VALOR_TOTAL_PENSAO"),
-              Coluna("PERCENTUAL_QUOTA"),
+              Numerica("VALOR_TOTAL_PENSAO"),
+              Numerica("PERCENTUAL_QUOTA"),
               ValorOuVazio("CONTRIBUICAO_MENSAL"),
-              Coluna("VALOR_PRO_RATA"),
+              Numerica("VALOR_PRO_RATA"),
               Coluna("PARIDADE"),
               Coluna("CONDICAO_PENSIONISTA"),
               Coluna("DURACAO_BENEFICIO"),
-              Coluna("TEMPO_BENEFICIO_ANOS"),
+              Numerica("TEMPO_BENEFICIO_ANOS"),
               Coluna("PREVIDENCIA_COMPLEMENTAR"),
               Coluna("TETO_CONSTITUCIONAL")});
   return PorPopulacao(p, ativos, aposentados, pensionistas);
@@ -550,7 +555,7 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
 
   ConjuntoArquivos destino(pasta);
   destino.novo(NomeArquivo(p));
-  destino.linha(Colunas(p).join(QLatin1Char(';')) + QLatin1Char(';'));
+  destino.linha(Leiaute(p).cabecalho());
   Orgaos orgaos(s, orgao, destino);
   int pessoas = 0;
   while (c.proximo()) {

@@ -146,16 +146,18 @@ QString TituloMes(const QString& mes) {
 
 const arquivos::LeiauteLista& LeiauteItem() {
   static const arquivos::LeiauteLista l(
-      QStringLiteral("SIOPE item"), arquivos::Formato::PontoEVirgula,
-      {campo(QStringLiteral("C1")), campo(QStringLiteral("NUMERO")), campo(QStringLiteral("MES")),
+      QStringLiteral("SIOPE item"), arquivos::Formato::PontoEVirgulaEntre,
+      {campo(QStringLiteral("C1")), campo(QStringLiteral("NUMERO")).comoNumero(),
+       campo(QStringLiteral("MES")).comoNumero(),
        // SIOPE identifies the professional by his CPF.
        campo(QStringLiteral("CPF")).de(Natureza::Cpf).chaveDaPessoa(),
        campo(QStringLiteral("SERVIDOR")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
        campo(QStringLiteral("SIOPE_CODIGOLOCAL")),
        campo(QStringLiteral("SIOPELOCALEXERCICIO")).de(Natureza::Texto).opcional(),
-       campo(QStringLiteral("CARGA_HORARIA")), campo(QStringLiteral("I_TIPOCATEGORIA")),
+       campo(QStringLiteral("CARGA_HORARIA")).comoNumero(),
+       campo(QStringLiteral("I_TIPOCATEGORIA")).comoNumero(),
        campo(QStringLiteral("TIPOCATEGORIA")).de(Natureza::Texto).opcional(),
-       campo(QStringLiteral("I_CODIGOCATEGORIA")),
+       campo(QStringLiteral("I_CODIGOCATEGORIA")).comoNumero(),
        campo(QStringLiteral("CATEGORIA_SIOPE")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("CODIGO_REGIME")), campo(QStringLiteral("DESCRICAO_REGIME")),
        valor("SALARIO_BASE"), valor("REMUNERACAO_60"), valor("REMUNERACAO_40"),
@@ -225,8 +227,8 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
       segundoTitulado = true;
     }
     const arquivos::RegistroLista r = RegistroItem(l, numero++);
-    // Nineteen values joined by ";", nothing after the last.
-    if (arquivo.aceita(r)) arquivo.linha(r.textos().join(QLatin1Char(';')));
+    // Nineteen cells joined by ";", nothing after the last.
+    arquivo.linha(r);
     if (passo) passo();
   }
   if (!segundoTitulado) arquivo.linha(TituloMes(meses.segundo));

@@ -110,7 +110,7 @@ const arquivos::LeiauteLista& LeiauteMensal() {
 // Its field names are the file's header.
 const arquivos::LeiauteLista& LeiauteAnual() {
   static const arquivos::LeiauteLista l(
-      QStringLiteral("Transparência anual"), arquivos::Formato::PontoEVirgula,
+      QStringLiteral("Transparência anual"), arquivos::Formato::PontoEVirgulaEntre,
       {campo(QStringLiteral("NOME")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
        campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Pontuado),
        campo(QStringLiteral("CARGO")).de(Natureza::Texto).opcional(),
@@ -160,18 +160,11 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
   arquivo.novo(NomeAnual(ano));
-  QStringList cabecalho;
-  for (const arquivos::CampoLista& c : LeiauteAnual().campos())
-    cabecalho << c.nome;
-  // The values joined by ";", nothing after the last.
-  arquivo.linha(cabecalho.join(QLatin1Char(';')));
+  arquivo.linha(LeiauteAnual().cabecalho());
   for (const bd::Linha& l : linhas) {
     const arquivos::RegistroLista r = RegistroAnual(l);
-    if (arquivo.aceita(r)) {
-      const QStringList valores = r.textos();
-      arquivo.linha(valores.join(QLatin1Char(';')));
-      if (progresso.linha) progresso.linha(valores);
-    }
+    arquivo.linha(r);
+    if (progresso.linha && !r.problemas().temRecusa()) progresso.linha(r.textos());
     if (progresso.passo) progresso.passo();
   }
   arquivo.confirma();

@@ -194,7 +194,8 @@ void TFrm_DetalhamentoContribuicao::montaColunas() {
                              Alinhamento a) {
     ColumnHeaderBand1->rotulo(QStringLiteral("Cab_") + nome, titulo, QRectF(x, 1.5, largura, 4),
                               Arial(7, true), a);
-    return &DetailBand1->rotulo(nome, QString(), QRectF(x, 0.5, largura, 3.5), Arial(7), a);
+    return &DetailBand1->rotulo(nome, QString(), QRectF(x, 0.5, largura, 3.5), Arial(7), a)
+                .comoNumero();
   };
   tr_ =
       celula(QStringLiteral("TR"), QStringLiteral("Quant."), kXQuant, kLQuant, Alinhamento::Centro);
@@ -226,10 +227,12 @@ void TFrm_DetalhamentoContribuicao::montaDetalhamento() {
   s.campo(QStringLiteral("DQUANTIDADE"), QStringLiteral("QUANTIDADE"),
           QRectF(kXQuant, 0.3, kLQuant, 3.6), f, Alinhamento::Centro);
   d1_ = &s.rotulo(QStringLiteral("D1"), QString(), QRectF(kXBase, 0.3, kLBase, 3.6), f,
-                  Alinhamento::Direita);
+                  Alinhamento::Direita)
+             .comoNumero();
   if (variante_.comReal)
     d2_ = &s.rotulo(QStringLiteral("D2"), QString(), QRectF(kXReal, 0.3, kLBase, 3.6), f,
-                    Alinhamento::Direita);
+                    Alinhamento::Direita)
+               .comoNumero();
 
   GroupHeaderBand1 =
       &QR_Relatorio.adicionaCabecalho(*QRSubDetail1, QStringLiteral("GroupHeaderBand1"), 19);
@@ -283,12 +286,14 @@ void TFrm_DetalhamentoContribuicao::montaFechamento() {
   // The first line: the counters, then the totals under their columns.
   Registros = &b.rotulo(QStringLiteral("Registros"), QString(), QRectF(0, y, 60, 4), f);
   if (!porBloco) b.rotulo(QStringLiteral("Servidores"), QString(), QRectF(62, y, 60, 4), f);
-  b.rotulo(QStringLiteral("DD0"), QString(), QRectF(kXQuant, y, kLQuant, 4), f,
-           Alinhamento::Centro);
-  b.rotulo(QStringLiteral("DD1"), QString(), QRectF(kXBase, y, kLBase, 4), f, Alinhamento::Direita);
+  b.rotulo(QStringLiteral("DD0"), QString(), QRectF(kXQuant, y, kLQuant, 4), f, Alinhamento::Centro)
+      .comoNumero();
+  b.rotulo(QStringLiteral("DD1"), QString(), QRectF(kXBase, y, kLBase, 4), f, Alinhamento::Direita)
+      .comoNumero();
   if (variante_.comReal)
     b.rotulo(QStringLiteral("DD2"), QString(), QRectF(kXReal, y, kLBase, 4), f,
-             Alinhamento::Direita);
+             Alinhamento::Direita)
+        .comoNumero();
   if (porBloco) {
     b.rotulo(QStringLiteral("LTexto"), QStringLiteral("Base de Cálculo"), QRectF(kXBase, y, 27, 4),
              f);
@@ -303,6 +308,7 @@ void TFrm_DetalhamentoContribuicao::montaFechamento() {
       rel::Controle& c = b.rotulo(QString::fromLatin1(i.nome), i.texto, QRectF(x, y, i.largura, 4),
                                   f, i.valor ? Alinhamento::Direita : Alinhamento::Esquerda);
       if (cinza && !i.valor) c.cor = kCinza;
+      c.numero = i.valor;
       // A value stands clear of the caption that follows it.
       x += i.largura + (i.valor ? 3 * kGap : kGap);
     }

@@ -141,7 +141,8 @@ void TFrm_AutorizacaoTransferencia::montaResumo() {
   Transferencias = &s.rotulo(QStringLiteral("Transferencias"), QStringLiteral("Transferencias"),
                              QRectF(0, 2, 80, 5), Arial(10));
   TOTA = &s.rotulo(QStringLiteral("TOTA"), QStringLiteral("0,00"), QRectF(kValor, 2, kLValor, 5),
-                   Arial(10, true), Alinhamento::Direita);
+                   Arial(10, true), Alinhamento::Direita)
+              .comoNumero();
   rel::Controle& data = s.adiciona(rel::TipoControle::Data, QStringLiteral("DataImpressao"),
                                    QRectF(w / 2 - 30, 14, 29, 5));
   data.alinhamento = Alinhamento::Direita;

@@ -171,8 +171,10 @@ TFrm_CertidaoTempoServico::TFrm_CertidaoTempoServico(bd::Conexao& conexao)
     const QRectF area(kXColunas + k * kLarguraColuna, 0.3, kLarguraColuna - 2, 4);
     QRSubDetail1->campo(c, c, area, Arial(8), k == 0 ? Alinhamento::Centro : Alinhamento::Direita);
     if (k > 0)
-      Totais->rotulo(QStringLiteral("Total") + c, QStringLiteral("0"), area.translated(0, 0.7),
-                     Arial(8, true), Alinhamento::Direita);
+      Totais
+          ->rotulo(QStringLiteral("Total") + c, QStringLiteral("0"), area.translated(0, 0.7),
+                   Arial(8, true), Alinhamento::Direita)
+          .comoNumero();
   }
 
   // The certificate.

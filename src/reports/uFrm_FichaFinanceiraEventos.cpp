@@ -244,9 +244,11 @@ void TFrm_FichaFinanceiraEventos::linhaDeTotais(rel::Banda& banda, const QString
   banda.rotulo(prefixo + QStringLiteral("Rotulo"), QString(),
                QRectF(0, y, larguraEvento(LarguraUtil()), 3.4), Arial(6, negrito));
   for (int k = 0; k < kColunas; ++k)
-    banda.rotulo(prefixo + QStringLiteral("%1").arg(k + 1), QStringLiteral("0,00"),
-                 QRectF(colunaX(LarguraUtil(), k), y, kLarguraValor, 3.4), Arial(6, negrito),
-                 Alinhamento::Direita);
+    banda
+        .rotulo(prefixo + QStringLiteral("%1").arg(k + 1), QStringLiteral("0,00"),
+                QRectF(colunaX(LarguraUtil(), k), y, kLarguraValor, 3.4), Arial(6, negrito),
+                Alinhamento::Direita)
+        .comoNumero();
 }
 
 void TFrm_FichaFinanceiraEventos::mostraTotais(rel::Banda& banda, const QString& prefixo,

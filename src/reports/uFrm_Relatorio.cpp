@@ -125,9 +125,10 @@ rel::Controle& TFrm_Relatorio::AdicionaColuna(const QString& titulo, const QStri
 
 rel::Controle& TFrm_Relatorio::AdicionaTotal(const QString& nome, const QString& campo,
                                              double esquerda, double largura) {
-  rel::Controle& c =
-      SummaryBand1->rotulo(nome, QStringLiteral("0,00"), QRectF(esquerda, 2, largura, 4),
-                           Arial(7, true), Alinhamento::Direita);
+  rel::Controle& c = SummaryBand1
+                         ->rotulo(nome, QStringLiteral("0,00"), QRectF(esquerda, 2, largura, 4),
+                                  Arial(7, true), Alinhamento::Direita)
+                         .comoNumero();
   totais_.push_back({&c, campo});
   Totais.push_back(Dinheiro());
   return c;

@@ -181,9 +181,11 @@ void TFrm_BoletimAlteracoes::montaLinhas(double w) {
   campo("PRAZO", kXPrazo, 11, Alinhamento::Centro);
   campo("PRAZO_TOTAL", kXPrazoTotal, 11, Alinhamento::Centro);
   l.rotulo(QStringLiteral("VCredito"), QStringLiteral("0,00"),
-           QRectF(kXProventos, 0.5, kLarguraValor, 3.5), Arial(8, true), Alinhamento::Direita);
+           QRectF(kXProventos, 0.5, kLarguraValor, 3.5), Arial(8, true), Alinhamento::Direita)
+      .comoNumero();
   l.rotulo(QStringLiteral("VDebito"), QStringLiteral("0,00"),
-           QRectF(kXDescontos, 0.5, kLarguraValor, 3.5), Arial(8, true), Alinhamento::Direita);
+           QRectF(kXDescontos, 0.5, kLarguraValor, 3.5), Arial(8, true), Alinhamento::Direita)
+      .comoNumero();
   l.antesImprimir = [this](rel::Banda& b, bool&) { linhaAntes(b); };
 
   GroupFooterBand1 =
@@ -197,7 +199,8 @@ void TFrm_BoletimAlteracoes::montaLinhas(double w) {
            QRectF(kXProventos - 50, 3, 48, 4), Arial(8, true), Alinhamento::Direita);
   const auto total = [&r](const char* nome, double x, double y) {
     r.rotulo(QString::fromLatin1(nome), QStringLiteral("0,00"), QRectF(x, y, kLarguraValor, 4),
-             Arial(8, true), Alinhamento::Direita);
+             Arial(8, true), Alinhamento::Direita)
+        .comoNumero();
   };
   total("TTT1", kXProventos, 3);
   total("TTT2", kXDescontos, 3);
@@ -226,7 +229,8 @@ void TFrm_BoletimAlteracoes::montaResumo(double w) {
            QRectF(kXProventos - 50, 9, 48, 4), Arial(8, true), Alinhamento::Direita);
   const auto total = [&s](const char* nome, double x, double y) {
     s.rotulo(QString::fromLatin1(nome), QStringLiteral("0,00"), QRectF(x, y, kLarguraValor, 4),
-             Arial(8, true), Alinhamento::Direita);
+             Arial(8, true), Alinhamento::Direita)
+        .comoNumero();
   };
   total("TTT1G", kXProventos, 9);
   total("TTT2G", kXDescontos, 9);

@@ -103,11 +103,14 @@ TFrm_FolhaPagamento::TFrm_FolhaPagamento(bd::Conexao& conexao, Escopo escopo, Co
     rel::Banda& g = *QRGroup1;
     g.linhaHorizontal(QStringLiteral("LinhaGrupo"), 0.5, 0, w);
     T1 = &g.rotulo(QStringLiteral("T1"), QStringLiteral("0,00"),
-                   QRectF(kXBruto, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
+                   QRectF(kXBruto, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita)
+              .comoNumero();
     T2 = &g.rotulo(QStringLiteral("T2"), QStringLiteral("0,00"),
-                   QRectF(kXDescontos, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
+                   QRectF(kXDescontos, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita)
+              .comoNumero();
     T3 = &g.rotulo(QStringLiteral("T3"), QStringLiteral("0,00"),
-                   QRectF(kXLiquido, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
+                   QRectF(kXLiquido, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita)
+              .comoNumero();
     RegistrosGrupo = &g.rotulo(QStringLiteral("Registros"), QString(),
                                QRectF(kXNome, 2, kLarguraNome, 4), Arial(7, true));
     g.antesImprimir = [this](rel::Banda&, bool&) { grupoAntes(); };
@@ -117,11 +120,14 @@ TFrm_FolhaPagamento::TFrm_FolhaPagamento(bd::Conexao& conexao, Escopo escopo, Co
   Registros2->nome = QStringLiteral("Registros2");
   Registros2->area = QRectF(kXNome, 2, kLarguraNome, 4);
   TT1 = &s.rotulo(QStringLiteral("TT1"), QStringLiteral("0,00"),
-                  QRectF(kXBruto, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
+                  QRectF(kXBruto, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita)
+             .comoNumero();
   TT2 = &s.rotulo(QStringLiteral("TT2"), QStringLiteral("0,00"),
-                  QRectF(kXDescontos, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
+                  QRectF(kXDescontos, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita)
+             .comoNumero();
   TT3 = &s.rotulo(QStringLiteral("TT3"), QStringLiteral("0,00"),
-                  QRectF(kXLiquido, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
+                  QRectF(kXLiquido, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita)
+             .comoNumero();
 }
 
 void TFrm_FolhaPagamento::Abre(const Periodo& periodo, const QString& um, const QString& dois) {

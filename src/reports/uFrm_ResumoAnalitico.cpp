@@ -164,7 +164,8 @@ TFrm_ResumoAnalitico::TFrm_ResumoAnalitico(bd::Conexao& conexao, Membro membro)
 
   const auto valor = [](rel::Banda& b, const QString& nome, double x, double y, bool negrito) {
     return &b.rotulo(nome, QStringLiteral("0,00"), QRectF(x, y, kLarguraValor, 4),
-                     Arial(7, negrito), Alinhamento::Direita);
+                     Arial(7, negrito), Alinhamento::Direita)
+                .comoNumero();
   };
   for (int i = 0; i < kFiguras; ++i) {
     const double x = kXValores + i * kLarguraValor;

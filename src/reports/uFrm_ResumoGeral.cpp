@@ -101,7 +101,8 @@ TFrm_ResumoGeral::TFrm_ResumoGeral(bd::Conexao& conexao, Escopo escopo)
                               Arial(7, true), a);
   };
   const auto celula = [this](const QString& nome, double x, double largura, Alinhamento a) {
-    return &DetailBand1->rotulo(nome, QString(), QRectF(x, 1.2, largura, 3.5), Arial(7, true), a);
+    return &DetailBand1->rotulo(nome, QString(), QRectF(x, 1.2, largura, 3.5), Arial(7, true), a)
+                .comoNumero();
   };
   titulo(QStringLiteral("TR"), QStringLiteral("Quant."), kXQuant, kLQuant, Alinhamento::Centro);
   TR = celula(QStringLiteral("TR"), kXQuant, kLQuant, Alinhamento::Centro);
@@ -117,8 +118,10 @@ TFrm_ResumoGeral::TFrm_ResumoGeral(bd::Conexao& conexao, Escopo escopo)
   Servidores = &SummaryBand1->rotulo(QStringLiteral("Servidores"), QString(), QRectF(0, 7, 90, 4),
                                      Arial(7, true));
   const auto total = [this](const QString& nome, double x) {
-    return &SummaryBand1->rotulo(nome, QStringLiteral("0,00"), QRectF(x, 2, kLValor, 4),
-                                 Arial(7, true), Alinhamento::Direita);
+    return &SummaryBand1
+                ->rotulo(nome, QStringLiteral("0,00"), QRectF(x, 2, kLValor, 4), Arial(7, true),
+                         Alinhamento::Direita)
+                .comoNumero();
   };
   TT1 = total(QStringLiteral("TT1"), kXCredito);
   TT2 = total(QStringLiteral("TT2"), kXDebito);

@@ -48,8 +48,9 @@ TFrm_ResumoGeralServidor::TFrm_ResumoGeralServidor(bd::Conexao& conexao)
   const auto celula = [this](const QString& nome, const QString& titulo, double x) {
     ColumnHeaderBand1->rotulo(QStringLiteral("Cab_") + nome, titulo, QRectF(x, 1.5, 30, 4),
                               Arial(7, true), Alinhamento::Direita);
-    return &DetailBand1->rotulo(nome, QString(), QRectF(x, 0.5, 30, 3.5), Arial(7),
-                                Alinhamento::Direita);
+    return &DetailBand1
+                ->rotulo(nome, QString(), QRectF(x, 0.5, 30, 3.5), Arial(7), Alinhamento::Direita)
+                .comoNumero();
   };
   celulaCredito_ = celula(QStringLiteral("Credito"), QStringLiteral("Crédito"), 132);
   celulaDebito_ = celula(QStringLiteral("Debito"), QStringLiteral("Débito"), 166);
@@ -64,8 +65,10 @@ TFrm_ResumoGeralServidor::TFrm_ResumoGeralServidor(bd::Conexao& conexao)
   Servidores = &SummaryBand1->rotulo(QStringLiteral("Servidores"), QString(), QRectF(0, 7, 90, 4),
                                      Arial(7, true));
   const auto total = [this](const QString& nome, double x) {
-    return &SummaryBand1->rotulo(nome, QStringLiteral("0,00"), QRectF(x, 2, 30, 4), Arial(7, true),
-                                 Alinhamento::Direita);
+    return &SummaryBand1
+                ->rotulo(nome, QStringLiteral("0,00"), QRectF(x, 2, 30, 4), Arial(7, true),
+                         Alinhamento::Direita)
+                .comoNumero();
   };
   TotalCredito = total(QStringLiteral("TotalCredito"), 132);
   TotalDebito = total(QStringLiteral("TotalDebito"), 166);

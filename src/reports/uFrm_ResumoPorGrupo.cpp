@@ -96,8 +96,10 @@ TFrm_ResumoPorGrupo::TFrm_ResumoPorGrupo(bd::Conexao& conexao, Agrupamento a)
   const auto valor = [this](const QString& nome, const QString& titulo, double x) {
     ColumnHeaderBand1->rotulo(QStringLiteral("Cab_") + nome, titulo, QRectF(x, 1.5, kLValor, 4),
                               Arial(7, true), Alinhamento::Direita);
-    return &DetailBand1->rotulo(nome, QString(), QRectF(x, 0.5, kLValor, 3.5), Arial(7),
-                                Alinhamento::Direita);
+    return &DetailBand1
+                ->rotulo(nome, QString(), QRectF(x, 0.5, kLValor, 3.5), Arial(7),
+                         Alinhamento::Direita)
+                .comoNumero();
   };
   T1 = valor(QStringLiteral("T1"), QStringLiteral("Bruto"), kXBruto);
   T2 = valor(QStringLiteral("T2"), QStringLiteral("Desconto"), kXBruto + kLValor);
@@ -105,8 +107,9 @@ TFrm_ResumoPorGrupo::TFrm_ResumoPorGrupo(bd::Conexao& conexao, Agrupamento a)
 
   Registros->texto = QStringLiteral("Total de Registros :");
   const auto total = [this](const QString& nome, double x, double largura, Alinhamento al) {
-    return &SummaryBand1->rotulo(nome, QStringLiteral("0,00"), QRectF(x, 2, largura, 4),
-                                 Arial(7, true), al);
+    return &SummaryBand1
+                ->rotulo(nome, QStringLiteral("0,00"), QRectF(x, 2, largura, 4), Arial(7, true), al)
+                .comoNumero();
   };
   TT0 = total(QStringLiteral("TT0"), kXQuantidade, kLQuantidade, Alinhamento::Centro);
   TT1 = total(QStringLiteral("TT1"), kXBruto, kLValor, Alinhamento::Direita);

@@ -80,9 +80,11 @@ TFrm_SalarioServidores::TFrm_SalarioServidores(bd::Conexao& conexao, bool porSec
       titulo(QStringLiteral("Contribuição"), x, kLarguraValor, kLinhaSuperior,
              Alinhamento::Direita);
     titulo(categorias[i], x, kLarguraValor, kLinhaInferior, Alinhamento::Direita);
-    N[size_t(i)] = &DetailBand1->rotulo(QStringLiteral("N%1").arg(i + 1), QStringLiteral("0,00"),
-                                        QRectF(x, 0.5, kLarguraValor, 3.5), Arial(6, true),
-                                        Alinhamento::Direita);
+    N[size_t(i)] =
+        &DetailBand1
+             ->rotulo(QStringLiteral("N%1").arg(i + 1), QStringLiteral("0,00"),
+                      QRectF(x, 0.5, kLarguraValor, 3.5), Arial(6, true), Alinhamento::Direita)
+             .comoNumero();
   }
 }
 

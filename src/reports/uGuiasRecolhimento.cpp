@@ -161,9 +161,11 @@ void TFrm_GuiaRecolhimento::monta() {
   const double yBaixo = y + kPasso;
   const char* const esquerda[] = {"5 - Base de Cálculo", "6 - Nº de Empreg. Ativos/Efetivos",
                                   "7 - Nº de Aposentados", "8 - Nº de Pensionistas"};
+  // The base and the counts are numbers, as the amounts on the right.
   for (int i = 0; i < 4; ++i)
     caixa(5 + i, QString::fromUtf8(esquerda[i]), 0, yBaixo + i * kPasso, kLarguraCaixaPequena,
-          i == 0 ? D : C);
+          i == 0 ? D : C)
+        ->numero = true;
   caixa(9, QStringLiteral("9 - Alíquota Segurado"), kXCaixaAoLado, yBaixo, kLarguraCaixaAoLado, C);
   caixa(10, QStringLiteral("10 - Aliquota Patronal"), kXCaixaAoLado, yBaixo + kPasso,
         kLarguraCaixaAoLado, C);
@@ -191,7 +193,8 @@ void TFrm_GuiaRecolhimento::monta() {
   const int primeira = inss ? 12 : 11;
   for (int i = 0; i < direita.size(); ++i)
     caixa(primeira + i, direita[i], kXDireita, kTopoCaixas + i * kPasso, kLarguraDireita,
-          i == 0 ? C : D);
+          i == 0 ? C : D)
+        ->numero = i > 0;
   const double yAutenticacao = kTopoCaixas + direita.size() * kPasso + 2;
   rel::Controle& autenticacao =
       b.retangulo(QStringLiteral("AreaAutenticacao"),

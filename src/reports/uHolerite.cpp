@@ -287,9 +287,11 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   };
   l.rotulo(QStringLiteral("Proventos"), QString(), QRectF(kXProventos, 0.5, kLarguraValor, 3.5),
            Arial(7), Alinhamento::Direita)
+      .comoNumero()
       .calculo = valor("C");
   l.rotulo(QStringLiteral("Descontos"), QString(), QRectF(kXDescontos, 0.5, kLarguraValor, 3.5),
            Arial(7), Alinhamento::Direita)
+      .comoNumero()
       .calculo = valor("D");
   l.antesImprimir = [this](rel::Banda& b, bool& i) { linhaAntes(b, i); };
 
@@ -301,7 +303,8 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
            QRectF(90, 1.5, 48, 4), Arial(7, true), Alinhamento::Direita);
   const auto total = [&r](const char* nome, double x, double y) {
     return &r.rotulo(QString::fromLatin1(nome), QStringLiteral("0,00"),
-                     QRectF(x, y, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
+                     QRectF(x, y, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita)
+                .comoNumero();
   };
   rodape_.totalProventos = total("TotalProventos", kXProventos, 1.5);
   rodape_.totalDescontos = total("TotalDescontos", kXDescontos, 1.5);

@@ -74,9 +74,10 @@ void TFrm_RelatorioAuditoria::adicionaGrupo(int grupo, double esquerda, const QS
     const double x = esquerda + k * kPasso;
     captionInferior(QStringLiteral("Cab_C%1").arg(n + k + 1), titulos[k], x, kLarguraValor,
                     Alinhamento::Direita);
-    C.push_back(&DetailBand1->rotulo(QStringLiteral("C%1").arg(n + k + 1), {},
-                                     QRectF(x, 0.5, kLarguraValor, 3.5), Arial(7),
-                                     Alinhamento::Direita));
+    C.push_back(&DetailBand1
+                     ->rotulo(QStringLiteral("C%1").arg(n + k + 1), {},
+                              QRectF(x, 0.5, kLarguraValor, 3.5), Arial(7), Alinhamento::Direita)
+                     .comoNumero());
   }
   if (!comPeriodo) return;
   const auto periodo = [&](const QString& nome, double x) {
@@ -128,7 +129,8 @@ TFrm_AuditoriaEventos::TFrm_AuditoriaEventos(bd::Conexao& conexao)
   for (int i = 3; i < 12; ++i)
     T.push_back(&s.rotulo(QStringLiteral("T%1").arg(i + 1), QStringLiteral("0,00"),
                           QRectF(C[size_t(i)]->area.left(), 2, kLarguraValor, 4), Arial(7, true),
-                          Alinhamento::Direita));
+                          Alinhamento::Direita)
+                     .comoNumero());
   ServidoresCompara =
       &s.rotulo(QStringLiteral("ServidoresCompara"), {}, QRectF(0, 7, 120, 4), Arial(7, true));
   ServidoresAtual =

@@ -41,11 +41,10 @@ const char* const kDeducoes =
     "GROUP BY F.IDSERVIDOR";
 
 // An employee's line, each value of the registers read and checked by its field's kind; a ";"
-// or a line break inside a text is written as a blank. The PIS and the body's CNPJ are written
-// as the registers keep them, with their masks; the CNPJ, the same on every line, is checked
-// once.
-// The remuneration: at most two decimals after a comma, "-" in front when the deductions pass
-// the gross.
+// or a line break inside a text is written as a blank, and each value as an RFC 4180 cell. The PIS
+// and the body's CNPJ are written as the registers keep them, with their masks; the CNPJ, the same
+// on every line, is checked once. The remuneration: at most two decimals after a comma, "-" in
+// front when the deductions pass the gross.
 const arquivos::Quantia kRemuneracao = arquivos::DecimalCompacta(arquivos::kDigitosDoCadastro);
 
 const LeiauteLista& leiaute() {

@@ -1,12 +1,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
@@ -188,6 +190,55 @@ class TstExportacaoFasitec : public QObject {
                            "mesmo CPF): 00000005 - ANA; 00000006 - BRUNO")}
                      : QStringList());
     QCOMPARE(LinhasArquivo(a.servidores).size(), 2);
+  }
+
+  // A name and an event's name as a register may hold them: the files read back as RFC 4180
+  // reads them have one record for each line written, each with its record type's count of
+  // fields, and the name in its field, a text a spreadsheet would take for a formula after an
+  // apostrophe.
+  void nomeLidoComoRfc4180_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("lido");
+    QTest::newRow("aspas no início") << "\"ANA LIMA"
+                                     << "\"ANA LIMA";
+    QTest::newRow("aspas no meio") << "ANA \"NINA\" LIMA"
+                                   << "ANA \"NINA\" LIMA";
+    QTest::newRow("separador") << "ANA; LIMA"
+                               << "ANA  LIMA";
+    QTest::newRow("fim de linha") << "ANA\r\nLIMA"
+                                  << "ANA  LIMA";
+    QTest::newRow("mais") << "+5 ANA"
+                          << "'+5 ANA";
+    QTest::newRow("menos") << "-3 ANA"
+                           << "'-3 ANA";
+    QTest::newRow("arroba") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+    QTest::newRow("igual com letra") << "=A1+1"
+                                     << "'=A1+1";
+  }
+  void nomeLidoComoRfc4180() {
+    QFETCH(QString, nome);
+    QFETCH(QString, lido);
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000005'"),
+        {{QStringLiteral("N"), nome}});
+    con().executar(QStringLiteral("UPDATE EVENTOS SET EVENTO = :N WHERE IDEVENTO = '100'"),
+                   {{QStringLiteral("N"), nome}});
+    const ArquivosExportados a = ExportaGrupoFasitec(con(), parametros(true), saida->path());
+    const planilha::PlanilhaCsv servidores = planilha::PlanilhaCsv::abre(a.servidores);
+    QCOMPARE(servidores.ultimaLinha(), 1);
+    QCOMPARE(servidores.colunas(1), 25);
+    QCOMPARE(servidores.celula(1, 4), lido);
+    const planilha::PlanilhaCsv folha = planilha::PlanilhaCsv::abre(a.fpdtm);
+    const QHash<QString, int> campos{{"F", 24}, {"P", 9}, {"D", 9}, {"T", 19}, {"M", 10}};
+    QCOMPARE(folha.ultimaLinha(), 6);
+    QStringList rubricas;
+    for (int l = 1; l <= 6; ++l) {
+      QCOMPARE(folha.colunas(l), campos.value(folha.celula(l, 1)));
+      if (folha.celula(l, 1) == u"F") QCOMPARE(folha.celula(l, 6), lido);
+      if (folha.celula(l, 6) == u"0012100") rubricas << folha.celula(l, 7);
+    }
+    QCOMPARE(rubricas, QStringList{lido});
   }
 
   void nomeDeArquivo() {

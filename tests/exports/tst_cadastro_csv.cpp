@@ -5,6 +5,7 @@
 
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "exports/CadastroCsv.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
@@ -124,6 +125,53 @@ class TstCadastroCsv : public QObject {
     const QString caminho = saida->filePath(QStringLiteral("x.csv"));
     QCOMPARE(Gera(con(), caminho, {1, 6}), 0);
     QCOMPARE(Bytes(caminho), QByteArray("NOME;CPF;\r\n"));
+  }
+
+  // A name as a register may hold it (stored before its entry refused such a start, or come
+  // from an older database): the file read back as RFC 4180 reads it has the header and one
+  // record for each employee, each with the header's count of fields, and the name in its
+  // field, a text a spreadsheet would take for a formula after an apostrophe.
+  void nomeLidoComoRfc4180_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("lido");
+    QTest::newRow("aspas no início") << "\"ZECA O FILHO"
+                                     << "\"ZECA O FILHO";
+    QTest::newRow("aspas no meio") << "JOSE \"ZECA\" SILVA"
+                                   << "JOSE \"ZECA\" SILVA";
+    QTest::newRow("separador") << "ZECA; O FILHO"
+                               << "ZECA  O FILHO";
+    QTest::newRow("fim de linha") << "ZECA\r\nO FILHO"
+                                  << "ZECA  O FILHO";
+    QTest::newRow("igual") << "=1+1"
+                           << "'=1+1";
+    QTest::newRow("mais") << "+5 SILVA"
+                          << "'+5 SILVA";
+    QTest::newRow("menos") << "-3 SILVA"
+                           << "'-3 SILVA";
+    QTest::newRow("arroba") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+    QTest::newRow("hiperligação") << "=HYPERLINK(\"http://x.invalid\",\"JOSE\")"
+                                  << "'=HYPERLINK(\"http://x.invalid\",\"JOSE\")";
+  }
+  void nomeLidoComoRfc4180() {
+    QFETCH(QString, nome);
+    QFETCH(QString, lido);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N, PAI = :N, "
+                                  "ENDERECO = :N WHERE IDSERVIDOR = '00000001'"),
+                   {{QStringLiteral("N"), nome}});
+    const QString caminho = saida->filePath(QStringLiteral("Cadastro.csv"));
+    QCOMPARE(Gera(con(), caminho, TodasAsColunas()), 2);
+    const planilha::PlanilhaCsv p = planilha::PlanilhaCsv::abre(caminho);
+    QCOMPARE(p.ultimaLinha(), 3);
+    QCOMPARE(p.colunas(1), kColunas + 1);
+    int zeca = 0;
+    for (int l = 2; l <= 3; ++l) {
+      QCOMPARE(p.colunas(l), kColunas + 1);
+      if (p.celula(l, 1) == u"00000001") zeca = l;
+    }
+    QVERIFY(zeca > 0);
+    for (const char* coluna : {"NOME", "PAI", "ENDERECO"})
+      QCOMPARE(p.celula(zeca, int(Colunas().indexOf(QString::fromLatin1(coluna))) + 1), lido);
   }
 
   void pastaInexistenteFalha() {

@@ -5,6 +5,7 @@
 
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "exports/Siope.h"
 #include "exports/TextoExportacao.h"
 #include "support/ArquivoTeste.h"
@@ -244,6 +245,53 @@ class TstSiope : public QObject {
                       .arg(categoria);
     }
     QCOMPARE(linhas(QStringLiteral("03 - Bimestre")), esperado);
+  }
+
+  // A name and a category as the registers may hold them: the file read back as RFC 4180 reads
+  // it has the title lines and one record for each professional and month, each item with
+  // its nineteen fields, and the name and category in theirs, a text a spreadsheet would take
+  // for a formula after an apostrophe.
+  void nomeLidoComoRfc4180_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("lido");
+    QTest::newRow("aspas no início") << "\"ANA LIMA"
+                                     << "\"ANA LIMA";
+    QTest::newRow("aspas no meio") << "ANA \"NINA\" LIMA"
+                                   << "ANA \"NINA\" LIMA";
+    QTest::newRow("fim de linha") << "ANA\r\nLIMA"
+                                  << "ANA  LIMA";
+    QTest::newRow("mais") << "+5 ANA"
+                          << "'+5 ANA";
+    QTest::newRow("menos") << "-3 ANA"
+                           << "'-3 ANA";
+    QTest::newRow("arroba") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+  }
+  void nomeLidoComoRfc4180() {
+    QFETCH(QString, nome);
+    QFETCH(QString, lido);
+    Cenario(con());
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000001'"),
+        {{QStringLiteral("N"), nome}});
+    con().executar(QStringLiteral("UPDATE CATEGORIACODIGO SET CATEGORIA = :N"),
+                   {{QStringLiteral("N"), nome}});
+    QCOMPARE(
+        GeraSiope(con(), saida->path(), QStringLiteral("03 - Bimestre"), QStringLiteral("2020")),
+        6);
+    const planilha::PlanilhaCsv p = planilha::PlanilhaCsv::abre(
+        QDir(saida->path()).filePath(NomeArquivo(QStringLiteral("03 - Bimestre"))));
+    QCOMPARE(p.ultimaLinha(), 9);
+    int itens = 0, doNome = 0;
+    for (int l = 1; l <= 9; ++l) {
+      if (p.celula(l, 1) != u"I") continue;
+      ++itens;
+      QCOMPARE(p.colunas(l), LeiauteItem().campos().size());
+      QCOMPARE(p.celula(l, 12), lido);
+      if (p.celula(l, 5) == lido) ++doNome;
+    }
+    QCOMPARE(itens, 6);
+    QCOMPARE(doNome, 2);
   }
 
   // SIOPE identifies a professional by his CPF: one missing or failing its check digits is

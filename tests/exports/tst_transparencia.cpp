@@ -11,6 +11,7 @@
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Transparencia.h"
 #include "support/ArquivoTeste.h"
@@ -257,6 +258,60 @@ class TstTransparencia : public QObject {
       if (l[i].endsWith(QLatin1String("00000001"))) meses << l[i].section(u';', 11, 11);
     QCOMPARE(meses.size(), 12);
     QCOMPARE(meses.last(), QStringLiteral("12"));
+  }
+
+  // A name as a register may hold it: both files read back as RFC 4180 reads them have the
+  // records written (the yearly one under its header), each with the same count of fields,
+  // and the name in its field, a text a spreadsheet would take for a formula after an
+  // apostrophe; a name without a letter names nobody and is published empty.
+  void nomeLidoComoRfc4180_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("lido");
+    QTest::newRow("aspas no início") << "\"ZECA O FILHO"
+                                     << "\"ZECA O FILHO";
+    QTest::newRow("aspas no meio") << "JOSE \"ZECA\" SILVA"
+                                   << "JOSE \"ZECA\" SILVA";
+    QTest::newRow("separador") << "ZECA; O FILHO"
+                               << "ZECA  O FILHO";
+    QTest::newRow("fim de linha") << "ZECA\r\nO FILHO"
+                                  << "ZECA  O FILHO";
+    QTest::newRow("igual") << "=1+1" << QString();
+    QTest::newRow("mais") << "+5 SILVA"
+                          << "'+5 SILVA";
+    QTest::newRow("menos") << "-3 SILVA"
+                           << "'-3 SILVA";
+    QTest::newRow("arroba") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+  }
+  void nomeLidoComoRfc4180() {
+    QFETCH(QString, nome);
+    QFETCH(QString, lido);
+    Cenario(con());
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000001'"),
+        {{QStringLiteral("N"), nome}});
+    QCOMPARE(GeraMensal(con(), saida->path(), Periodo::De(3, 2020)), 2);
+    QCOMPARE(GeraAnual(con(), saida->path(), QStringLiteral("2020")), 13);
+    const planilha::PlanilhaCsv mensal =
+        planilha::PlanilhaCsv::abre(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv")));
+    QCOMPARE(mensal.ultimaLinha(), 2);
+    int linhasDoNome = 0;
+    for (int l = 1; l <= 2; ++l) {
+      QCOMPARE(mensal.colunas(l), LeiauteMensal().campos().size() + 1);
+      if (mensal.celula(l, 1) != u"00000001") continue;
+      QCOMPARE(mensal.celula(l, 2), lido);
+      ++linhasDoNome;
+    }
+    const planilha::PlanilhaCsv anual =
+        planilha::PlanilhaCsv::abre(caminho(QStringLiteral("TransparenciaFolha_2020.csv")));
+    QCOMPARE(anual.ultimaLinha(), 14);
+    for (int l = 1; l <= 14; ++l) {
+      QCOMPARE(anual.colunas(l), LeiauteAnual().campos().size());
+      if (anual.celula(l, 13) != u"00000001") continue;
+      QCOMPARE(anual.celula(l, 1), lido);
+      ++linhasDoNome;
+    }
+    QCOMPARE(linhasDoNome, 13);
   }
 
   void anualVazio() {

@@ -37,7 +37,8 @@ Q_DECLARE_METATYPE(bd::Valor)
 // where it takes none, a rate above 100, a date of a year the system does not serve, a register
 // row that does not exist. Each is refused naming where it came from (line and column, the option,
 // the field), or, where the path's rule cuts it, stored cut and named; an accent apart is composed
-// and stored. A path that reads a file reads it saved as UTF-16 with its mark as well. A path, or a
+// and stored. A name or a description that begins as a spreadsheet's formula is refused, saying
+// why. A path that reads a file reads it saved as UTF-16 with its mark as well. A path, or a
 // column of a path, is covered by being listed, with no test code of its own.
 namespace {
 
@@ -71,6 +72,7 @@ enum class Esperado { Recusa, Corte, Composto };
 struct Falta {
   QString nome, valor;
   Esperado esperado;
+  QString motivo = {};  // what the refusal must say, besides where
 };
 
 const colunas::Coluna& coluna(const Entrada& e) {
@@ -107,6 +109,13 @@ QVector<Falta> faltas(const Entrada& e, Caminho caminho) {
       }
       // A tab any source can hold: no column keeps one.
       r << Falta{QStringLiteral("caractere de controle"), QStringLiteral("A\tB"), Esperado::Recusa};
+      // A name begins with none of a formula's starts, a description with no "=" or "@".
+      if (c.inicio == colunas::Inicio::Nome)
+        r << Falta{QStringLiteral("nome que começa como fórmula"), QStringLiteral("-3 SILVA"),
+                   Esperado::Recusa, QStringLiteral("planilha leria o texto como fórmula")};
+      if (c.inicio == colunas::Inicio::Texto)
+        r << Falta{QStringLiteral("texto que começa como fórmula"), QStringLiteral("=SOMA(A1)"),
+                   Esperado::Recusa, QStringLiteral("planilha leria o texto como fórmula")};
       if (!origem || origem->tamanho > c.tamanho)
         r << Falta{QStringLiteral("maior que a coluna"), QString(c.tamanho + 1, u'A'),
                    c.corte(caminho) ? Esperado::Corte : Esperado::Recusa};
@@ -723,7 +732,7 @@ class TstEntradasPorColuna : public QObject {
     switch (f.esperado) {
       case Esperado::Recusa:
         QVERIFY2(!r.mensagem.isEmpty(), "aceito sem uma palavra");
-        for (const QString& l : c.lugar(e, f.valor))
+        for (const QString& l : c.lugar(e, f.valor) + QStringList{f.motivo})
           QVERIFY2(r.mensagem.contains(l, Qt::CaseInsensitive),
                    qPrintable(l + QStringLiteral(" em: ") + r.mensagem));
         // Never stored as it came.

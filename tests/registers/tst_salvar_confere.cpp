@@ -722,6 +722,59 @@ class TstSalvarConfere : public QObject {
     conjunto->definir(p.documento, QStringLiteral("944.266.942-72"));
     QCOMPARE(falhaDe(*conjunto).isEmpty(), aceito);
   }
+
+  // Every name and description the declaration lists (colunas::Inicio), typed beginning as a
+  // spreadsheet's formula: a name refuses "=", "+", "-" and "@", a description "=" and "@",
+  // naming the column and quoting the value, through the register's Salvar and through the
+  // checked writer every import uses; a description's "-" or "+" (a note, a list) is posted.
+  // A column is covered by being declared.
+  void comecaComoFormula_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("recusado");
+    QTest::addColumn<bool>("gravador");
+    int n = 0;
+    for (const colunas::Tabela& t : colunas::Tabelas())
+      for (const colunas::Coluna& c : t.colunas) {
+        if (c.inicio == colunas::Inicio::Qualquer) continue;
+        ++n;
+        for (const QChar inicio : QStringView(u"=+-@"))
+          for (const bool gravador : {false, true}) {
+            const bool sinal = inicio == u'-' || inicio == u'+';
+            const QString valor = inicio + QStringLiteral("2 A");
+            QTest::addRow("%s.%s %s, %s", qPrintable(t.nome), qPrintable(c.nomeMaiusculo()),
+                          qPrintable(valor), gravador ? "gravador" : "Salvar")
+                << t.nome << c.nomeMaiusculo() << valor
+                << (c.inicio == colunas::Inicio::Nome || !sinal) << gravador;
+          }
+      }
+    QVERIFY(n > 0);
+  }
+  void comecaComoFormula() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(bool, recusado);
+    QFETCH(bool, gravador);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    QString falha;
+    if (gravador) {
+      entrada::Campos campos = camposDe(con(), t);
+      defineCampo(campos, coluna, valor);
+      falha = recusaDoGravador(con(), tabela, campos);
+    } else {
+      auto conjunto = conjuntoDe(con(), t);
+      preenche(con(), *conjunto, t, coluna);
+      conjunto->definir(coluna, valor);
+      falha = falhaDe(*conjunto);
+    }
+    QCOMPARE(falha, recusado
+                        ? QStringLiteral("%1: \"%2\" começa com \"%3\", e uma planilha leria o "
+                                         "texto como fórmula")
+                              .arg(coluna, valor, valor.left(1))
+                        : QString());
+  }
 };
 
 QTEST_GUILESS_MAIN(TstSalvarConfere)

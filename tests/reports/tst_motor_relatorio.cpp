@@ -3,6 +3,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uCores.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/Documento.h"
 #include "reports/engine/Exportacao.h"
@@ -476,6 +477,68 @@ class TstMotorRelatorio : public QObject {
     Listagem l(linhas);
     const QString csv = ComoCsv(l.r.prepara());
     QVERIFY(csv.contains(QStringLiteral("\n001;\"A;B \"\"C\"\"\";0,05\n")));
+  }
+
+  // A text a row may hold, in a text field and in the code that begins the line: read back as
+  // RFC 4180 reads it, the CSV has one record for each of its lines and the text in its field,
+  // after an apostrophe where a spreadsheet would take it for a formula; the text export
+  // begins the line so too, and after an apostrophe where it would open a quoted cell. A
+  // negative amount, a field's or a computed one declared a number, keeps its sign.
+  void textoLidoComoRfc4180_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("inicioDaLinha");
+    QTest::newRow("aspas no início") << "\"ZECA"
+                                     << "\"ZECA"
+                                     << "'\"ZECA";
+    QTest::newRow("aspas no meio") << "JOSE \"ZECA\""
+                                   << "JOSE \"ZECA\""
+                                   << "JOSE \"ZECA\"";
+    QTest::newRow("separador") << "SILVA; JOSE"
+                               << "SILVA; JOSE"
+                               << "SILVA; JOSE";
+    QTest::newRow("fim de linha") << "ANA\nLIMA"
+                                  << "ANA LIMA"
+                                  << "ANA";
+    QTest::newRow("igual") << "=1+1"
+                           << "'=1+1"
+                           << "'=1+1";
+    QTest::newRow("mais") << "+5 SILVA"
+                          << "'+5 SILVA"
+                          << "'+5 SILVA";
+    QTest::newRow("menos") << "-3 SILVA"
+                           << "'-3 SILVA"
+                           << "'-3 SILVA";
+    QTest::newRow("arroba") << "@SUM(A1)"
+                            << "'@SUM(A1)"
+                            << "'@SUM(A1)";
+  }
+  void textoLidoComoRfc4180() {
+    QFETCH(QString, texto);
+    QFETCH(QString, celula);
+    QFETCH(QString, inicioDaLinha);
+    Listagem l(LinhasDe({"CODIGO", "NOME", "VALOR"},
+                        {{texto, texto, bd::Valor(Dinheiro::deCentavos(-123456))}}));
+    l.resumo->rotulo(QStringLiteral("Saldo"), QString(), QRectF(150, 2, 40, 4))
+        .comoNumero()
+        .calculo = [] { return QStringLiteral("-7,50"); };
+    const Documento d = l.r.prepara();
+    const QString csv = ComoCsv(d);
+    const planilha::PlanilhaCsv p = planilha::PlanilhaCsv::deBytes(csv.toUtf8());
+    QCOMPARE(p.ultimaLinha(), int(csv.count(u'\n')));
+    int detalhe = 0, resumo = 0;
+    for (int i = 1; i <= p.ultimaLinha(); ++i) {
+      if (p.celula(i, 3) == u"-1.234,56") detalhe = i;
+      if (p.celula(i, 2) == u"-7,50") resumo = i;
+    }
+    QVERIFY2(detalhe > 0 && resumo > 0, qPrintable(csv));
+    QCOMPARE(p.colunas(detalhe), 3);
+    QCOMPARE(p.celula(detalhe, 1), celula);
+    QCOMPARE(p.celula(detalhe, 2), celula);
+    const QStringList linhas = ComoTexto(d).split(u'\n');
+    QVERIFY2(!linhas.filter(QStringLiteral("-1.234,56")).isEmpty(), qPrintable(ComoTexto(d)));
+    QVERIFY2(linhas.filter(QStringLiteral("-1.234,56")).first().startsWith(inicioDaLinha),
+             qPrintable(linhas.filter(QStringLiteral("-1.234,56")).first()));
   }
 
   void grupoImprimeAntesDoPrimeiroDoNovoGrupo_data() {

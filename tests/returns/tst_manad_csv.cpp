@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "returns/ManadCsv.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
@@ -216,6 +217,39 @@ class TstManadCsv : public QObject {
     const QStringList l = gera();
     QCOMPARE(l[1].split(u';').size(), 13);
     QCOMPARE(l[1].split(u';')[2], QStringLiteral("A B"));
+  }
+
+  // A name as a register may hold it: the list read back as RFC 4180 reads it has the header
+  // and a record for each employee, each with the header's count of fields, and the name in
+  // its field, a text a spreadsheet would take for a formula after an apostrophe.
+  void nomeLidoComoRfc4180_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("lido");
+    QTest::newRow("aspas no início") << "\"ZECA O FILHO"
+                                     << "\"ZECA O FILHO";
+    QTest::newRow("aspas no meio") << "JOSE \"ZECA\" SILVA"
+                                   << "JOSE \"ZECA\" SILVA";
+    QTest::newRow("mais") << "+5 SILVA"
+                          << "'+5 SILVA";
+    QTest::newRow("menos") << "-3 SILVA"
+                           << "'-3 SILVA";
+    QTest::newRow("arroba") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+  }
+  void nomeLidoComoRfc4180() {
+    QFETCH(QString, nome);
+    QFETCH(QString, lido);
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000002"), .nome = QStringLiteral("BIA")});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000003"), .nome = nome});
+    QCOMPARE(gera().size(), 3);
+    const planilha::PlanilhaCsv p = planilha::PlanilhaCsv::abre(caminho());
+    QCOMPARE(p.ultimaLinha(), 3);
+    QStringList nomes;
+    for (int l = 1; l <= 3; ++l) {
+      QCOMPARE(p.colunas(l), 13);
+      nomes << p.celula(l, 3);
+    }
+    QVERIFY2(nomes.contains(lido), qPrintable(nomes.join(u'|')));
   }
 
   // The body's CNPJ, a PIS that is there but wrong, a name or an admission date missing

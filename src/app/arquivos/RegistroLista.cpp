@@ -24,6 +24,7 @@ QChar delimitador(Formato f) {
     case Formato::BarrasEntre:
       return u'|';
     case Formato::PontoEVirgula:
+    case Formato::PontoEVirgulaEntre:
       return u';';
     case Formato::Sql:
     case Formato::Xml:
@@ -417,34 +418,67 @@ QString juntos(const QStringList& valores, QChar separador, bool aoFim) {
   return linha;
 }
 
-}  // namespace
-
-std::pair<QChar, bool> RegistroLista::juncao() const {
-  switch (leiaute_->formato()) {
+// The delimiter of the layout's lines and whether it also ends them; throws ErroArquivo for a
+// format without lines of its own.
+std::pair<QChar, bool> juncao(const LeiauteLista& l) {
+  switch (l.formato()) {
     case Formato::BarrasAoFim:
       return {u'|', true};
     case Formato::BarrasEntre:
       return {u'|', false};
     case Formato::PontoEVirgula:
       return {u';', true};
+    case Formato::PontoEVirgulaEntre:
+      return {u';', false};
     case Formato::Sql:
     case Formato::Xml:
       break;
   }
-  throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(leiaute_->nome()));
+  throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(l.nome()));
+}
+
+}  // namespace
+
+QString LeiauteLista::cabecalho() const {
+  const auto [separador, aoFim] = juncao(*this);
+  QStringList nomes;
+  for (const CampoLista& c : campos_)
+    nomes << (emCelulas() ? CelulaCsv(c.nome, separador, true) : c.nome);
+  return juntos(nomes, separador, aoFim);
+}
+
+namespace {
+
+// Whether a value of a record changes in its cell. The record's values hold no delimiter and no
+// line end (texto() blanks them): past the first character only a quote can change one, and
+// that is searched for over the whole value at once.
+bool mudaNaCelula(const QString& t, bool texto) {
+  return !t.isEmpty() && (MudaNaCelula(QStringView(t).first(1), u';', texto) || t.contains(u'"'));
+}
+
+}  // namespace
+
+QStringList RegistroLista::naLinha() const {
+  if (!leiaute_->emCelulas()) return textos_;
+  // Shared until a value changes: nearly every line changes none.
+  QStringList r = textos_;
+  for (int i = 0; i < textos_.size(); ++i)
+    if (mudaNaCelula(textos_[i], leiaute_->celulaDeTexto(i)))
+      r[i] = CelulaCsv(textos_[i], u';', leiaute_->celulaDeTexto(i));
+  return r;
 }
 
 QString RegistroLista::linha() const {
-  const QStringList t = textos();
-  const auto [separador, aoFim] = juncao();
-  return juntos(t, separador, aoFim);
+  confere();
+  const auto [separador, aoFim] = juncao(*leiaute_);
+  return juntos(naLinha(), separador, aoFim);
 }
 
 void RegistroLista::escreveEm(LinhasWin1252& linhas) const {
   confere();
-  const auto [separador, aoFim] = juncao();
+  const auto [separador, aoFim] = juncao(*leiaute_);
   const QStringView s(&separador, 1);
-  linhas.escreve({}, textos_, s, aoFim ? s : QStringView());
+  linhas.escreve({}, naLinha(), s, aoFim ? s : QStringView());
 }
 
 bool MesmoTexto(const QString& a, const QString& b) {

@@ -18,15 +18,26 @@
 // and cleans every text for the file's alphabet and delimiter, so a writer cannot skip either:
 // what is wrong refuses the file or, in the files that publish the register as it stands, is
 // written as stored and named in the end message.
+//
+// The ";" files are read by spreadsheets and portals as RFC 4180 reads them: their lines write
+// each value as a cell (CelulaCsv), so that a line is one record with every field in its place
+// and no text field is taken for a formula; a field that takes a number (an amount, a count:
+// `numerico`) is written as it stands, its sign kept. The "|" files are read by the federal
+// receivers' programs, which take every character between two bars as the value and read no
+// quotes: their values are written as they stand.
 namespace arquivos {
 
 // What the record's values are written for: its delimiter, and how the values join.
 enum class Formato {
-  BarrasAoFim,    // each value followed by "|" (DIRF)
-  BarrasEntre,    // values joined by "|" (MANAD)
-  PontoEVirgula,  // each value followed by ";" (the ";" files)
-  Sql,            // literals of a web database's script: texts in quotes, quotes doubled
-  Xml,            // element contents: markup is escaped by the XML writer
+  BarrasAoFim,  // each value followed by "|" (DIRF)
+  BarrasEntre,  // values joined by "|" (MANAD)
+  // Each cell followed by ";" (the register CSV, the census, the monthly transparency file,
+  // the MANAD CSV).
+  PontoEVirgula,
+  // Cells joined by ";" (SIOPE, the yearly transparency file, the consignment manager's files).
+  PontoEVirgulaEntre,
+  Sql,  // literals of a web database's script: texts in quotes, quotes doubled
+  Xml,  // element contents: markup is escaped by the XML writer
 };
 
 // How an identifier is written.
@@ -43,13 +54,15 @@ struct CampoLista {
   Natureza natureza = Natureza::Nenhuma;
   bool podeFaltar = false;
   Saida saida = Saida::Digitos;
-  int maximo = 0;            // texts: cut to this many characters; digits: at most so many (0: any)
-  int zerosAte = 0;          // digits: zero-filled in front to this width (0: none)
-  int parteInicio = 0;       // digits: the part of the read value the field takes (from 0) ...
-  int parteTamanho = 0;      // ... and how many (0: all from parteInicio)
-  QString seFaltar;          // written for a value that may be missing and is ("0")
-  QString formatoData;       // dates: "ddMMyyyy", "yyyyMMdd", "dd/MM/yyyy"
-  bool numerico = false;     // SQL: written without quotes (amounts, counts)
+  int maximo = 0;        // texts: cut to this many characters; digits: at most so many (0: any)
+  int zerosAte = 0;      // digits: zero-filled in front to this width (0: none)
+  int parteInicio = 0;   // digits: the part of the read value the field takes (from 0) ...
+  int parteTamanho = 0;  // ... and how many (0: all from parteInicio)
+  QString seFaltar;      // written for a value that may be missing and is ("0")
+  QString formatoData;   // dates: "ddMMyyyy", "yyyyMMdd", "dd/MM/yyyy"
+  // A number (an amount, a count): SQL writes it without quotes, a ";" file as it stands,
+  // never as a text cell (its "-" is a sign).
+  bool numerico = false;
   bool semAcentos = false;   // texts in plain printable ASCII
   bool tiraAcentos = false;  // texts: accented letters plain, every other character kept
   bool maiusculas = false;
@@ -111,6 +124,15 @@ class LeiauteLista {
   // Whether field `i` takes a text of the file's own that is written as it stands, cleaned
   // only of control characters and the delimiter: no kind, no amount, nothing it changes.
   bool simples(int i) const { return simples_[i]; }
+  // Whether the lines write cells (the ";" files), and whether field `i` is a text cell there.
+  bool emCelulas() const {
+    return formato_ == Formato::PontoEVirgula || formato_ == Formato::PontoEVirgulaEntre;
+  }
+  bool celulaDeTexto(int i) const { return !campos_[i].numerico; }
+  // The fields' names joined as the lines join their values: the header of a file whose
+  // columns are the layout's fields, with as many fields as each of its lines. Throws
+  // ErroArquivo for a format without lines of its own.
+  QString cabecalho() const;
 
  private:
   QString nome_;
@@ -160,10 +182,11 @@ class RegistroLista {
   // field must be given again.
   RegistroLista& dono(const Dono& dono);
 
-  // The values as the file writes them (SQL: literals). Throws ErroArquivo when something
-  // refuses the record (naming the owner and every fault) or a field was never given.
+  // The values as the file writes them (SQL: literals; the ";" files: before they are made
+  // cells). Throws ErroArquivo when something refuses the record (naming the owner and every
+  // fault) or a field was never given.
   QStringList textos() const;
-  // The line of the "|" and ";" formats.
+  // The line of the "|" and ";" formats (the ";" files: of cells).
   QString linha() const;
   // That line, encoded into `linhas` without being built first.
   void escreveEm(LinhasWin1252& linhas) const;
@@ -172,11 +195,10 @@ class RegistroLista {
   void anota(const QString& problema);
   // Throws ErroArquivo as textos() does.
   void confere() const;
+  // The values as the line writes them: the ";" files' cells, else the values.
+  QStringList naLinha() const;
   QString texto(const CampoLista& c, const QString& guardado);
   QString identificador(int i, const CampoLista& c, const QString& guardado);
-  // The delimiter of the line and whether it also ends it; throws ErroArquivo for a format
-  // without lines of its own.
-  std::pair<QChar, bool> juncao() const;
 
   // The readings of a repeated field's values, kept for the next records: an employee's lines
   // repeat his registration, which is read and checked once for them.

@@ -36,6 +36,10 @@ Conferido texto(const colunas::Coluna& c, const QString& original, Caminho camin
     r.recusa = controle;
     return r;
   }
+  if (const QString formula = FormulaNoInicio(c, t); !formula.isEmpty()) {
+    r.recusa = formula;
+    return r;
+  }
   r.valor = t;
   if (c.tamanho <= 0 || t.size() <= c.tamanho) return r;
   const colunas::Corte* regra = c.corte(caminho);
@@ -224,6 +228,17 @@ QString ControleQueSobra(QStringView texto) {
   const QString codigo = visivel(texto.sliced(achado, 1));
   return QStringLiteral("\"%1\" tem o caractere de controle %2 (posição %3)")
       .arg(Trecho(visivel(texto)), codigo, QString::number(achado + 1));
+}
+
+QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto) {
+  if (coluna.inicio == colunas::Inicio::Qualquer) return {};
+  // Blanks in front are not kept: the text is what follows them.
+  const QStringView t = texto.trimmed();
+  if (!arquivos::ComoFormula(t)) return {};
+  const QChar primeiro = t.front();
+  if (coluna.inicio == colunas::Inicio::Texto && (primeiro == u'-' || primeiro == u'+')) return {};
+  return QStringLiteral("\"%1\" começa com \"%2\", e uma planilha leria o texto como fórmula")
+      .arg(Trecho(t.toString()), QString(primeiro));
 }
 
 QString NomeDoCadastro(const QString& tabela) {

@@ -17,9 +17,9 @@
 // database's code page (Windows-1252) lacks; a text longer than the column refused, or cut (or
 // its first character taken) where the path's rule says so and named; an amount beyond the
 // column's precision or negative where the column takes none refused; a date of a year the
-// system does not serve refused; a control character (a tab, a line end, a NUL) refused but in
-// any text; a code naming another register's row that does not exist
-// refused, naming the register.
+// system does not serve refused; a control character (a tab, a line end, a NUL) refused in
+// any text; a name or a description that begins as a spreadsheet's formula refused; a code
+// naming another register's row that does not exist refused, naming the register.
 namespace entrada {
 
 using colunas::Caminho;
@@ -51,6 +51,12 @@ struct Conferido {
 // tab or a line end inside a value is a fault of its source (a cell pasted whole), which every
 // file the system writes would break on.
 QString ControleQueSobra(QStringView texto);
+
+// Why a text of `coluna`, declared a name or a description (colunas::Inicio), is refused for
+// what it begins with, blanks in front aside: "\"=1+1\" começa com \"=\", e uma planilha
+// leria o texto como fórmula"; empty when it may begin so. A tab or a CR, at the start or
+// anywhere, is the control character every text column refuses (ControleQueSobra).
+QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto);
 
 // Whether the register row `tabela`.`coluna` = `valor` exists (for the path that asks: stored,
 // or created by the same import).

@@ -1,6 +1,7 @@
 #include "app/naturezas/Colunas.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <QHash>
 #include <limits>
@@ -290,6 +291,74 @@ QVector<Tabela> comChamadas(QVector<Tabela> tabelas) {
   return tabelas;
 }
 
+// The texts that are names and descriptions, by what they may begin with (Inicio): each
+// reaches the files a spreadsheet reads. A code, a flag, a reference of days or hours and the
+// audit stamps (DIGITADO, ULTIMO) are none of them.
+struct Textos {
+  const char* tabela;
+  Inicio inicio;
+  std::initializer_list<const char*> colunas;
+};
+const Textos kTextos[] = {
+    {"SERVIDORES", Inicio::Nome, {"SERVIDOR", "PAI", "MAE", "CONJUGE", "PENSAO_NOME"}},
+    {"SERVIDORES",
+     Inicio::Texto,
+     {"ENDERECO", "COMPLEMENTO", "BAIRRO", "CIDADE", "NATURALIDADE", "RGORGAO", "EMAIL",
+      "DESCRICAOESCOLARIDADE"}},
+    {"DEPENDENTES", Inicio::Nome, {"DEPENDENTE"}},
+    {"EVENTOS", Inicio::Texto, {"EVENTO"}},
+    {"BASE_FIXA", Inicio::Texto, {"BASE_FIXA"}},
+    {"FIXAS", Inicio::Texto, {"FIXA"}},
+    {"PARAMETROS", Inicio::Texto, {"DESCRICAO", "MENSAGEM", "MENSAGEM_ANIVERSARIO"}},
+    {"BANCOS", Inicio::Texto, {"BANCO"}},
+    {"VINCULO", Inicio::Texto, {"VINCULO"}},
+    {"ESCOLARIDADE", Inicio::Texto, {"ESCOLARIDADE"}},
+    {"ORGAO",
+     Inicio::Nome,
+     {"ORGAO", "NOME_RESPONSAVEL", "NOME_CONTATO_RESP", "ASSINA1", "DIRF_RESPONSAVEL_NOME"}},
+    {"ORGAO",
+     Inicio::Texto,
+     {"ENDERECO", "BAIRRO", "CIDADE", "EMAIL", "ENDERECO_RESPONSAVEL", "BAIRRO_RESPONSAVEL",
+      "CIDADE_RESPONSAVEL", "EMAIL_RESPONSAVEL", "EMPRESA", "FUNCAO1", "DIRF_RESPONSAVEL_EMAIL"}},
+    {"CENTROS", Inicio::Texto, {"CENTRO"}},
+    {"LOCACOES", Inicio::Texto, {"LOCACAO"}},
+    {"CARGOS", Inicio::Texto, {"CARGO"}},
+    {"FUNCOES", Inicio::Texto, {"FUNCAO"}},
+    {"PCCS", Inicio::Texto, {"PCCS", "SIOPE_TIPOCATEGORIA", "SIOPE_CATEGORIAPROFISSIONAL"}},
+    {"CLASSES", Inicio::Texto, {"CLASSE"}},
+    {"CONVENIOS",
+     Inicio::Texto,
+     {"CONVENIO", "EMPRESA", "EMPRESA_CIDADE", "EMPRESA_BANCO", "EMPRESA_ENDERECO",
+      "EMPRESA_BAIRRO"}},
+    {"GRUPOCENTROS", Inicio::Texto, {"GRUPO"}},
+    {"SECRETARIAS", Inicio::Texto, {"SECRETARIA"}},
+    {"GRUPOS", Inicio::Texto, {"GRUPO"}},
+    {"TIPOCOMPROVANTE", Inicio::Texto, {"TIPO"}},
+    {"LOTESHOLERITES", Inicio::Texto, {"DESCRICAO"}},
+    {"SIOPE_LOCALEXERCICIO", Inicio::Texto, {"DESCRICAO"}},
+    {"CATEGORIATIPO", Inicio::Texto, {"TIPO"}},
+    {"CATEGORIACODIGO", Inicio::Texto, {"CATEGORIA"}},
+    {"IMPORTANDO_SERVIDORES", Inicio::Nome, {"NOME"}},
+    {"IMPORTANDO_SERVIDORES",
+     Inicio::Texto,
+     {"CARGO", "ORGAO", "OBSERVACOES", "LOCACAO", "CENTRO"}},
+};
+
+QVector<Tabela> comTextos(QVector<Tabela> tabelas) {
+  for (const Textos& x : kTextos)
+    for (Tabela& t : tabelas)
+      if (t.nome == QLatin1String(x.tabela))
+        for (const char* nome : x.colunas) {
+          Coluna* c = nullptr;
+          for (Coluna& y : t.colunas)
+            if (y.nome == QLatin1String(nome)) c = &y;
+          if (!c || c->tipo != Tipo::Texto)
+            throw std::logic_error(std::string("Texto não declarado: ") + x.tabela + '.' + nome);
+          c->inicio = x.inicio;
+        }
+  return tabelas;
+}
+
 // References of several columns, each holding the named table's column of the same name, or
 // the one of `chave` in its place.
 struct Composta {
@@ -347,7 +416,7 @@ const Composta kCompostas[] = {
 // installation's database file carried, with their base columns only; the upgrade adds the
 // rest (`add`), so that it has the same work to do on a new database as on an old one.
 const QVector<Tabela>& todas() {
-  static const QVector<Tabela> t = comChamadas({
+  static const QVector<Tabela> t = comTextos(comChamadas({
       base("SERVIDORES", {"IDSERVIDOR"},
            {
                txt("IDSERVIDOR", 8).nn().de(N::Matricula).zeros(8).soDigitos(),
@@ -1064,7 +1133,7 @@ const QVector<Tabela>& todas() {
                           .nomeia("CENTROS", "IDCENTRO",
                                   "está nos centros de custos do usuário {IDUSUARIO}"),
                   }),
-  });
+  }));
   return t;
 }
 

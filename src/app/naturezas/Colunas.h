@@ -92,6 +92,18 @@ enum class NaFaixa {
   Valor,   // what it gives: a rate, an amount to deduct, an allowance per dependant
 };
 
+// What a text may begin with. A spreadsheet takes a cell that begins with "=", "+", "-" or "@"
+// for a formula and runs it (arquivos::kInicioDeFormula; a tab or a CR no text column keeps
+// anywhere): a name or a description that begins so came from a formula typed or pasted, and
+// is refused where it enters. The files written for a spreadsheet keep such a cell as text all
+// the same (arquivos::CelulaCsv), for what was stored before.
+enum class Inicio {
+  Qualquer,  // a code, a flag, a reference of days or hours, a stamp
+  Texto,     // free text (an address, a description, the name of a register's row): not "=" or
+             // "@"; a "-" or a "+" may open a note or a list ("- FUNDOS", "+ 2 HORAS")
+  Nome,      // a person's or a body's name: none of "=", "+", "-", "@"
+};
+
 // How a register keeps a column's digits.
 struct FormaGuardada {
   QString mascara;  // the digits in the "#" positions ("###.###.###-##"); empty: none
@@ -156,6 +168,7 @@ struct Coluna {
   // thirteenth salary, 14 to 30 the complementary payrolls).
   QString anoDoPeriodo;
   bool soMesesDoAno = false;
+  Inicio inicio = Inicio::Qualquer;
 
   QString nomeMaiusculo() const { return nome.toUpper(); }
   // How a problem names it: "o campo Aliquota da faixa 2" for a band's column, else "a coluna

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace arquivos {
 
@@ -201,6 +202,45 @@ bool ehControle(char16_t u) {
 
 bool TemControles(QStringView texto) {
   return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return ehControle(c.unicode()); });
+}
+
+bool ComoFormula(QStringView texto) {
+  return !texto.isEmpty() && std::u16string_view(kInicioDeFormula).find(texto.front().unicode()) !=
+                                 std::u16string_view::npos;
+}
+
+namespace {
+
+bool pedeAspas(QStringView valor, QChar separador) {
+  return std::any_of(valor.cbegin(), valor.cend(), [separador](QChar c) {
+    return c == u'"' || c == separador || c == u'\n' || c == u'\r';
+  });
+}
+
+// A number's "-" or "+" is its sign; nothing else a formula begins with is part of one.
+bool ehFormula(QStringView valor, bool texto) {
+  return ComoFormula(valor) && (texto || (valor.front() != u'-' && valor.front() != u'+'));
+}
+
+}  // namespace
+
+bool MudaNaCelula(QStringView valor, QChar separador, bool texto) {
+  return ehFormula(valor, texto) || pedeAspas(valor, separador);
+}
+
+QString CelulaCsv(const QString& valor, QChar separador, bool texto) {
+  const bool formula = ehFormula(valor, texto);
+  if (!formula && !pedeAspas(valor, separador)) return valor;
+  QString r;
+  r.reserve(valor.size() + 4);
+  r += u'"';
+  if (formula) r += u'\'';
+  for (const QChar c : valor) {
+    r += c;
+    if (c == u'"') r += c;
+  }
+  r += u'"';
+  return r;
 }
 
 QString SemControles(QString texto) {

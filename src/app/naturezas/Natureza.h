@@ -114,6 +114,23 @@ QString SemControles(QString texto);
 // Whether the text has a character SemControles would blank.
 bool TemControles(QStringView texto);
 
+// The characters a spreadsheet takes a cell beginning with for a formula, and runs it:
+// "=", "+", "-", "@", a tab and a CR.
+inline constexpr char16_t kInicioDeFormula[] = u"=+-@\t\r";
+// Whether a spreadsheet would take a cell of this text for a formula.
+bool ComoFormula(QStringView texto);
+
+// A cell of a delimited file that a spreadsheet or a portal reads as RFC 4180 reads it,
+// `separador` between cells. A text cell a spreadsheet would take for a formula is given an
+// apostrophe in front, so that it stays text ("'=1+1"); a cell holding a quote, the
+// separator, a CR or a LF, or given the apostrophe, is written in quotes with each of its
+// quotes doubled. A number (`texto` false: an amount, a count) keeps its "-" or "+", a sign;
+// anything else a formula begins with is no part of a number and is kept text the same way.
+// Every other cell, nearly all of them, is handed back shared.
+QString CelulaCsv(const QString& valor, QChar separador, bool texto);
+// Whether CelulaCsv changes the value.
+bool MudaNaCelula(QStringView valor, QChar separador, bool texto);
+
 // The value quoted as the messages quote it: cleaned of control characters, trimmed.
 QString Citado(const QString& valor);
 

@@ -118,7 +118,8 @@ struct Leiaute {
   // The last column the import reads: a cut there changes what is stored.
   int lidas = 0;
   // The last column the layout has; cells past it must be empty. 0: the heading's last, and
-  // at least `lidas` (a sheet whose columns past those read the Part leaves unnamed).
+  // at least `lidas` (a sheet whose columns past those the import reads are known only by its
+  // heading).
   int largura = 0;
   // The cells a data row must have: fewer is a line cut short or split otherwise.
   int minimo = 0;

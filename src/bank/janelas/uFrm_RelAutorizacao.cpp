@@ -147,9 +147,11 @@ TFrm_RelAutorizacao::TFrm_RelAutorizacao(FamiliaAutorizacao familia)
   Transferencias =
       &resumo.rotulo(QStringLiteral("Transferencias"), QStringLiteral("Transferencias : 000000"),
                      QRectF(0, 3, 60, 5), Arial(9, true));
-  TOTA = &resumo.rotulo(QStringLiteral("TOTA"), QStringLiteral("0,00"),
-                        QRectF(kXValor - 20, 3, kLValor + 20, 5), Arial(9, true),
-                        Alinhamento::Direita);
+  TOTA =
+      &resumo
+           .rotulo(QStringLiteral("TOTA"), QStringLiteral("0,00"),
+                   QRectF(kXValor - 20, 3, kLValor + 20, 5), Arial(9, true), Alinhamento::Direita)
+           .comoNumero();
   resumo.adiciona(rel::TipoControle::Data, QStringLiteral("DataImpressao"), QRectF(0, 12, 25, 5))
       .fonte = Arial(8);
   resumo.adiciona(rel::TipoControle::Hora, QStringLiteral("HoraImpressao"), QRectF(26, 12, 20, 5))

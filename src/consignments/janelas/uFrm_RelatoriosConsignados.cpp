@@ -118,12 +118,15 @@ TFrm_ConsignadosPorEvento::TFrm_ConsignadosPorEvento(bd::Conexao& conexao)
                            Alinhamento::Direita);
   // Filled per row from the row's sum and type.
   Credito->tipo = Debito->tipo = rel::TipoControle::Rotulo;
-  TotalCredito =
-      &SummaryBand1->rotulo(QStringLiteral("TotalCredito"), QStringLiteral("0,00"),
-                            QRectF(180, 2, 35, 4), rel::Arial(7, true), Alinhamento::Direita);
-  TotalDebito =
-      &SummaryBand1->rotulo(QStringLiteral("TotalDebito"), QStringLiteral("0,00"),
-                            QRectF(220, 2, 35, 4), rel::Arial(7, true), Alinhamento::Direita);
+  Credito->numero = Debito->numero = true;
+  TotalCredito = &SummaryBand1
+                      ->rotulo(QStringLiteral("TotalCredito"), QStringLiteral("0,00"),
+                               QRectF(180, 2, 35, 4), rel::Arial(7, true), Alinhamento::Direita)
+                      .comoNumero();
+  TotalDebito = &SummaryBand1
+                     ->rotulo(QStringLiteral("TotalDebito"), QStringLiteral("0,00"),
+                              QRectF(220, 2, 35, 4), rel::Arial(7, true), Alinhamento::Direita)
+                     .comoNumero();
   Servidores = &SummaryBand1->rotulo(QStringLiteral("Servidores"), QStringLiteral("Servidores :"),
                                      QRectF(95, 2, 60, 4), rel::Arial(7, true));
 }

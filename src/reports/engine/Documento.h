@@ -64,6 +64,9 @@ struct ItemTexto {
   QRgb cor = 0xff000000;  // opaque black
   Alinhamento alinhamento = Alinhamento::Esquerda;
   bool quebraLinhas = false;
+  // A number the control printed (an amount, a count): the CSV writes it as it stands, its
+  // sign kept; any other text is a text cell.
+  bool numero = false;
 };
 
 // A filled and/or outlined rectangle (framed labels, rectangles; a band's colour is its

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/dados/uWin1252.h"
+#include "app/naturezas/Natureza.h"
 #include "app/nucleo/GravacaoArquivo.h"
 #include "reports/engine/LogMotorRelatorios.h"
 #include "reports/engine/Pintor.h"
@@ -26,6 +27,7 @@ struct Fragmento {
   double x0 = 0, x1 = 0;
   QString texto;
   Alinhamento alinhamento = Alinhamento::Esquerda;
+  bool numero = false;
 };
 
 // Word wrap of a memo to the characters its width holds.
@@ -74,6 +76,12 @@ QString montaLinha(std::vector<Fragmento> frags, double margem) {
     }
     inicio = std::max(inicio, cursor);
     if (linha.size() < inicio) linha = linha.leftJustified(inicio, u' ');
+    // A spreadsheet that opens the file takes each line for a cell: a text that would begin
+    // the line as a formula or with an opening quote begins it after an apostrophe, as the
+    // CSV's cells do (a number keeps its sign).
+    if (linha.trimmed().isEmpty() && !f.numero &&
+        (arquivos::ComoFormula(f.texto) || f.texto.startsWith(u'"')))
+      linha += u'\'';
     linha += f.texto;
     cursor = int(linha.size()) + 1;
   }
@@ -82,12 +90,14 @@ QString montaLinha(std::vector<Fragmento> frags, double margem) {
   return linha;
 }
 
-QString campoCsv(QString texto) {
+// A text as a cell of the CSV: its line breaks blanks, so that a line of the report is a line
+// of the file, then a cell as every file a spreadsheet reads writes one (a text taken for a
+// formula after an apostrophe, a quote or a ";" in quotes; a number as it stands).
+QString campoCsv(const ItemTexto& t) {
+  QString texto = t.texto;
   texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   texto.replace(u'\n', u' ').replace(u'\r', u' ');
-  if (texto.contains(u';') || texto.contains(u'"'))
-    texto = u'"' + QString(texto).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-  return texto;
+  return arquivos::CelulaCsv(texto, u';', !t.numero);
 }
 
 QString escapaHtml(const QString& texto) {
@@ -224,7 +234,7 @@ QString ComoTexto(const Documento& documento) {
         if (!partes[k].isEmpty())
           pedacos.push_back(
               {t->area.top() + k * entrelinha,
-               Fragmento{t->area.left(), t->area.right(), partes[k], t->alinhamento}});
+               Fragmento{t->area.left(), t->area.right(), partes[k], t->alinhamento, t->numero}});
     }
     std::stable_sort(pedacos.begin(), pedacos.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -274,7 +284,7 @@ QString ComoCsv(const Documento& documento) {
         });
         QStringList campos;
         for (const ItemTexto* t : itens)
-          campos.append(campoCsv(t->texto));
+          campos.append(campoCsv(*t));
         saida += campos.join(u';') + u'\n';
       }
     }

@@ -22,13 +22,16 @@ const bd::Linha& linhaVazia() {
   return vazia;
 }
 
-QString textoCampo(const Controle& c, const ConjuntoDados* dados) {
+QString textoCampo(const Controle& c, const ConjuntoDados* dados, bool& numero) {
   if (!dados) return QString();
   const bd::Linha& linha = dados->atual();
   if (linha.quantidade() == 0) return QString();
   const bd::Valor* valor = linha.procura(c.campo);
   if (!valor)
     throw ErroRelatorio(QStringLiteral("Campo inexistente em %1: %2").arg(c.nome, c.campo));
+  const bd::Valor::Tipo t = valor->tipo();
+  numero =
+      t == bd::Valor::Tipo::Inteiro || t == bd::Valor::Tipo::Decimal || t == bd::Valor::Tipo::Real;
   return FormataValor(*valor, c.mascara);
 }
 
@@ -405,12 +408,13 @@ static bool ehTexto(const Controle& c) {
 }
 
 QString Paginador::textoDoControle(const Controle& ctl, ConjuntoDados* dadosBanda, int numeroPagina,
-                                   bool& aguardaTotal) {
+                                   bool& aguardaTotal, bool& numero) {
   aguardaTotal = false;
+  numero = ctl.numero;
   if (ctl.calculo) return ctl.calculo();
   switch (ctl.tipo) {
     case TipoControle::Campo:
-      return textoCampo(ctl, ctl.dados ? ctl.dados : dadosBanda);
+      return textoCampo(ctl, ctl.dados ? ctl.dados : dadosBanda, numero);
     case TipoControle::NumeroPagina: {
       QString texto = ctl.texto + QString::number(numeroPagina);
       if (ctl.comTotal) {
@@ -442,14 +446,16 @@ Paginador::Esticamento Paginador::esticamento(Banda& banda) {
   e.crescimento.assign(n, 0);
   e.textos.resize(n);
   e.temTexto.assign(n, false);
+  e.numeros.assign(n, false);
   ConjuntoDados* dadosBanda = banda.dados ? banda.dados : r_.dados();
   // The stretching controls' texts, taken before the band is placed (and measured once).
   for (size_t i = 0; i < n; ++i) {
     const Controle& c = *controles[i];
     if (!c.estica || !ehTexto(c) || !conta(c)) continue;
-    bool aguarda = false;
-    e.textos[i] = textoDoControle(c, dadosBanda, numeroPagina(), aguarda);
+    bool aguarda = false, numero = false;
+    e.textos[i] = textoDoControle(c, dadosBanda, numeroPagina(), aguarda, numero);
     e.temTexto[i] = !aguarda;
+    e.numeros[i] = numero;
     const double precisa = AlturaDoTexto(e.textos[i], c.fonte, c.area.width(),
                                          c.quebraLinhas || c.tipo == TipoControle::Memo);
     e.crescimento[i] = std::max(0.0, precisa - c.area.height());
@@ -554,16 +560,20 @@ void Paginador::desenha(Banda& banda, double topo, double altura, const Esticame
         if (!ctl.imagem.isNull()) p.itens.emplace_back(ItemImagem{a, ctl.imagem, ctl.esticar});
         break;
       default: {
-        bool aguardaTotal = false;
-        QString texto = estica && e.temTexto[i]
-                            ? e.textos[i]
-                            : textoDoControle(ctl, dadosBanda, p.numero, aguardaTotal);
+        bool aguardaTotal = false, numero = false;
+        QString texto;
+        if (estica && e.temTexto[i]) {
+          texto = e.textos[i];
+          numero = e.numeros[i];
+        } else {
+          texto = textoDoControle(ctl, dadosBanda, p.numero, aguardaTotal, numero);
+        }
         if (ctl.fundo.isValid() || ctl.moldura)
           p.itens.emplace_back(
               ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});
         p.itens.emplace_back(ItemTexto{a, std::move(texto), fonteImpressa(ctl.fonte),
                                        corDoTexto(ctl.cor), ctl.alinhamento,
-                                       ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
+                                       ctl.quebraLinhas || ctl.tipo == TipoControle::Memo, numero});
         if (aguardaTotal)
           totaisPendentes_.emplace_back(int(doc_.paginas.size()) - 1, int(p.itens.size()) - 1);
         // A block that moves to another page renumbers its page numbers.

@@ -52,13 +52,14 @@ class Paginador {
     // moves down, how much it grows, and the text it was measured with.
     std::vector<double> deslocamento, crescimento;
     std::vector<QString> textos;
-    std::vector<bool> temTexto;
+    std::vector<bool> temTexto, numeros;
   };
   Esticamento esticamento(Banda& banda);
   // The text a text control prints; `aguardaTotal` is set for a page number that shows the
-  // number of pages, which is known only at the end.
+  // number of pages, which is known only at the end, and `numero` for a number (a field whose
+  // value is one, a computed text declared one).
   QString textoDoControle(const Controle& ctl, ConjuntoDados* dadosBanda, int numeroPagina,
-                          bool& aguardaTotal);
+                          bool& aguardaTotal, bool& numero);
   void desenha(Banda& banda, double topo, double altura, const Esticamento& e);
   bool ehCorpo(const Banda& banda) const;
   double limiteInferior() const;

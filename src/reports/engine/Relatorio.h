@@ -110,6 +110,14 @@ class Controle {
   bool comTotal = false;
   // Text computed when the control prints (replaces `texto`).
   std::function<QString()> calculo;
+  // The text computed or set when the band prints is a number (an amount, a count): the CSV
+  // export writes it as a number, its sign kept. A field's text is a number when its value is
+  // one.
+  bool numero = false;
+  Controle& comoNumero() {
+    numero = true;
+    return *this;
+  }
 };
 
 enum class TipoBanda {

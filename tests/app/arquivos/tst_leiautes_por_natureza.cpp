@@ -3,6 +3,8 @@
 
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/LinhasWin1252.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "bank/Leiautes.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
 #include "exports/Leiautes.h"
@@ -152,11 +154,40 @@ RegistroLista preenchida(const LeiauteLista& l, const Dono& dono = kDono) {
 }
 
 QChar delimitador(Formato f) {
-  return f == Formato::PontoEVirgula ? u';' : u'|';
+  return f == Formato::PontoEVirgula || f == Formato::PontoEVirgulaEntre ? u';' : u'|';
 }
 
 bool temLinha(Formato f) {
   return f != Formato::Sql && f != Formato::Xml;
+}
+
+// What a register may hold that a spreadsheet or a portal must read back in its one field: a
+// quote at the start or in the middle, the separator, a line end, and the starts a
+// spreadsheet takes for a formula.
+const QVector<std::pair<const char*, QString>>& textosHostis() {
+  static const QVector<std::pair<const char*, QString>> t{
+      {"aspas no início", QStringLiteral("\"ZECA DA SILVA")},
+      {"aspas no meio", QStringLiteral("JOSE \"ZECA\" SILVA")},
+      {"separador", QStringLiteral("SILVA; JOSE")},
+      {"fim de linha", QStringLiteral("ANA\r\nLIMA")},
+      {"igual", QStringLiteral("=1+1")},
+      {"mais", QStringLiteral("+5 SILVA")},
+      {"menos", QStringLiteral("-3 SILVA")},
+      {"arroba", QStringLiteral("@SUM(A1)")},
+      {"hiperligação", QStringLiteral("=HYPERLINK(\"http://x.invalid\",\"JOSE\")")},
+  };
+  return t;
+}
+
+// The file of a layout's records under its header, as the ";" files write them.
+QByteArray arquivoDe(const LeiauteLista& l, const QVector<const RegistroLista*>& registros) {
+  QByteArray bytes;
+  LinhasWin1252 linhas([&bytes](const QByteArray& b) { bytes += b; });
+  linhas.escreve(l.cabecalho());
+  for (const RegistroLista* r : registros)
+    r->escreveEm(linhas);
+  linhas.descarrega();
+  return bytes;
 }
 
 // The rows of a test over fields: the layout's index and the field's name, one per field of
@@ -324,8 +355,9 @@ class TstLeiautesPorNatureza : public QObject {
                    (!temLinha(a.lista->formato()) || !t.contains(d)),
                qPrintable(t));
     if (temLinha(a.lista->formato())) {
-      const qsizetype esperados =
-          a.lista->campos().size() - (a.lista->formato() == Formato::BarrasEntre ? 1 : 0);
+      const bool entre = a.lista->formato() == Formato::BarrasEntre ||
+                         a.lista->formato() == Formato::PontoEVirgulaEntre;
+      const qsizetype esperados = a.lista->campos().size() - (entre ? 1 : 0);
       QCOMPARE(r.linha().count(d), esperados);
     }
   }
@@ -437,6 +469,66 @@ class TstLeiautesPorNatureza : public QObject {
     QVERIFY2(t.contains(QStringLiteral("ANA LIMA")) && !t.contains(QStringLiteral(" ANA")) &&
                  !t.contains(QStringLiteral("LIMA ")),
              qPrintable(t));
+  }
+
+  // Every field but the amounts of every layout whose lines a spreadsheet or a portal reads as
+  // RFC 4180 cells (the ";" files), given each text a register may hold: the file, read back
+  // by the system's own reader of sheets, holds the header and the records written, each with
+  // the header's count of fields; every field reads back the record's value, a text that a
+  // spreadsheet would take for a formula after an apostrophe (a number keeps its sign), and no
+  // text cell begins as a formula. A record the value's kind refuses is never written.
+  void linhaLidaComoRfc4180_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("sem campo") << -1 << QString() << QString();
+    for (int i = 0; i < todos().size(); ++i) {
+      const LeiauteDeArquivo& a = todos()[i];
+      if (!a.lista || !a.lista->emCelulas()) continue;
+      for (const CampoLista& c : a.lista->campos())
+        if (!c.quantia)
+          for (const auto& [caso, valor] : textosHostis())
+            QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, QString::fromUtf8(caso)))
+                << i << c.nome << valor;
+    }
+  }
+  void linhaLidaComoRfc4180() {
+    QFETCH(int, indice);
+    QFETCH(QString, campo);
+    QFETCH(QString, valor);
+    if (indice < 0) return;
+    const LeiauteLista& l = *todos()[indice].lista;
+    RegistroLista r = preenchida(l);
+    // An amount that may be negative is: it stays a number with its sign.
+    for (int j = 0; j < l.campos().size(); ++j)
+      if (l.campos()[j].quantia && l.campos()[j].quantia->comSinal)
+        r.valor(j, Dinheiro::deCentavos(-123456), kEvento);
+    r.valor(campo, valor);
+    if (r.problemas().temRecusa()) {
+      QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.linha());
+      return;
+    }
+    const RegistroLista seguinte = preenchida(l);
+    const planilha::PlanilhaCsv p =
+        planilha::PlanilhaCsv::deBytes(arquivoDe(l, {&r, &seguinte}), l.nome());
+    QCOMPARE(p.delimitador(), QChar(u';'));
+    QCOMPARE(p.ultimaLinha(), 3);
+    const int campos = p.colunas(1);
+    QVERIFY(campos >= l.campos().size());
+    QCOMPARE(p.colunas(2), campos);
+    QCOMPARE(p.colunas(3), campos);
+    const QStringList textos = r.textos();
+    for (int j = 0; j < l.campos().size(); ++j) {
+      const QString& t = textos[j];
+      const bool sinal = t.startsWith(u'-') || t.startsWith(u'+');
+      const bool formula = ComoFormula(t) && (l.celulaDeTexto(j) || !sinal);
+      const QString lido = p.celula(2, j + 1);
+      QCOMPARE(lido, formula ? u'\'' + t : t);
+      if (l.celulaDeTexto(j)) QVERIFY2(!ComoFormula(lido), qPrintable(lido));
+      if (l.campos()[j].quantia && l.campos()[j].quantia->comSinal)
+        QVERIFY2(lido.startsWith(u'-'), qPrintable(lido));
+      QCOMPARE(p.celula(3, j + 1), seguinte.textos()[j]);
+    }
   }
 
   // A record that names its person by a document: two people under one are refused (or, in

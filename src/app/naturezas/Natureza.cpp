@@ -217,9 +217,32 @@ bool pedeAspas(QStringView valor, QChar separador) {
   });
 }
 
-// A number's "-" or "+" is its sign; nothing else a formula begins with is part of one.
+// A signed number as the files write one ("-1.234,56", "+3", "-0.5"): a spreadsheet reads it as
+// the number it is, and runs nothing.
+bool numeroComSinal(QStringView valor) {
+  if (valor.size() < 2 || (valor.front() != u'-' && valor.front() != u'+')) return false;
+  if (!valor[1].isDigit()) return false;
+  bool decimal = false;
+  for (qsizetype i = 2; i < valor.size(); ++i) {
+    const QChar c = valor[i];
+    if (c.isDigit()) continue;
+    if ((c == u',' || c == u'.') && i + 1 < valor.size() && valor[i + 1].isDigit()) {
+      if (c == u',' && decimal) return false;
+      decimal = decimal || c == u',';
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+// A number's "-" or "+" is its sign; nothing else a formula begins with is part of one. A text
+// that is all a signed number is read as that number too (a computed amount of a report not
+// declared a number): no formula runs, and an apostrophe would only spoil the amount.
 bool ehFormula(QStringView valor, bool texto) {
-  return ComoFormula(valor) && (texto || (valor.front() != u'-' && valor.front() != u'+'));
+  if (!ComoFormula(valor)) return false;
+  if (!texto) return valor.front() != u'-' && valor.front() != u'+';
+  return !numeroComSinal(valor);
 }
 
 }  // namespace

@@ -506,6 +506,41 @@ class TstNatureza : public QObject {
     confere(Natureza::Texto);
   }
 
+  // A cell as a spreadsheet reads it: a text a formula would begin kept text, a signed number
+  // a number (a report's computed amount may come as text), a quote or ";" quoted.
+  void celulaCsv_data() {
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("texto");
+    QTest::addColumn<QString>("celula");
+    const auto caso = [](const char* nome, const char* valor, bool texto, const char* celula) {
+      QTest::newRow(nome) << QString::fromUtf8(valor) << texto << QString::fromUtf8(celula);
+    };
+    caso("fórmula", "=1+1", true, "\"'=1+1\"");
+    caso("mais e nome", "+5 SILVA", true, "\"'+5 SILVA\"");
+    caso("menos e nome", "-3 SILVA", true, "\"'-3 SILVA\"");
+    caso("arroba", "@SUM(A1)", true, "\"'@SUM(A1)\"");
+    caso("hiperligação", "=HYPERLINK(\"x\",\"J\")", true, "\"'=HYPERLINK(\"\"x\"\",\"\"J\"\")\"");
+    caso("só o sinal", "-", true, "\"'-\"");
+    caso("menos e conta", "-1+2", true, "\"'-1+2\"");
+    caso("quantia negativa em texto", "-1.234,56", true, "-1.234,56");
+    caso("contagem com sinal em texto", "+3", true, "+3");
+    caso("duas vírgulas", "-1,2,3", true, "\"'-1,2,3\"");
+    caso("vírgula no fim", "-12,", true, "\"'-12,\"");
+    caso("quantia negativa", "-1.234,56", false, "-1.234,56");
+    caso("número com arroba", "@12", false, "\"'@12\"");
+    caso("aspas no meio", "ZECA \"BOI\"", true, "\"ZECA \"\"BOI\"\"\"");
+    caso("aspas no início", "\"ZECA", true, "\"\"\"ZECA\"");
+    caso("separador", "A;B", true, "\"A;B\"");
+    caso("comum", "ANA", true, "ANA");
+  }
+  void celulaCsv() {
+    QFETCH(QString, valor);
+    QFETCH(bool, texto);
+    QFETCH(QString, celula);
+    QCOMPARE(arquivos::CelulaCsv(valor, u';', texto), celula);
+    QCOMPARE(arquivos::MudaNaCelula(valor, u';', texto), celula != valor);
+  }
+
   // What a required value that is missing is named, and a wrong one.
   void problemaDoObrigatorio() {
     QCOMPARE(arquivos::Problema(Natureza::Pis, QStringLiteral("000.00000.00-0")),

@@ -478,7 +478,8 @@ void Conjunto::verificarNaturezas() const {
     const QString problema =
         arquivos::ProblemaNoCadastro(d_.tabela, coluna, l.valores[i].texto(), comZeros, outra);
     if (!problema.isEmpty())
-      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, problema, this);
+      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, problema, this)
+          .comoIdentificador();
     // Every value by its column's declaration: a character the database's code page lacks, a
     // text longer than the column, an amount beyond it, a date of a year the system does not
     // serve.
@@ -550,7 +551,8 @@ void Conjunto::verificarPessoa() const {
   if (const QString problema = entrada::ProblemaDaPessoa(*p, valor, esta, outras);
       !problema.isEmpty())
     throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[documento].nome, problema,
-                       this);
+                       this)
+        .comoIdentificador();
 }
 
 bool Conjunto::confereLinhaNomeada(const Linha& l, int i) const {

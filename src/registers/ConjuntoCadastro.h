@@ -144,6 +144,14 @@ class ErroPostagem : public ErroFolha {
   // A repeated key: the row already holding it, as the level describes it (empty: none).
   const QString& repetida() const { return repetida_; }
   void defineRepetida(QString r) { repetida_ = std::move(r); }
+  // An identifier of a kind the generated files check (a CPF, a PIS, an agency, a CBO): a
+  // file would refuse it, as the message says; other values are refused for what the register
+  // means by them (a rate, a band, a date).
+  bool deIdentificador() const { return deIdentificador_; }
+  ErroPostagem& comoIdentificador() {
+    deIdentificador_ = true;
+    return *this;
+  }
 
  private:
   Motivo motivo_;
@@ -151,6 +159,7 @@ class ErroPostagem : public ErroFolha {
   QString mensagem_;
   const Conjunto* nivel_;
   QString repetida_;
+  bool deIdentificador_ = false;
 };
 
 // An apply refused before it wrote anything (by the master's antesDeAplicar, or because

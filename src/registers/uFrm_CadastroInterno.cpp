@@ -44,8 +44,12 @@ QString NomeNaTela(const ErroPostagem& erro, const LigacaoCampos& ligacoes) {
 QString MensagemDaRecusa(const ErroPostagem& erro, const LigacaoCampos* ligacoes) {
   if (erro.motivo() == ErroPostagem::Motivo::ValorInvalido) {
     const QString nome = ligacoes ? NomeNaTela(erro, *ligacoes) : QString();
-    return QStringLiteral("Atenção, campo %1 inválido: %2. Nenhum arquivo o aceitaria; corrija-o.")
-        .arg(nome.isEmpty() ? erro.coluna() : nome, erro.mensagem());
+    // Only an identifier is refused for the files: a rate above 100 or a band out of order is
+    // refused for what the table means by it.
+    return QStringLiteral("Atenção, campo %1 inválido: %2. %3")
+        .arg(nome.isEmpty() ? erro.coluna() : nome, erro.mensagem(),
+             erro.deIdentificador() ? QStringLiteral("Nenhum arquivo o aceitaria; corrija-o.")
+                                    : QStringLiteral("Corrija-o para salvar."));
   }
   if (erro.motivo() == ErroPostagem::Motivo::ChaveRepetida) {
     const QString m = erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem();

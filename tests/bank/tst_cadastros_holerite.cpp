@@ -131,8 +131,8 @@ class TstCadastrosHolerite : public QObject {
                             << QStringLiteral(
                                    "Atenção, campo Ano inválido: período \"05/0020\" "
                                    "inválido: ano \"0020\" fora dos anos que o "
-                                   "sistema atende (1900 a 2099). Nenhum arquivo o "
-                                   "aceitaria; corrija-o.");
+                                   "sistema atende (1900 a 2099). Corrija-o para "
+                                   "salvar.");
   }
   void loteNovoEPreenchimento() {
     QFETCH(QString, mes);

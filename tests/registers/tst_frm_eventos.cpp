@@ -489,8 +489,8 @@ class TstFrmEventos : public QObject {
     Botao(f.get(), "Botao_Salvar5")->click();
     QCOMPARE(msgs.textos(),
              QStringList{QStringLiteral("Atenção, campo Valor inválido: valor -10,0000 negativo, e "
-                                        "a coluna N_PERCENTUAL não aceita negativo. Nenhum arquivo "
-                                        "o aceitaria; corrija-o.")});
+                                        "a coluna N_PERCENTUAL não aceita negativo. Corrija-o para "
+                                        "salvar.")});
     msgs.limpar();
     Cola(Edicao(f.get(), "B2"), QStringLiteral("12,5"));
     Botao(f.get(), "Botao_Salvar5")->click();

@@ -131,8 +131,8 @@ class TstFrmParametros : public QObject {
     QTest::addColumn<QString>("recusa");  // empty: saved
     const auto recusa = [](const char* campo, const char* periodo, const char* porque) {
       return QStringLiteral(
-                 "Atenção, campo %1 inválido: período \"%2\" inválido: %3. Nenhum "
-                 "arquivo o aceitaria; corrija-o.")
+                 "Atenção, campo %1 inválido: período \"%2\" inválido: %3. Corrija-o "
+                 "para salvar.")
           .arg(QString::fromUtf8(campo), QString::fromLatin1(periodo), QString::fromUtf8(porque));
     };
     const char* foraDosAnos = "fora dos anos que o sistema atende (1900 a 2099)";

@@ -177,7 +177,7 @@ class TstFrmTabelasLegais : public QObject {
   void faixasForaDeOrdem_data() {
     QTest::addColumn<QStringList>("digitados");  // control=text
     QTest::addColumn<QString>("mensagem");
-    const QString fim = QStringLiteral(". Nenhum arquivo o aceitaria; corrija-o.");
+    const QString fim = QStringLiteral(". Corrija-o para salvar.");
     QTest::newRow("faixa invertida")
         << QStringList{"C1=5000", "C2=100", "C3=7,5"}
         << QStringLiteral(

@@ -156,7 +156,8 @@ struct ProblemaDaLinha {
 // period (ProblemaDoPeriodo), and the bands of a table kept in bands (ProblemasDasFaixas).
 // `valor` gives the row's value of a column, none for a column the row does not carry (a
 // tool's update of a few columns): what columns say together is asked only of a row that
-// carries them all. Every path that writes a row asks this one.
+// carries them all. A stored row read again (a statutory version the payroll names) asks this
+// one; a row to be written asks the one below.
 using ValorNaLinha = std::function<std::optional<bd::Valor>(const QString& coluna)>;
 QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor);
 // The same, and the rows the row names by several columns together, by `existe`

@@ -220,15 +220,18 @@ class Gravacao {
 
   // Books the entry; false when the period has the employee's event already, which the
   // table's key tells (the period's consignment entries went first, so the key is held only
-  // by an entry this sheet booked, or one another workstation saved meanwhile).
+  // by an entry this sheet booked, or one another workstation saved meanwhile). The period is
+  // the line's own, in the cells `celulasDoPeriodo` (the monthly sheet's B and C), or the
+  // payroll's (none: the simple sheet has no period).
   bool lanca(int linha, const QString& servidor, const Periodo& periodo, const QString& evento,
-             Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
+             Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal,
+             const QStringList& celulasDoPeriodo = {}) {
     const Evento e = eventos_.value(evento);
     const entrada::LinhaConferida conferida =
         confere(QStringLiteral("FINANCEIRO"),
                 {{QStringLiteral("IDSERVIDOR"), servidor},
-                 {QStringLiteral("MES"), periodo.mm()},
-                 {QStringLiteral("ANO"), periodo.aaaa()},
+                 {QStringLiteral("MES"), periodo.mm(), celulasDoPeriodo.value(0)},
+                 {QStringLiteral("ANO"), periodo.aaaa(), celulasDoPeriodo.value(1)},
                  {QStringLiteral("IDEVENTO"), evento},
                  {QStringLiteral("TIPO"), e.tipo},
                  {QStringLiteral("AUTOMATICA"), e.automatico},
@@ -478,8 +481,8 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
       if (!gravacao.consignado(codigo)) return Motivo::EventoNaoConsignado;
       return std::nullopt;
     }();
-    if (!motivo &&
-        !gravacao.lanca(l.linha, l.servidor, l.periodo, codigo, l.valor, l.prazo, l.prazoTotal))
+    if (!motivo && !gravacao.lanca(l.linha, l.servidor, l.periodo, codigo, l.valor, l.prazo,
+                                   l.prazoTotal, {QStringLiteral("B"), QStringLiteral("C")}))
       motivo = Motivo::LancamentoExistente;
     if (!motivo)
       ++r.importados;

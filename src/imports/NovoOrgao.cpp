@@ -58,11 +58,12 @@ Periodo periodoDoNovoOrgao() {
   return Periodo::LeCampos(kMesNovoOrgao, kAnoNovoOrgao);
 }
 
+// The body's first period has no source period: its month records come from the old system,
+// and no period before it is in this database for it to name (the generation has nothing to
+// copy from either way).
 bd::Parametros periodo() {
   const Periodo folha = periodoDoNovoOrgao();
   return bd::Parametros(folha)(QStringLiteral("DESCRICAO"), QStringLiteral("FOLHA JANEIRO/2018"))
-      .periodo(Periodo::De(12, 2017), QStringLiteral("MES_INFORMACAO"),
-               QStringLiteral("ANO_INFORMACAO"))
       .periodo(folha, QStringLiteral("MES_SEFIP"), QStringLiteral("ANO_SEFIP"))(
           QStringLiteral("SITUACAO"), QStringLiteral("ABERTA"))(
           QStringLiteral("D_SITUACAO"), QDate(2018, 1, 1))(QStringLiteral("MENSAGEM"),

@@ -7,6 +7,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/LogCalculo.h"
@@ -76,6 +77,22 @@ int contagem(bd::Transacao& t, const char* tabela, const Periodo& periodo) {
                  .inteiro());
 }
 
+// Whether the rows the generation writes into `periodo` name rows that exist (the period's
+// own), as the declaration's check of every row written asks it.
+bool nomeiaOQueExiste(bd::Conexao& con, const Periodo& periodo) {
+  const auto doPeriodo = [&](const QString& coluna) -> std::optional<bd::Valor> {
+    if (coluna == u"MES") return bd::Valor(periodo.mm());
+    if (coluna == u"ANO") return bd::Valor(periodo.aaaa());
+    return std::nullopt;
+  };
+  for (const char* tabela : {"MENSAL", "FINANCEIRO"})
+    if (!entrada::ProblemasDasReferencias(*colunas::ProcuraTabela(QString::fromLatin1(tabela)),
+                                          doPeriodo, entrada::ExisteLinhaGuardada(con))
+             .isEmpty())
+      return false;
+  return true;
+}
+
 }  // namespace
 
 const QStringList& ColunasMensal() {
@@ -107,6 +124,10 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const Periodo& 
   using Situacao = ResultadoGeracao::Situacao;
   ResultadoGeracao r;
   const regras::ReservaFolha reserva(con, periodo, Trabalho::Geracao);
+  if (!nomeiaOQueExiste(con, periodo)) {
+    r.situacao = Situacao::SemPeriodo;
+    return r;
+  }
   bd::Transacao t(con);
   const int mensaisOrigem = contagem(t, "MENSAL", periodoOrigem);
   if (mensaisOrigem == 0) {

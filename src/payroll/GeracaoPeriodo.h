@@ -26,6 +26,7 @@ struct ResultadoGeracao {
     Gerada,
     SemOrigem,      // the source period has no month record
     DestinoExiste,  // the period already has a month record
+    SemPeriodo,     // the period has no PARAMETROS row, which every row written would name
   };
   Situacao situacao = Situacao::Gerada;
   int mensais = 0;      // month records written
@@ -49,7 +50,7 @@ QStringList ColunasZeradas(TipoGeracao tipo);
 std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& prazoTotal);
 
 // Generates `periodo` from `periodoOrigem`, holding the period while it
-// copies. Refusals (no source, period already generated) write nothing. Throws
+// copies. Refusals (no source, period already generated, no period's row) write nothing. Throws
 // regras::FolhaEmUso while a run holds the period, bd::ErroBanco when the copy fails; nothing
 // is written then.
 ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const Periodo& periodo,

@@ -521,7 +521,15 @@ void Conjunto::verificarNaturezas() const {
     return j >= 0 && (l.situacao == Situacao::Inserida || j >= l.originais.size() ||
                       !MesmoValorGuardado(l.valores[j], l.originais[j]));
   };
-  for (const entrada::ProblemaDaLinha& p : entrada::ProblemasDaLinha(*t, valor)) {
+  // A row named by several columns is asked as a code of one is (confereLinhaNomeada): not
+  // where the parent row gives them (checked there), nor where the register keeps them as
+  // typed.
+  const auto semLinhaNomeada = [&](const QString& c) {
+    return daLigacao(c) || d_.codigoSemLinha.contains(c, Qt::CaseInsensitive);
+  };
+  for (const entrada::ProblemaDaLinha& p : entrada::ProblemasDaLinha(*t, valor, existeLinha())) {
+    if (p.daReferencia && std::any_of(p.colunas.cbegin(), p.colunas.cend(), semLinhaNomeada))
+      continue;
     if (!p.soOrdem && !p.daFaixa && std::none_of(p.colunas.cbegin(), p.colunas.cend(), mudou))
       continue;
     throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[indice(p.coluna->nome)].nome,
@@ -579,6 +587,27 @@ std::function<bool(const QString&, const QString&, const QString&)> Conjunto::ex
           if (j != atual_ && linhas_[std::size_t(j)].valores[k].texto().trimmed() == valor)
             return true;
     return guardada(con_, tabela, coluna, valor);
+  };
+}
+
+std::function<bool(const QString&, const QStringList&, const QStringList&)> Conjunto::existeLinha()
+    const {
+  // A row of this level not yet applied counts, as it is stored with the one that names it.
+  return [this](const QString& tabela, const QStringList& colunas, const QStringList& valores) {
+    if (tabela.compare(d_.tabela, Qt::CaseInsensitive) == 0) {
+      QVector<int> k;
+      for (const QString& c : colunas)
+        k << indice(c);
+      if (!k.contains(-1))
+        for (int j = 0; j < quantidade(); ++j) {
+          if (j == atual_) continue;
+          bool igual = true;
+          for (qsizetype i = 0; i < k.size() && igual; ++i)
+            igual = linhas_[std::size_t(j)].valores[k[i]].texto().trimmed() == valores.value(i);
+          if (igual) return true;
+        }
+    }
+    return entrada::ExisteLinhaGuardada(con_)(tabela, colunas, valores);
   };
 }
 

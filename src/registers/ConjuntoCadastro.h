@@ -320,6 +320,9 @@ class Conjunto {
   // (entrada::Existe, spelled out: the checks' header stays out of every register's.)
   std::function<bool(const QString& tabela, const QString& coluna, const QString& valor)> existe()
       const;
+  // The same for a row named by several columns (entrada::ExisteLinha).
+  std::function<bool(const QString& tabela, const QStringList& colunas, const QStringList& valores)>
+  existeLinha() const;
   // The width a column is kept zero-filled in (the register's or its kind's); 0 for none.
   int larguraComZeros(const QString& coluna) const;
   // The current row's other columns by name, for a kind that depends on one (a check digit

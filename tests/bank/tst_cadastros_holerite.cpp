@@ -11,6 +11,7 @@
 #include "registers/RegistraCadastros.h"
 #include "registers/uFrm_Cadastro.h"
 #include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/ProcuraTeste.h"
@@ -76,6 +77,9 @@ class TstCadastrosHolerite : public QObject {
   void init() {
     modulo.emplace();
     Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
+    // The periods the batches name are stored ones: the session's, and May 2021.
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("03"), .ano = QStringLiteral("2020")});
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("05"), .ano = QStringLiteral("2021")});
   }
   void cleanup() { modulo.reset(); }
 
@@ -110,7 +114,8 @@ class TstCadastrosHolerite : public QObject {
   }
 
   // A new batch: type "001", the session's period, no transmission date; typed month, year
-  // and type code are padded with zeros.
+  // and type code are padded with zeros. A period that is not stored is refused naming the
+  // field and quoting it.
   void loteNovoEPreenchimento_data() {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("ano");
@@ -124,6 +129,13 @@ class TstCadastrosHolerite : public QObject {
         << "5"
         << "2021"
         << "2" << QStringList{"002", "05", "2021"} << QString();
+    QTest::newRow("período que não existe")
+        << "6"
+        << "2021"
+        << "2" << QStringList{"002", "06", "2021"}
+        << QStringLiteral(
+               "Atenção, campo Mês inválido: \"06/2021\" não está cadastrado em \"Parâmetros\". "
+               "Nenhum arquivo o aceitaria; corrija-o.");
     // The batch's month and year are a payroll period: "20" made "0020" is no year of one.
     QTest::newRow("ano 20") << "5"
                             << "20"

@@ -69,6 +69,8 @@ class TstConsignados : public QObject {
  private slots:
   void init() {
     banco.emplace();
+    // The period the sheets are booked into, which their entries name.
+    Insere(con(), PeriodoTeste{.mes = kPeriodo.mm(), .ano = kPeriodo.aaaa()});
     CadastraEventos(con(), credores(), {});
     // The employees the sheets name; 999 is never registered.
     for (const char* id :
@@ -220,6 +222,23 @@ class TstConsignados : public QObject {
       QVERIFY2(e.texto().startsWith(mensagem), qPrintable(e.texto()));
     }
     QCOMPARE(lancamentos(), antes);
+  }
+
+  // A sheet booked into a period that is not stored would leave entries naming none: it is
+  // refused naming the cells of the line's period, and nothing is written.
+  void periodoQueNaoExisteRecusaAPlanilha() {
+    con().executar(QStringLiteral("DELETE FROM PARAMETROS"));
+    try {
+      ImportaMensal(con(), planilhaDe(kCabecalho + linha("7", "001", "50,00")), kPeriodo,
+                    credores());
+      QFAIL("importada");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2, colunas B e C da planilha: "
+                                         "\"01/2020\" não está cadastrado em \"Parâmetros\".\n\n"
+                                         "Nada foi importado."));
+    }
+    QCOMPARE(lancamentos(), QStringList());
+    QCOMPARE(rejeitadasGuardadas(), QStringList());
   }
 
   // The borrower's CPF only shows in the rejected lines: a number cell that lost its zero in

@@ -476,6 +476,8 @@ class TstEntradasPorColuna : public QObject {
     for (const char* s : {"00000001", "00000007"})
       Insere(c, ServidorTeste{.id = QString::fromLatin1(s)});
     InsereCadastrosDasImportacoes(c);
+    // The session's period, which the rows the sheets book name.
+    Insere(c, PeriodoTeste{});
   }
   void cleanup() {
     banco.reset();

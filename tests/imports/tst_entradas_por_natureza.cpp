@@ -308,6 +308,8 @@ class TstEntradasPorNatureza : public QObject {
         QStringLiteral("UPDATE EVENTOS SET CONSIGNADO = 'S' WHERE IDEVENTO = '088'"));
     Insere(banco->conexao(), ServidorTeste{.id = QStringLiteral("00000007")});
     InsereCadastrosDasImportacoes(banco->conexao());
+    // The period the consignment sheets are booked into, which their entries name.
+    Insere(banco->conexao(), PeriodoTeste{});
   }
   void cleanup() {
     banco.reset();

@@ -628,9 +628,10 @@ class TstImportacoesAntigas : public QObject {
              QStringList{"12|PROFESSOR"});
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDLOCACAO, LOCACAO FROM LOCACOES")),
              QStringList{"3|ESCOLA"});
+    // The body's first period has no source period: none before it is in the database.
     QCOMPARE(coluna(con(), QStringLiteral("SELECT MES, ANO, SITUACAO, MES_INFORMACAO, "
                                           "ANO_INFORMACAO, D_SITUACAO FROM PARAMETROS")),
-             QStringList{"01|2018|ABERTA|12|2017|01/01/2018"});
+             QStringList{"01|2018|ABERTA|||01/01/2018"});
     QCOMPARE(conta(QStringLiteral("FUNCOES")), 0);
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO IN ('050', '777')")), 0);
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '100'")), 1);
@@ -779,10 +780,12 @@ class TstImportacoesAntigas : public QObject {
 
   // Lines of the old payroll detail: (payroll record, occurrence, type, debit, credit); the
   // payroll records 1 and 2 belong to employees 57 and 8.
-  // The employees of the current register: those of the old payroll records, unless told.
+  // The employees of the current register: those of the old payroll records, unless told; the
+  // period 10/2015, which the entries name, stored unless told.
   void outroSistema(const QList<std::tuple<int, int, const char*, int, int>>& linhas,
-                    bool comFolha = true,
-                    const QStringList& cadastrados = {"00000057", "00000008"}) {
+                    bool comFolha = true, const QStringList& cadastrados = {"00000057", "00000008"},
+                    bool comPeriodo = true) {
+    if (comPeriodo) Insere(con(), PeriodoTeste{.mes = "10", .ano = "2015"});
     for (const QString& id : cadastrados)
       Insere(con(), ServidorTeste{.id = id});
     BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoOutroSistema), [&](bd::Conexao& a) {
@@ -995,6 +998,25 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(chaves(g.destino[1]), (QStringList{"00000008|460", "00000057|461"}));
     QCOMPARE(chaves(g.destino[5]), chaves(g.destino[1]));
     QVERIFY(g.destino[5].colunas.contains(QStringLiteral("N_VALOR")));
+  }
+
+  // The period the entries go into is not stored: every entry would name none, and is left out
+  // naming it; nothing is added.
+  void migracaoSemOPeriodo() {
+    outroSistema({{1, 370, "P", 0, 15000}}, true, {"00000057"}, false);
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QVERIFY2(msg.ultimo().startsWith(
+                 nadaImportado(imp::kArquivoOutroSistema,
+                               QStringLiteral("Nenhum lançamento foi acrescentado à folha."))),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(QStringLiteral(
+                 "00000057 - evento 461, colunas MES e ANO: \"10/2015\" não está cadastrado em "
+                 "\"Parâmetros\"; a linha não foi importada")),
+             qPrintable(msg.ultimo()));
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO WHERE ANO = '2015'")), 0);
   }
 
   void migracaoQueNaoAcontece() {

@@ -86,6 +86,8 @@ class TstListasDosEventos : public QObject {
   void init() {
     banco.emplace();
     Insere(banco->conexao(), ServidorTeste{.id = QStringLiteral("00000001")});
+    // The period the monthly sheet is booked into.
+    Insere(banco->conexao(), PeriodoTeste{.mes = QStringLiteral("03")});
     Insere(banco->conexao(), BaseFixaTeste{.id = QStringLiteral("0001")});
     for (const char* sql :
          {"INSERT INTO EVENTOS_BASE VALUES ('998', '101')",

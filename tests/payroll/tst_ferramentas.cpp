@@ -61,8 +61,13 @@ class TstFerramentas : public QObject {
   int quantos(const QString& sql, const bd::Parametros& p = {}) {
     return int(con().valor(sql, p).inteiro());
   }
+  // An employee with his month record in the period of `mes` in 2020, which is stored: what a
+  // tool writes there names it.
   void servidor(const QString& id, const QString& nome, const QString& locacao,
                 const QString& mes = QStringLiteral("01")) {
+    if (quantos(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE MES = :M AND ANO = '2020'"),
+                {{QStringLiteral("M"), mes}}) == 0)
+      Insere(con(), PeriodoTeste{.mes = mes});
     Insere(con(), ServidorTeste{.id = id, .nome = nome});
     Insere(con(), MensalTeste{.servidor = id, .mes = mes, .locacao = locacao});
   }

@@ -1060,6 +1060,21 @@ class TstFrmAtualizarFolha : public QObject {
              R("7.00"));
   }
 
+  // The rows a generation writes name their period: into a period without its row (which the
+  // window reads as closed, and does not offer) nothing is written.
+  void geracaoSemOPeriodo() {
+    periodoDaSessao("03", "2021");
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QStringLiteral("02"), QStringLiteral("2021"),
+           QStringLiteral("N"));
+    const geracao::ResultadoGeracao r =
+        geracao::GeraPeriodo(con(), geracao::TipoGeracao::Mensal,
+                             ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2021")),
+                             ::Periodo::LeCampos(QStringLiteral("02"), QStringLiteral("2021")));
+    QCOMPARE(r.situacao, geracao::ResultadoGeracao::Situacao::SemPeriodo);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 0);
+  }
+
   // The menu's items and the tools' hand-off reach the window through the registry.
   void registroEAberturaAutomatica() {
     marco2021();

@@ -63,6 +63,8 @@ class TstFrmParametros : public QObject {
   }
 
   void novoPeriodo() {
+    // The period its information comes from, which it names.
+    periodo(QStringLiteral("02"), QStringLiteral("2021"));
     GravadorMensagens msgs;
     auto f = abre();
     Clica(f.get(), "Botao_Novo");
@@ -89,7 +91,7 @@ class TstFrmParametros : public QObject {
     Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(f->windowTitle(), QStringLiteral("Parâmetros"));
-    const auto l = con().primeira(QStringLiteral("SELECT * FROM PARAMETROS"));
+    const auto l = con().primeira(QStringLiteral("SELECT * FROM PARAMETROS WHERE MES = '03'"));
     QVERIFY(l);
     QCOMPARE((*l)["MES"].texto(), QStringLiteral("03"));
     QCOMPARE((*l)["ANO"].texto(), QStringLiteral("2021"));
@@ -112,7 +114,10 @@ class TstFrmParametros : public QObject {
     Escolhe(situacao, QStringLiteral("FECHADA"));
     Clica(f.get(), "Botao_Salvar");
     QCOMPARE(
-        con().valor(QStringLiteral("SELECT SITUACAO || '|' || ULTIMO FROM PARAMETROS")).texto(),
+        con()
+            .valor(QStringLiteral("SELECT SITUACAO || '|' || ULTIMO FROM PARAMETROS WHERE MES = "
+                                  "'03'"))
+            .texto(),
         QStringLiteral("FECHADA|") + kCarimbo);
   }
 
@@ -120,7 +125,8 @@ class TstFrmParametros : public QObject {
   // period, read as every period is: the key and the source period any payroll period, the
   // SEFIP competence a calendar month. A pair that is no period (a SEFIP month 14, a source
   // month 00, a year 0020, zeros as the key) is refused naming the field and quoting the
-  // period, and nothing is stored.
+  // period, and nothing is stored. The source period names a stored period, or itself; one
+  // that is not stored is refused naming the field and quoting the period.
   void preenchimento_data() {
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("digitado");
@@ -177,6 +183,22 @@ class TstFrmParametros : public QObject {
                                        << "13"
                                        << "C3"
                                        << "2019" << QString();
+    QTest::newRow("mês informação que não existe")
+        << "C2"
+        << "11"
+        << "MES_INFORMACAO"
+        << "11"
+        << "C3"
+        << "2031"
+        << QStringLiteral(
+               "Atenção, campo Mês Informação inválido: \"11/2031\" não está cadastrado em "
+               "\"Parâmetros\". Nenhum arquivo o aceitaria; corrija-o.");
+    QTest::newRow("a própria folha como informação") << "C2"
+                                                     << "13"
+                                                     << "MES_INFORMACAO"
+                                                     << "13"
+                                                     << "C3"
+                                                     << "2020" << QString();
     QTest::newRow("mês informação 00")
         << "C2"
         << "0"
@@ -232,6 +254,9 @@ class TstFrmParametros : public QObject {
     QFETCH(QString, par);
     QFETCH(QString, valorDoPar);
     QFETCH(QString, recusa);
+    // The periods the cases name as their source are stored (by no register: no stamp).
+    periodo(QStringLiteral("01"), QStringLiteral("2020"));
+    periodo(QStringLiteral("13"), QStringLiteral("2019"));
     GravadorMensagens msgs;
     auto f = abre();
     Clica(f.get(), "Botao_Novo");
@@ -244,11 +269,20 @@ class TstFrmParametros : public QObject {
     if (!recusa.isEmpty()) {
       QCOMPARE(msgs.textos(), QStringList{recusa});
       QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
-      QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).inteiro(), qint64(0));
+      QCOMPARE(con()
+                   .valor(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE DIGITADO IS NOT "
+                                         "NULL"))
+                   .inteiro(),
+               qint64(0));
       return;
     }
     QCOMPARE(msgs.textos(), QStringList());
-    QCOMPARE(con().valor(QStringLiteral("SELECT %1 FROM PARAMETROS").arg(coluna)).texto(), gravado);
+    QCOMPARE(
+        con()
+            .valor(
+                QStringLiteral("SELECT %1 FROM PARAMETROS WHERE DIGITADO IS NOT NULL").arg(coluna))
+            .texto(),
+        gravado);
   }
 
   void periodoRepetidoNaoMudaOGravado() {

@@ -1,6 +1,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/dados/Parametros.h"
@@ -78,20 +80,31 @@ std::unique_ptr<cad::Conjunto> conjuntoDe(bd::Conexao& con, const colunas::Tabel
   return c;
 }
 
-// Stores a row of `tabela` whose `coluna` is `valor` (and every column it must have filled,
-// each naming a row that is stored in turn), unless there is one.
 void garante(bd::Conexao& con, const QString& tabela, const QString& coluna,
-             const bd::Valor& valor) {
+             const bd::Valor& valor);
+
+// Stores a row of `tabela` whose columns `cols` hold `valores` (and every column it must have
+// filled, each naming a row that is stored in turn), unless there is one.
+void garante(bd::Conexao& con, const QString& tabela, const QStringList& cols,
+             const QVector<bd::Valor>& valores) {
   const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
-  if (con.primeira(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :V").arg(t.nome, coluna),
-                   {{QStringLiteral("V"), valor}}))
+  QStringList onde;
+  bd::Parametros busca;
+  for (qsizetype i = 0; i < cols.size(); ++i) {
+    onde << QStringLiteral("%1 = :V%2").arg(cols[i]).arg(i);
+    busca(QStringLiteral("V%1").arg(i), valores[i]);
+  }
+  if (con.primeira(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                       .arg(t.nome, onde.join(QStringLiteral(" AND "))),
+                   busca))
     return;
   QStringList nomes, marcas;
   bd::Parametros p;
   for (const colunas::Coluna& x : t.colunas) {
-    const bool essa = x.nomeMaiusculo() == coluna.toUpper();
+    const qsizetype dada = cols.indexOf(x.nomeMaiusculo());
+    const bool essa = dada >= 0;
     if (!gravavel(x) || (!essa && !x.naoNula && !t.chave.contains(x.nomeMaiusculo()))) continue;
-    const bd::Valor v = essa ? valor : comum(x);
+    const bd::Valor v = essa ? valores[dada] : comum(x);
     if (!essa && !x.nomeiaTabela.isEmpty() && x.nomeiaTabela != t.nome)
       garante(con, x.nomeiaTabela, x.nomeiaColuna, nomeado(x, v));
     nomes << x.nomeMaiusculo();
@@ -101,6 +114,37 @@ void garante(bd::Conexao& con, const QString& tabela, const QString& coluna,
   con.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(t.nome, nomes.join(u','), marcas.join(u',')),
                p);
+}
+
+void garante(bd::Conexao& con, const QString& tabela, const QString& coluna,
+             const bd::Valor& valor) {
+  garante(con, tabela, QStringList{coluna.toUpper()}, {valor});
+}
+
+// The row that the values `valores` of the columns of `r` name, as its register keeps it.
+QVector<bd::Valor> nomeada(const colunas::Referencia& r, const QVector<bd::Valor>& valores) {
+  QVector<bd::Valor> chave;
+  for (qsizetype i = 0; i < valores.size(); ++i)
+    chave << (valores[i].nulo() ? valores[i]
+                                : bd::Valor(r.chaveNomeada(int(i), valores[i].texto().trimmed())));
+  return chave;
+}
+
+// Stores every row that a row of `t` names by several columns, as `valor` gives their values,
+// but through `fora`'s reference and where a column is empty.
+void garanteCompostas(bd::Conexao& con, const colunas::Tabela& t,
+                      const std::function<bd::Valor(const QString&)>& valor,
+                      const colunas::Referencia* fora = nullptr) {
+  for (const colunas::Referencia* r : colunas::CompostasDe(t.nome)) {
+    if (r == fora) continue;
+    QVector<bd::Valor> valores;
+    for (const QString& c : r->colunas)
+      valores << valor(c);
+    if (std::any_of(valores.cbegin(), valores.cend(),
+                    [](const bd::Valor& v) { return v.nulo() || v.texto().trimmed().isEmpty(); }))
+      continue;
+    garante(con, r->nomeada, r->chave, nomeada(*r, valores));
+  }
 }
 
 // A valid period in every month and year pair of the row but `fora`'s, as the key of a period
@@ -125,6 +169,9 @@ void preenche(bd::Conexao& con, cad::Conjunto& c, const colunas::Tabela& t, cons
       garante(con, x.nomeiaTabela, x.nomeiaColuna, nomeado(x, c.valor(x.nomeMaiusculo())));
   }
   periodosValidos(c, t, fora);
+  garanteCompostas(con, t, [&](const QString& coluna) {
+    return coluna == fora ? bd::Valor() : c.valor(coluna);
+  });
 }
 
 // The same values as a row of the checked writer: the columns the row must have filled, each
@@ -151,6 +198,11 @@ entrada::Campos camposDe(bd::Conexao& con, const colunas::Tabela& t) {
       garante(con, x.nomeiaTabela, x.nomeiaColuna, nomeado(x, v));
     campos << entrada::Campo{x.nomeMaiusculo(), v};
   }
+  garanteCompostas(con, t, [&](const QString& coluna) {
+    for (const entrada::Campo& c : campos)
+      if (c.coluna == coluna) return c.valor;
+    return bd::Valor();
+  });
   return campos;
 }
 
@@ -171,7 +223,8 @@ QString recusaDoGravador(bd::Conexao& con, const QString& tabela, const entrada:
   QStringList r;
   for (const entrada::Problema& p : problemas.itens())
     if (p.gravidade == entrada::Gravidade::Recusa)
-      r << QString(p.onde).remove(QStringLiteral("coluna ")) + QStringLiteral(": ") + p.texto;
+      r << QString(p.onde).remove(QStringLiteral("colunas ")).remove(QStringLiteral("coluna ")) +
+               QStringLiteral(": ") + p.texto;
   if (l.recusada && r.isEmpty()) r << QStringLiteral("recusada");
   return r.join(u'\n');
 }
@@ -284,39 +337,89 @@ class TstSalvarConfere : public QObject {
   void init() { banco.emplace(); }
   void cleanup() { banco.reset(); }
 
+  // Every declared reference, of one column or of several (a period by its month and year, a
+  // class within its plan), through the register's Salvar and through the checked writer every
+  // import uses.
   void referenciaANada_data() {
-    QTest::addColumn<QString>("tabela");
-    QTest::addColumn<QString>("coluna");
-    int n = 0;
-    for (const colunas::Tabela& t : colunas::Tabelas())
-      for (const colunas::Coluna& c : t.colunas)
-        if (!c.nomeiaTabela.isEmpty()) {
-          QTest::addRow("%s.%s", qPrintable(t.nome), qPrintable(c.nomeMaiusculo()))
-              << t.nome << c.nomeMaiusculo();
-          ++n;
-        }
-    QVERIFY(n > 0);
+    QTest::addColumn<int>("referencia");  // in colunas::Referencias()
+    QTest::addColumn<bool>("gravador");
+    int compostas = 0;
+    for (int i = 0; i < colunas::Referencias().size(); ++i) {
+      const colunas::Referencia& r = colunas::Referencias()[i];
+      compostas += r.colunas.size() > 1;
+      for (const bool gravador : {false, true})
+        QTest::addRow("%s, %s", qPrintable(r.nome()), gravador ? "gravador" : "Salvar")
+            << i << gravador;
+    }
+    QVERIFY(compostas > 0);
   }
   void referenciaANada() {
-    QFETCH(QString, tabela);
-    QFETCH(QString, coluna);
-    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
-    const colunas::Coluna& c = *t.coluna(coluna);
-    auto conjunto = conjuntoDe(con(), t);
-    preenche(con(), *conjunto, t, coluna);
-    conjunto->definir(coluna, inexistente(con(), c));
-    const QString digitado = conjunto->texto(coluna).trimmed();
-    const QString falha = falhaDe(*conjunto);
+    QFETCH(int, referencia);
+    QFETCH(bool, gravador);
+    const colunas::Referencia& r = colunas::Referencias()[referencia];
+    const colunas::Tabela& t = *colunas::ProcuraTabela(r.tabela);
+    // A value of each column that, with the others, names no stored row: a month and its year
+    // a period, a code of the column's type.
+    QVector<bd::Valor> valores;
+    for (const QString& nome : r.colunas) {
+      const colunas::Coluna& c = *t.coluna(nome);
+      const bool ehMes = !c.anoDoPeriodo.isEmpty();
+      const bool ehAno = std::any_of(t.colunas.cbegin(), t.colunas.cend(), [&](const auto& x) {
+        return x.anoDoPeriodo.compare(nome, Qt::CaseInsensitive) == 0;
+      });
+      const QString periodo = ehMes ? QStringLiteral("11") : QStringLiteral("2031");
+      valores << (r.colunas.size() == 1 ? inexistente(con(), c)
+                  : !ehMes && !ehAno    ? bd::Valor(QString(std::min(c.tamanho, 4), u'9'))
+                  : c.tipo == colunas::Tipo::Inteiro ? bd::Valor(periodo.toLongLong())
+                                                     : bd::Valor(periodo));
+    }
+    // A column of several that names a row alone (a class's plan) names a stored one: the
+    // row they name together is the one missing.
+    if (r.colunas.size() > 1)
+      for (qsizetype i = 0; i < valores.size(); ++i)
+        if (const colunas::Coluna& c = *t.coluna(r.colunas[i]); !c.nomeiaTabela.isEmpty())
+          garante(con(), c.nomeiaTabela, c.nomeiaColuna, nomeado(c, valores[i]));
+    QString falha, onde;
+    std::unique_ptr<cad::Conjunto> conjunto;
+    entrada::Campos campos;
+    const auto naLinha = [&](const QString& coluna) -> bd::Valor {
+      if (conjunto) return conjunto->valor(coluna);
+      for (const entrada::Campo& c : campos)
+        if (c.coluna.compare(coluna, Qt::CaseInsensitive) == 0) return c.valor;
+      return {};
+    };
+    if (gravador) {
+      campos = camposDe(con(), t);
+      for (qsizetype i = 0; i < valores.size(); ++i)
+        defineCampo(campos, r.colunas[i], valores[i]);
+      falha = recusaDoGravador(con(), t.nome, campos);
+      onde = r.colunas.size() == 1
+                 ? r.colunas.first()
+                 : r.colunas.mid(0, r.colunas.size() - 1).join(QStringLiteral(", ")) +
+                       QStringLiteral(" e ") + r.colunas.last();
+    } else {
+      conjunto = conjuntoDe(con(), t);
+      preenche(con(), *conjunto, t, r.colunas.first());
+      for (qsizetype i = 0; i < valores.size(); ++i)
+        conjunto->definir(r.colunas[i], valores[i]);
+      falha = falhaDe(*conjunto);
+      onde = r.colunas.first();
+    }
     // A code kept as its source gave it (a consignment line not booked) is written as it is.
-    if (c.nomeiaComoVeio) {
+    if (r.comoVeio) {
       QCOMPARE(falha, QString());
       return;
     }
+    QStringList digitado;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+      digitado << (conjunto ? conjunto->texto(r.colunas[i]) : valores[i].texto()).trimmed();
     QCOMPARE(falha, QStringLiteral("%1: \"%2\" não está cadastrado em \"%3\"")
-                        .arg(coluna, digitado, entrada::NomeDoCadastro(c.nomeiaTabela)));
-    // The same row naming a row that exists is posted: it was the reference that was refused.
-    garante(con(), c.nomeiaTabela, c.nomeiaColuna, nomeado(c, conjunto->valor(coluna)));
-    QCOMPARE(falhaDe(*conjunto), QString());
+                        .arg(onde, digitado.join(u'/'), entrada::NomeDoCadastro(r.nomeada)));
+    // The same row naming a row that exists is written: it was the reference that was
+    // refused.
+    garante(con(), r.nomeada, r.chave, nomeada(r, valores));
+    garanteCompostas(con(), t, naLinha);
+    QCOMPARE(gravador ? recusaDoGravador(con(), t.nome, campos) : falhaDe(*conjunto), QString());
   }
 
   void caractereDeControle_data() {
@@ -448,16 +551,26 @@ class TstSalvarConfere : public QObject {
     const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
     const QString ano = t.coluna(mes)->anoDoPeriodo.toUpper();
     QString falha;
+    // A real period that a row names (a month record's, a payslip batch's) is a stored one.
+    const auto guardaOPeriodo = [&](const std::function<bd::Valor(const QString&)>& valor) {
+      if (culpada.isEmpty()) garanteCompostas(con(), t, valor);
+    };
     if (gravador) {
       entrada::Campos campos = camposDe(con(), t);
       defineCampo(campos, mes, valorMes);
       defineCampo(campos, ano, valorAno);
+      guardaOPeriodo([&](const QString& coluna) {
+        for (const entrada::Campo& c : campos)
+          if (c.coluna.compare(coluna, Qt::CaseInsensitive) == 0) return c.valor;
+        return bd::Valor();
+      });
       falha = recusaDoGravador(con(), tabela, campos);
     } else {
       auto conjunto = conjuntoDe(con(), t);
       preenche(con(), *conjunto, t, mes);
       conjunto->definir(mes, valorMes);
       conjunto->definir(ano, valorAno);
+      guardaOPeriodo([&](const QString& coluna) { return conjunto->valor(coluna); });
       falha = falhaDe(*conjunto);
     }
     if (culpada.isEmpty()) {

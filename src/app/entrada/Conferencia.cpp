@@ -246,6 +246,17 @@ QString NomeDoCadastro(const QString& tabela) {
   return t && !t->cadastro.isEmpty() ? t->cadastro : tabela.toUpper();
 }
 
+namespace {
+
+// How a value that names no row of `tabela` is refused, whether one column holds it or several
+// ("12/2017").
+QString naoCadastrado(const QString& valor, const QString& tabela) {
+  return QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
+      .arg(Trecho(valor), NomeDoCadastro(tabela));
+}
+
+}  // namespace
+
 bool NaoNomeia(const colunas::Coluna& c, const bd::Valor& valor) {
   // By its number, zero is no row's, whether or not the column may be empty.
   const bool zerosSaoNenhum = !c.naoNula || c.formaNomeada == colunas::Forma::Numero;
@@ -258,8 +269,7 @@ QString ProblemaDaReferencia(const colunas::Coluna& c, const bd::Valor& valor,
   const QString nomeado = valor.texto().trimmed();
   const QString chave = colunas::ChaveNomeada(c, nomeado);
   if (!chave.isEmpty() && existe(c.nomeiaTabela, c.nomeiaColuna, chave)) return {};
-  return QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
-      .arg(Trecho(nomeado), NomeDoCadastro(c.nomeiaTabela));
+  return naoCadastrado(nomeado, c.nomeiaTabela);
 }
 
 const QVector<ChaveDaPessoa>& RegistrosDePessoas() {
@@ -366,6 +376,55 @@ QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela,
     }
   }
   r += ProblemasDasFaixas(tabela, valor);
+  return r;
+}
+
+QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor,
+                                          const ExisteLinha& existe) {
+  QVector<ProblemaDaLinha> r = ProblemasDaLinha(tabela, valor);
+  QStringList recusadas;
+  for (const ProblemaDaLinha& p : r)
+    recusadas += p.colunas;
+  return r + ProblemasDasReferencias(tabela, valor, existe, recusadas);
+}
+
+QVector<ProblemaDaLinha> ProblemasDasReferencias(const colunas::Tabela& tabela,
+                                                 const ValorNaLinha& valor,
+                                                 const ExisteLinha& existe,
+                                                 const QStringList& recusadas) {
+  QVector<ProblemaDaLinha> r;
+  for (const colunas::Referencia* x : colunas::CompostasDe(tabela.nome)) {
+    const colunas::Referencia& ref = *x;
+    if (ref.comoVeio) continue;
+    QStringList valores, chave;
+    bool carrega = true, nomeia = false;
+    for (int i = 0; i < ref.colunas.size() && carrega; ++i) {
+      const colunas::Coluna* c = tabela.coluna(ref.colunas[i]);
+      const std::optional<bd::Valor> v = valor(ref.colunas[i]);
+      carrega = c && v && !recusadas.contains(ref.colunas[i], Qt::CaseInsensitive);
+      if (!carrega) break;
+      nomeia = nomeia || !NaoNomeia(*c, *v);
+      valores << (v->nulo() ? QString() : v->texto().trimmed());
+      chave << ref.chaveNomeada(i, valores.last());
+    }
+    if (!carrega || !nomeia) continue;
+    // A row that names itself (a period its own source) names a row once it is written.
+    if (ref.nomeada == tabela.nome) {
+      bool propria = true;
+      for (int i = 0; i < ref.chave.size() && propria; ++i) {
+        const std::optional<bd::Valor> k = valor(ref.chave[i]);
+        propria = k && !k->nulo() && k->texto().trimmed() == chave[i];
+      }
+      if (propria) continue;
+    }
+    if (!chave.contains(QString()) && existe(ref.nomeada, ref.chave, chave)) continue;
+    ProblemaDaLinha p;
+    p.coluna = tabela.coluna(ref.colunas.first());
+    p.colunas = ref.colunas;
+    p.texto = naoCadastrado(valores.join(u'/'), ref.nomeada);
+    p.daReferencia = true;
+    r << p;
+  }
   return r;
 }
 

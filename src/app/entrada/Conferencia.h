@@ -63,6 +63,11 @@ QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto);
 using Existe =
     std::function<bool(const QString& tabela, const QString& coluna, const QString& valor)>;
 
+// Whether the register row of `tabela` whose columns `colunas` (its key) hold `valores`, in
+// order, exists (for the path that asks: stored, or created by the same work).
+using ExisteLinha = std::function<bool(const QString& tabela, const QStringList& colunas,
+                                       const QStringList& valores)>;
+
 // How a problem names the register a value names ("Vínculos").
 QString NomeDoCadastro(const QString& tabela);
 
@@ -149,15 +154,36 @@ struct ProblemaDaLinha {
   // A table's bands: a register refuses them at every Salvar of the row, changed or not, the
   // whole version being on the clerk's screen.
   bool daFaixa = false;
+  // A row named by several columns together that does not exist (ProblemasDasReferencias).
+  bool daReferencia = false;
 };
 // The checks of a row that read several of its columns together, by their declaration: a date
 // declared before another that is not (ProblemaDaOrdem), a month and its year that make no
 // period (ProblemaDoPeriodo), and the bands of a table kept in bands (ProblemasDasFaixas).
 // `valor` gives the row's value of a column, none for a column the row does not carry (a
 // tool's update of a few columns): what columns say together is asked only of a row that
-// carries them all. Every path that writes a row asks this one.
+// carries them all. A stored row read again (a statutory version the payroll names) asks this
+// one; a row to be written asks the one below.
 using ValorNaLinha = std::function<std::optional<bd::Valor>(const QString& coluna)>;
 QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor);
+// The same, and the rows the row names by several columns together, by `existe`
+// (ProblemasDasReferencias): the whole check every path that writes a row makes.
+QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor,
+                                          const ExisteLinha& existe);
+
+// Why the row names, by a reference of several of its columns (colunas::Referencias: a period
+// by its month and year, a class within its plan), a row that does not exist, in the words a
+// code of one column is refused with, the columns' values quoted together, told on the first
+// of them: "\"12/2017\" não está cadastrado em \"Parâmetros\"". Unasked: a reference that keeps
+// the code as it came (`comoVeio`); one whose columns name nothing, each empty (NaoNomeia: a
+// payslip batch of no period, a period of no source); one whose columns the row does not all
+// carry, or of which another check of the row refuses a column (`recusadas`: a month that is
+// no month is told as such); and a row that names itself (a period that is its own source),
+// which exists once it is written.
+QVector<ProblemaDaLinha> ProblemasDasReferencias(const colunas::Tabela& tabela,
+                                                 const ValorNaLinha& valor,
+                                                 const ExisteLinha& existe,
+                                                 const QStringList& recusadas = {});
 
 // The bands of a row of a table kept in bands, as the statutory tables' readers take them: a
 // band is used when any of its figures is not 0 (an empty one is none, and none lies between

@@ -23,6 +23,21 @@ QString origemDe(const Campos& campos, const colunas::Coluna* coluna) {
   return {};
 }
 
+// "linha 5, colunas MES e ANO": the source's columns, where the fields say them.
+QString ondeDasColunas(const QString& onde, const colunas::Tabela& t, const QStringList& nomes,
+                       const Campos& campos) {
+  QStringList cs;
+  for (const QString& nome : nomes) {
+    const colunas::Coluna* c = t.coluna(nome);
+    const QString origem = c ? origemDe(campos, c) : QString();
+    cs << (origem.isEmpty() ? nome : origem);
+  }
+  const QString colunas = QStringLiteral("colunas ") +
+                          cs.mid(0, cs.size() - 1).join(QStringLiteral(", ")) +
+                          QStringLiteral(" e ") + cs.last();
+  return onde.isEmpty() ? colunas : onde + QStringLiteral(", ") + colunas;
+}
+
 }  // namespace
 
 Existe ExisteGuardado(bd::Conexao& conexao) {
@@ -34,6 +49,27 @@ Existe ExisteGuardado(bd::Conexao& conexao) {
         .primeira(
             QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :V").arg(c->tabela, c->nomeMaiusculo()),
             {{QStringLiteral("V"), valor}})
+        .has_value();
+  };
+}
+
+ExisteLinha ExisteLinhaGuardada(bd::Conexao& conexao) {
+  return [&conexao](const QString& tabela, const QStringList& colunas, const QStringList& valores) {
+    // Names from the declaration only: never a text from outside.
+    const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
+    if (!t) return false;
+    QStringList onde;
+    bd::Parametros p;
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+      const colunas::Coluna* c = t->coluna(colunas[i]);
+      if (!c) return false;
+      onde << QStringLiteral("%1 = :V%2").arg(c->nomeMaiusculo()).arg(i);
+      p(QStringLiteral("V%1").arg(i), valores.value(i));
+    }
+    return conexao
+        .primeira(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                      .arg(t->nome, onde.join(QStringLiteral(" AND "))),
+                  p)
         .has_value();
   };
 }
@@ -84,21 +120,32 @@ void Gravador::esvazia(const QString& tabela) {
 }
 
 QSet<QString>& Gravador::chaves(const QString& tabela, const QString& coluna) {
-  const QString nome = tabela.toUpper() + u'.' + coluna.toUpper();
+  return chaves(tabela, QStringList{coluna});
+}
+
+QSet<QString>& Gravador::chaves(const QString& tabela, const QStringList& colunas) {
+  const QString nome = tabela.toUpper() + u'.' + colunas.join(u'+').toUpper();
   const auto achado = chaves_.find(nome);
   if (achado != chaves_.end()) return *achado;
   QSet<QString>& r = chaves_[nome];
-  if (!esvaziadas_.contains(tabela.toUpper())) {
-    // Names from the declaration only: never a text from outside.
+  if (esvaziadas_.contains(tabela.toUpper())) return r;
+  // Names from the declaration only: never a text from outside.
+  QStringList lidas;
+  for (const QString& coluna : colunas) {
     const colunas::Coluna* c = colunas::Procura(tabela, coluna);
-    if (c) {
-      bd::Transacao t(conexao_);
-      for (const bd::Linha& l :
-           t.consultar(QStringLiteral("SELECT %1 FROM %2").arg(c->nomeMaiusculo(), c->tabela)))
-        r.insert(l[0].texto().trimmed());
-      t.confirmar();
-    }
+    if (!c) return r;
+    lidas << c->nomeMaiusculo();
   }
+  bd::Transacao t(conexao_);
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT %1 FROM %2")
+               .arg(lidas.join(QStringLiteral(", ")), colunas::ProcuraTabela(tabela)->nome))) {
+    QStringList valores;
+    for (int i = 0; i < lidas.size(); ++i)
+      valores << l[i].texto().trimmed();
+    r.insert(valores.join(QChar(0)));
+  }
+  t.confirmar();
   return r;
 }
 
@@ -151,6 +198,14 @@ bool Gravador::existe(const QString& tabela, const QString& coluna, const QStrin
   return chaves(tabela, coluna).contains(valor.trimmed());
 }
 
+bool Gravador::existe(const QString& tabela, const QStringList& colunas,
+                      const QStringList& valores) {
+  QStringList v;
+  for (const QString& x : valores)
+    v << x.trimmed();
+  return chaves(tabela, colunas).contains(v.join(QChar(0)));
+}
+
 void Gravador::cria(const QString& tabela, const QString& valor) {
   const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
   if (!t || t->chave.size() != 1) return;
@@ -198,18 +253,22 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
   // be empty.
   const auto naLinha = [&](const QString& coluna) -> std::optional<bd::Valor> {
     for (const auto& [c, v] : r.valores)
-      if (c->nomeMaiusculo() == coluna.toUpper()) return v;
+      if (c->nome.compare(coluna, Qt::CaseInsensitive) == 0) return v;
     return std::nullopt;
   };
-  for (const ProblemaDaLinha& p : ProblemasDaLinha(*t, naLinha)) {
+  const ExisteLinha existeLinha = [this](const QString& t, const QStringList& c,
+                                         const QStringList& v) { return this->existe(t, c, v); };
+  for (const ProblemaDaLinha& p : ProblemasDaLinha(*t, naLinha, existeLinha)) {
     if (politica_ == Politica::DeixaDeFora && p.soOrdem) {
       problemas_.aviso(onde, p.texto);
       continue;
     }
-    // A date out of order is the row's; a period is told on the column at fault.
+    // A date out of order is the row's; a period is told on the column at fault, a row named
+    // by several columns on them all.
     const QString lugar =
-        p.soOrdem
-            ? onde
+        p.soOrdem ? onde
+        : p.daReferencia
+            ? ondeDasColunas(onde, *t, p.colunas, campos)
             : ondeDoCampo(onde, Campo{p.coluna->nomeMaiusculo(), {}, origemDe(campos, p.coluna)});
     recusas << Problema{lugar, p.texto, Gravidade::Recusa};
     bool essencial = false;
@@ -235,6 +294,16 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     const bd::Valor chave = r.valor(t->chave.first());
     if (!chave.nulo()) cria(t->nome, chave.texto());
   }
+  // A row others name by several columns (a period a month record names) counts as created
+  // too: the month records of a period this import writes name it.
+  if (!r.recusada)
+    for (const colunas::Referencia* ref : colunas::CompostasA(t->nome)) {
+      QStringList valores;
+      for (const QString& c : ref->chave)
+        if (const bd::Valor v = r.valor(c); !v.nulo()) valores << v.texto().trimmed();
+      if (valores.size() == ref->chave.size())
+        chaves(t->nome, ref->chave).insert(valores.join(QChar(0)));
+    }
   if (const ChaveDaPessoa* p = PessoaDe(r.tabela); p && !r.recusada)
     if (const QString d = DigitosDoDocumento(r.valor(p->documento).texto()); !d.isEmpty())
       pessoas(*p)[d] << Pessoa{r.valor(p->chave).texto(), r.valor(p->nome).texto()};

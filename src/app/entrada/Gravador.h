@@ -80,6 +80,8 @@ QVector<Pessoa> QuemTemODocumento(bd::Conexao& conexao, const ChaveDaPessoa& p,
 // Whether a register row is stored, asked of the database each time (a window's few typed
 // codes; an import asks its Gravador, which reads each register once).
 Existe ExisteGuardado(bd::Conexao& conexao);
+// The same for a row named by several columns (a period by its month and year).
+ExisteLinha ExisteLinhaGuardada(bd::Conexao& conexao);
 
 class Gravador {
  public:
@@ -125,6 +127,9 @@ class Gravador {
 
   // Whether the row named by `valor` exists in `tabela`.`coluna`, or the import creates it.
   bool existe(const QString& tabela, const QString& coluna, const QString& valor);
+  // The same for a row named by several columns (a period by its month and year): stored, read
+  // once for the import unless it emptied the table, or one a row this import checked creates.
+  bool existe(const QString& tabela, const QStringList& colunas, const QStringList& valores);
   // Counts a row of `tabela` with the key `valor` as one this import creates.
   void cria(const QString& tabela, const QString& valor);
 
@@ -136,6 +141,8 @@ class Gravador {
 
  private:
   QSet<QString>& chaves(const QString& tabela, const QString& coluna);
+  // The same for several columns, each row's values joined by a NUL (no value holds one).
+  QSet<QString>& chaves(const QString& tabela, const QStringList& colunas);
   // The people of a register of people that hold a document (by its digits): stored, read once
   // for the whole import unless it emptied the register, and those this import creates.
   QHash<QString, QVector<Pessoa>>& pessoas(const ChaveDaPessoa& p);
@@ -147,7 +154,8 @@ class Gravador {
   Politica politica_;
   Problemas& problemas_;
   QSet<QString> esvaziadas_;
-  QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
+  // "TABELA.COLUNA" or "TABELA.COLUNA+OUTRA" -> the keys there and created
+  QHash<QString, QSet<QString>> chaves_;
   // The rows this writer inserted through insere(), by table and key: where each came from.
   // Each key is kept as its 64-bit hash and its place as an index into ondes_ (a line's
   // entries share one), so a sheet of millions of entries holds no string for each: a hash

@@ -360,7 +360,7 @@ QVector<Tabela> comTextos(QVector<Tabela> tabelas) {
 }
 
 // References of several columns, each holding the named table's column of the same name, or
-// the one of `chave` in its place.
+// the one of `chave` in its place; `comoVeio` as Coluna::nomeiaComoVeio.
 struct Composta {
   const char* tabela;
   std::initializer_list<const char*> colunas;
@@ -369,6 +369,7 @@ struct Composta {
   const char* onde;
   std::initializer_list<const char*> chave = {};
   Forma forma = Forma::Igual;
+  bool comoVeio = false;
 };
 const Composta kCompostas[] = {
     // A class's references go with it.
@@ -401,14 +402,17 @@ const Composta kCompostas[] = {
      "PARAMETROS",
      AoExcluir::Recusa,
      "tem o lote de holerites {IDLOTE}"},
-    // A consignment line not booked stays for the clerk to see in its period's listing.
+    // A consignment line not booked stays for the clerk to see in its period's listing. It
+    // keeps the period its sheet line gave (one rejected for naming another period than the
+    // payroll's); the lines of the payroll's period are kept only with entries booked in it.
     {"RUBRI_CONSIGNADOS",
      {"I_MES", "I_ANO"},
      "PARAMETROS",
      AoExcluir::Recusa,
      "tem consignado não importado do servidor {I_IDSERVIDOR}",
      {"MES", "ANO"},
-     Forma::Numero},
+     Forma::Numero,
+     true},
 };
 
 // Column order is each table's own order: the legacy imports copy some tables between
@@ -1192,9 +1196,9 @@ qint64 Coluna::maximo() const {
 }
 
 const Coluna* Tabela::coluna(const QString& n) const {
-  const QString procurada = n.toUpper();
+  // Compared in place: every row a path writes asks it for each of its values.
   for (const Coluna& c : colunas)
-    if (c.nomeMaiusculo() == procurada) return &c;
+    if (c.nome.compare(n, Qt::CaseInsensitive) == 0) return &c;
   return nullptr;
 }
 
@@ -1351,11 +1355,16 @@ const QVector<Referencia>& Referencias() {
       for (const Coluna& c : t.colunas)
         if (!c.nomeiaTabela.isEmpty())
           v << Referencia{t.nome,      {c.nomeMaiusculo()}, c.nomeiaTabela, {c.nomeiaColuna},
-                          c.aoExcluir, c.ondeNomeia,        c.formaNomeada};
+                          c.aoExcluir, c.ondeNomeia,        c.formaNomeada, c.nomeiaComoVeio};
     for (const Composta& c : kCompostas) {
-      Referencia x{
-          QString::fromLatin1(c.tabela), {},     QString::fromLatin1(c.nomeada), {}, c.aoExcluir,
-          QString::fromUtf8(c.onde),     c.forma};
+      Referencia x{QString::fromLatin1(c.tabela),
+                   {},
+                   QString::fromLatin1(c.nomeada),
+                   {},
+                   c.aoExcluir,
+                   QString::fromUtf8(c.onde),
+                   c.forma,
+                   c.comoVeio};
       for (const char* col : c.colunas)
         x.colunas << QString::fromLatin1(col);
       for (const char* col : c.chave)
@@ -1374,6 +1383,36 @@ QVector<const Referencia*> ReferenciasA(const QString& tabela) {
   for (const Referencia& x : Referencias())
     if (x.nomeada == t) r << &x;
   return r;
+}
+
+namespace {
+
+// The references of several columns, by the naming table (`deQuem`) or by the named one.
+const QVector<const Referencia*>& compostas(const QString& tabela, bool deQuem) {
+  using PorTabela = QHash<QString, QVector<const Referencia*>>;
+  static const std::pair<PorTabela, PorTabela> porTabela = [] {
+    std::pair<PorTabela, PorTabela> r;
+    for (const Referencia& x : Referencias())
+      if (x.colunas.size() > 1) {
+        r.first[x.tabela] << &x;
+        r.second[x.nomeada] << &x;
+      }
+    return r;
+  }();
+  static const QVector<const Referencia*> nenhuma;
+  const PorTabela& p = deQuem ? porTabela.first : porTabela.second;
+  const auto achada = p.constFind(tabela.trimmed().toUpper());
+  return achada == p.constEnd() ? nenhuma : *achada;
+}
+
+}  // namespace
+
+const QVector<const Referencia*>& CompostasDe(const QString& tabela) {
+  return compostas(tabela, true);
+}
+
+const QVector<const Referencia*>& CompostasA(const QString& tabela) {
+  return compostas(tabela, false);
 }
 
 QStringList ColunasEntreChaves(const QString& texto) {

@@ -244,6 +244,7 @@ struct Referencia {
   AoExcluir aoExcluir = AoExcluir::Recusa;
   QString onde;  // as Coluna::ondeNomeia
   Forma forma = Forma::Igual;
+  bool comoVeio = false;  // as Coluna::nomeiaComoVeio
   // "EVENTOS_BASE.IDEVENTO_BASE", "REFERENCIAS.IDPCCS+IDCLASSE".
   QString nome() const;
   // The value the naming column `i` holds to name the row whose key column `i` holds `chave`
@@ -264,6 +265,11 @@ struct Referencia {
 const QVector<Referencia>& Referencias();
 // The references to rows of `tabela`.
 QVector<const Referencia*> ReferenciasA(const QString& tabela);
+// The references of several columns that rows of `tabela` make (a month record's period), and
+// those made to rows of `tabela` (a period named by its month and year); each list is made
+// once, for the checks of every row written.
+const QVector<const Referencia*>& CompostasDe(const QString& tabela);
+const QVector<const Referencia*>& CompostasA(const QString& tabela);
 
 // The columns a text names in braces ("{IDEVENTO}"), in capitals, in their order.
 QStringList ColunasEntreChaves(const QString& texto);

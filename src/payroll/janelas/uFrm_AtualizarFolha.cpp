@@ -397,6 +397,10 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
     case Situacao::DestinoExiste:
       Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Atual já existe!"));
       return true;
+    case Situacao::SemPeriodo:
+      // A period without its row is a closed one here (the window opens it so).
+      Atencao(regras::MensagemFolhaFechada());
+      return true;
     case Situacao::Gerada:
       break;
   }

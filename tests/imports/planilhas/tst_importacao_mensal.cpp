@@ -82,6 +82,9 @@ class TstImportacaoMensal : public QObject {
     banco.emplace();
     for (const char* s : {"00000001", "00000002", "00000123"})
       Insere(con(), ServidorTeste{.id = QString::fromLatin1(s)});
+    // The periods the sheets are booked into, which their entries name.
+    for (const Periodo& p : {kPeriodo, Periodo::De(13, 2023)})
+      Insere(con(), PeriodoTeste{.mes = p.mm(), .ano = p.aaaa()});
   }
   void cleanup() { banco.reset(); }
 
@@ -338,7 +341,6 @@ class TstImportacaoMensal : public QObject {
     Insere(con(), PeriodoTeste{.mes = "03", .ano = "2020", .situacao = "FECHADA"});
     Insere(con(), PeriodoTeste{.mes = "13", .ano = "2019", .situacao = "FECHADA"});
     Insere(con(), PeriodoTeste{.mes = "01", .ano = "2021", .situacao = "FECHADA"});
-    Insere(con(), PeriodoTeste{.mes = "02", .ano = "2024"});
     Insere(con(), LancamentoTeste{.servidor = "00000009",
                                   .mes = "02",
                                   .ano = "2024",

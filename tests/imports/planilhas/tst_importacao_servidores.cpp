@@ -78,8 +78,10 @@ class TstImportacaoServidores : public QObject {
  private slots:
   void init() {
     banco.emplace();
-    // The bonds, schooling levels and banks the sheet's employees name.
+    // The bonds, schooling levels and banks the sheet's employees name, and the period their
+    // month records name.
     InsereCadastrosDasImportacoes(con());
+    Insere(con(), PeriodoTeste{.mes = kSessao.periodo.mm(), .ano = kSessao.periodo.aaaa()});
   }
   void cleanup() { banco.reset(); }
 

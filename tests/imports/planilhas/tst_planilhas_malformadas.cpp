@@ -421,6 +421,8 @@ class TstPlanilhasMalformadas : public QObject {
     const Caminho c = caminhos()[caminho];
     const Caso k = casos()[caso];
     BancoTeste banco;
+    // The period the sheets are booked into, which their rows name.
+    Insere(banco.conexao(), PeriodoTeste{});
     c.prepara(banco.conexao());
     const QStringList antes = conteudo(banco.conexao(), c.tabelas);
     QVector<QStringList> linhas = linhasBoas(c);

@@ -9,6 +9,7 @@
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
@@ -190,19 +191,35 @@ QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao
       .arg(prefixo, p.periodo.texto(Periodo::Forma::Junto), p.idEmpresa, nome);
 }
 
+namespace {
+
+// Who the files take: the employees active in the month (for a unit, those whose month
+// record's cost centre is of the unit). A paid employee left out is named at the end (one
+// without a unit is in no unit's files).
+const arquivos::SelecaoDeServidores& SelecaoDaExportacao(const ParametrosExportacao& p) {
+  static const arquivos::SelecaoDeServidores corpo({}, {}, {arquivos::Ativo()});
+  static const arquivos::SelecaoDeServidores unidade(
+      QStringLiteral(" LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO"), {},
+      {arquivos::Ativo(), arquivos::DaUnidade()});
+  return p.porUnidade ? unidade : corpo;
+}
+
+bd::Parametros ParametrosDaSelecao(const ParametrosExportacao& p) {
+  bd::Parametros r = p.periodo;
+  if (p.porUnidade) r(QStringLiteral("CODIGO_UA"), p.codigoUA)(QStringLiteral("CNPJ_UA"), p.cnpjUA);
+  return r;
+}
+
+}  // namespace
+
 LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p) {
   const bd::Parametros periodo(p.periodo);
   bd::Transacao t(conexao);
   LeituraExportacao r;
-  // The employees with an active month record in the period (in the unit's cost centres).
-  bd::Parametros pServidores = periodo;
-  QString centros;
-  if (p.porUnidade) {
-    centros = QStringLiteral(
-        " JOIN CENTROS CC ON CC.IDCENTRO = M.IDCENTRO AND CC.CODIGO_UA = :UA "
-        "AND CC.CNPJ_UA = :CNPJ");
-    pServidores(QStringLiteral("UA"), p.codigoUA)(QStringLiteral("CNPJ"), p.cnpjUA);
-  }
+  // The employees the files take.
+  const QString centros = p.porUnidade
+                              ? QStringLiteral(" LEFT JOIN CENTROS CC ON CC.IDCENTRO = M.IDCENTRO")
+                              : QString();
   r.servidores = t.consultar(
       QStringLiteral(
           "SELECT S.IDSERVIDOR, S.CPF, S.SERVIDOR, S.ENDERECO, S.NUMERO, S.COMPLEMENTO, S.BAIRRO, "
@@ -216,9 +233,12 @@ LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao&
           QStringLiteral(" LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
                          "LEFT JOIN LOCACOES L ON L.IDLOCACAO = M.IDLOCACAO "
                          "LEFT JOIN VINCULO V ON V.IDVINCULO = S.IDVINCULO "
-                         "WHERE M.MES = :MES AND M.ANO = :ANO AND M.SITUACAO = 'ATIVO' "
-                         "ORDER BY S.IDSERVIDOR"),
-      pServidores);
+                         "WHERE M.MES = :MES AND M.ANO = :ANO AND ") +
+          SelecaoDaExportacao(p).onde({{QStringLiteral("S"), QStringLiteral("S")},
+                                       {QStringLiteral("M"), QStringLiteral("M")},
+                                       {QStringLiteral("C"), QStringLiteral("CC")}}) +
+          QStringLiteral(" ORDER BY S.IDSERVIDOR"),
+      ParametrosDaSelecao(p));
   // The period's credits and debits, and the base-salary entries.
   r.lancamentos =
       t.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.TIPO, F.IDEVENTO, E.EVENTO, F.N_VALOR "
@@ -439,6 +459,8 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
   conjunto.confirma();
   r.servidoresExportados = int(servidores.size());
   r.problemas = conjunto.problemas();
+  bd::Transacao t(conexao);
+  SelecaoDaExportacao(p).nomeiaDeixados(t, {p.periodo}, ParametrosDaSelecao(p), r.problemas);
   return r;
 }
 

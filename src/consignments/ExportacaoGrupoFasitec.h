@@ -38,7 +38,8 @@ struct ParametrosExportacao {
 struct ArquivosExportados {
   QString empresas, servidores, fpdtm;  // full paths
   int servidoresExportados = 0;
-  // What the files were written with as the register stands, for the end message.
+  // What the files were written with as the register stands, and the employees paid in the
+  // period that they leave out, with the reason, for the end message.
   arquivos::ListaProblemas problemas;
 };
 

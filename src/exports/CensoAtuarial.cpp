@@ -6,6 +6,7 @@
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -71,7 +72,7 @@ constexpr const char* kSelecao =
     " LEFT JOIN CENTROS E ON E.IDCENTRO = B.IDCENTRO"
     " LEFT JOIN FINANCEIRO G ON G.IDSERVIDOR = A.IDSERVIDOR AND G.MES = B.MES"
     " AND G.ANO = B.ANO AND G.IDEVENTO = :EVENTO_RPPS"
-    " WHERE B.SITUACAOFUNCIONAL = :SITUACAO AND A.IDVINCULO = '1'";
+    " WHERE ";
 
 // The one of three things that belongs to the population.
 template <typename T>
@@ -92,10 +93,46 @@ QString Situacao(Populacao p) {
                       QStringLiteral("PENSIONISTA"));
 }
 
+// Who a file takes: of the chosen secretariat's employees (all of them for "TODA"), those of
+// bond "1" whose month record's functional situation is the file's population (:SITUACAO).
+// Named at the end, paid in the month and left out: one of bond "1" whose situation is none of
+// the three populations (he is in no file), and one of another bond who contributed to the RPPS
+// in the month (the regime covers him).
+arquivos::SelecaoDeServidores SelecaoDoCenso(const Escolhas& e) {
+  QStringList universo;
+  if (e.secretaria != QLatin1String("TODA"))
+    universo << QStringLiteral("{L}.IDSECRETARIA = :SECRE");
+  return arquivos::SelecaoDeServidores(
+      QStringLiteral(" LEFT JOIN LOCACOES {L} ON {L}.IDLOCACAO = {M}.IDLOCACAO"), universo,
+      {{QStringLiteral("{M}.SITUACAOFUNCIONAL = :SITUACAO"),
+        {QStringLiteral("{M}.SITUACAOFUNCIONAL")},
+        [](const QVector<bd::Valor>& v) {
+          const QString s = v.value(0).nulo() ? QString() : v.value(0).texto().trimmed();
+          return s.isEmpty() ? QStringLiteral("sem situação funcional")
+                             : QStringLiteral("situação funcional ") + s;
+        },
+        true,
+        QStringLiteral("COALESCE({M}.SITUACAOFUNCIONAL, '') NOT IN ('TRABALHANDO', 'APOSENTADO', "
+                       "'PENSIONISTA')")},
+       {QStringLiteral("{S}.IDVINCULO = '1'"),
+        {QStringLiteral("{S}.IDVINCULO")},
+        [](const QVector<bd::Valor>& v) {
+          const QString vinculo = v.value(0).nulo() ? QString() : v.value(0).texto().trimmed();
+          return (vinculo.isEmpty() ? QStringLiteral("sem vínculo")
+                                    : QStringLiteral("vínculo ") + vinculo) +
+                 QStringLiteral(" com contribuição ao RPPS no mês: o censo leva só o vínculo 1");
+        },
+        false,
+        QStringLiteral("EXISTS (SELECT 1 FROM FINANCEIRO X WHERE X.IDSERVIDOR = {M}.IDSERVIDOR "
+                       "AND X.MES = {M}.MES AND X.ANO = {M}.ANO AND X.IDEVENTO = :EVENTO_RPPS)")}},
+      QStringLiteral("Servidores pagos no mês que não estão no arquivo:"));
+}
+
 QString Selecao(const Escolhas& e) {
-  QString s = QString::fromLatin1(kSelecao);
-  if (e.secretaria != QLatin1String("TODA")) s += QStringLiteral(" AND D.IDSECRETARIA = :SECRE");
-  return s;
+  return QString::fromLatin1(kSelecao) +
+         SelecaoDoCenso(e).onde({{QStringLiteral("S"), QStringLiteral("A")},
+                                 {QStringLiteral("M"), QStringLiteral("B")},
+                                 {QStringLiteral("L"), QStringLiteral("D")}});
 }
 
 bd::Parametros Parametros(Populacao p, const Escolhas& e, const Sessao& s) {
@@ -564,7 +601,10 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
     if (passo) passo();
   }
   destino.confirma();
-  if (problemas) *problemas = destino.problemas();
+  if (problemas) {
+    *problemas = destino.problemas();
+    SelecaoDoCenso(e).nomeiaDeixados(t, {s.periodo}, Parametros(p, e, s), *problemas);
+  }
   return pessoas;
 }
 

@@ -77,7 +77,8 @@ QStringList Secretarias(bd::Conexao& con);
 // CPFs are written in the register's mask. The file is written as the register stands;
 // `problemas`, when given, receives what its lines found wrong (a CPF, the pension founder's
 // included, missing or invalid, a PIS invalid, one CPF under two names, impossible dates of a
-// bond, the organ's CNPJ), for the end message.
+// bond, the organ's CNPJ) and the employees paid in the month that the census leaves out (of
+// bond "1" in no population, of another bond with an RPPS contribution), for the end message.
 int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
          const Sessao& sessao, Orgao orgao, const Passo& passo = {},
          arquivos::ListaProblemas* problemas = nullptr);

@@ -6,6 +6,7 @@
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -101,11 +102,25 @@ constexpr const char* kSelecao =
     " LEFT JOIN LOCACOES L ON L.IDLOCACAO = D.IDLOCACAO"
     " LEFT JOIN CARGOS C ON C.IDCARGO = D.IDCARGO"
     " LEFT JOIN CENTROS H ON H.IDCENTRO = D.IDCENTRO";
-constexpr const char* kCondicao =
-    " WHERE D.SITUACAO = 'ATIVO' AND A.HOLERITE = 'S'"
-    " AND H.CODIGO_UA = :CODIGOUA AND H.CNPJ_UA = :CNPJ";
-constexpr const char* kCondicaoCentros =
-    " AND D.IDCENTRO IN (:CENTRO1, :CENTRO2, :CENTRO3, :CENTRO4, :CENTRO5, :CENTRO6, :CENTRO7)";
+// Who a script takes: the employees active in the month, marked for the online payslip, whose
+// month record's cost centre is of the unit (the cost-centre script: of the chosen centres). A
+// paid employee left out is named at the end (one without a unit is in no unit's script).
+const arquivos::SelecaoDeServidores& SelecaoDe(Modelo modelo) {
+  static const QString juncoes =
+      QStringLiteral(" LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO");
+  static const QVector<arquivos::Condicao> condicoes{
+      arquivos::Ativo(),
+      arquivos::Marcado(QStringLiteral("HOLERITE"), QStringLiteral("para o Holerite ON-Line")),
+      arquivos::DaUnidade()};
+  static const arquivos::SelecaoDeServidores unidade(juncoes, {}, condicoes);
+  static const arquivos::SelecaoDeServidores centros(
+      juncoes,
+      {QStringLiteral("{M}.IDCENTRO IN (:CENTRO1, :CENTRO2, :CENTRO3, :CENTRO4, :CENTRO5, "
+                      ":CENTRO6, :CENTRO7)")},
+      condicoes,
+      QStringLiteral("Servidores dos centros de custo pagos no período que não estão no arquivo:"));
+  return modelo == Modelo::Centros ? centros : unidade;
+}
 // The payslip lines: entries of the month with an amount above zero.
 constexpr const char* kLinhas =
     " JOIN FINANCEIRO F ON F.IDSERVIDOR = A.IDSERVIDOR AND F.MES = D.MES AND F.ANO = D.ANO"
@@ -116,9 +131,10 @@ constexpr const char* kTemLinha =
     " AND G.MES = D.MES AND G.ANO = D.ANO AND G.N_VALOR > 0)";
 
 QString Condicao(const Pedido& p) {
-  QString c = QString::fromLatin1(kCondicao);
-  if (p.modelo == Modelo::Centros) c += QString::fromLatin1(kCondicaoCentros);
-  return c;
+  return QStringLiteral(" WHERE ") +
+         SelecaoDe(p.modelo).onde({{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("D")},
+                                   {QStringLiteral("C"), QStringLiteral("H")}});
 }
 
 QString Ordem(const Pedido& p) {
@@ -127,8 +143,8 @@ QString Ordem(const Pedido& p) {
 }
 
 bd::Parametros Parametros(const Pedido& p) {
-  bd::Parametros par = bd::Parametros(p.periodo)(QStringLiteral("CODIGOUA"), p.unidade.codigo)(
-      QStringLiteral("CNPJ"), p.unidade.cnpj);
+  bd::Parametros par = bd::Parametros(p.periodo)(QStringLiteral("CODIGO_UA"), p.unidade.codigo)(
+      QStringLiteral("CNPJ_UA"), p.unidade.cnpj);
   if (p.modelo == Modelo::Centros)
     for (int i = 0; i < 7; ++i)
       par(QStringLiteral("CENTRO%1").arg(i + 1),
@@ -477,7 +493,10 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   fechaFuncionario();
   escritor.termina();
   destino.confirma();
-  if (problemas) *problemas = destino.problemas();
+  if (problemas) {
+    *problemas = destino.problemas();
+    SelecaoDe(p.modelo).nomeiaDeixados(t, {p.periodo}, Parametros(p), *problemas);
+  }
   return funcionarios;
 }
 

@@ -1,6 +1,7 @@
 #include "exports/ScriptsTransparencia.h"
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
@@ -12,8 +13,16 @@ namespace {
 const QString kTabela = QStringLiteral("SALARIOS_SUBSIDIOS");
 constexpr int kLarguraColuna = 31;
 
-// The month's active employees marked for transparency, by name. The assignment is the
-// month record's.
+// Who the scripts take: the month's active employees marked for transparency.
+const arquivos::SelecaoDeServidores& SelecaoScripts() {
+  static const arquivos::SelecaoDeServidores s(
+      {}, {},
+      {arquivos::Ativo(),
+       arquivos::Marcado(QStringLiteral("TRANSPARENCIA"), QStringLiteral("para a Transparência"))});
+  return s;
+}
+
+// The month's employees the scripts take, by name. The assignment is the month record's.
 QString Consulta(Modelo modelo) {
   const bool secretaria = modelo == Modelo::SecretariaI;
   return QStringLiteral(
@@ -24,13 +33,14 @@ QString Consulta(Modelo modelo) {
              " LEFT JOIN LOCACOES E ON E.IDLOCACAO = D.IDLOCACAO"
              " LEFT JOIN CARGOS F ON F.IDCARGO = D.IDCARGO"
              " LEFT JOIN FUNCOES G ON G.IDFUNCAO = D.IDFUNCAO"
-             "%2"
-             " WHERE D.SITUACAO = 'ATIVO' AND A.TRANSPARENCIA = 'S'"
-             " ORDER BY A.SERVIDOR, A.IDSERVIDOR")
-      .arg(secretaria ? QStringLiteral("I.SECRETARIA") : QStringLiteral("E.LOCACAO"),
-           secretaria
-               ? QStringLiteral(" LEFT JOIN SECRETARIAS I ON I.IDSECRETARIA = E.IDSECRETARIA")
-               : QString());
+             "%2 WHERE ")
+             .arg(secretaria ? QStringLiteral("I.SECRETARIA") : QStringLiteral("E.LOCACAO"),
+                  secretaria ? QStringLiteral(
+                                   " LEFT JOIN SECRETARIAS I ON I.IDSECRETARIA = E.IDSECRETARIA")
+                             : QString()) +
+         SelecaoScripts().onde({{QStringLiteral("S"), QStringLiteral("A")},
+                                {QStringLiteral("M"), QStringLiteral("D")}}) +
+         QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
 }
 
 enum Coluna {
@@ -175,7 +185,11 @@ int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Peri
     if (progresso.passo) progresso.passo();
   }
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    bd::Transacao t(con);
+    SelecaoScripts().nomeiaDeixados(t, {periodo}, {}, *problemas);
+  }
   return int(linhas.size());
 }
 

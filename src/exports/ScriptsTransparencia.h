@@ -53,8 +53,9 @@ struct ProgressoScript {
 // Writes the script of `periodo` (a month "01" to "12") into `pasta`. Answers the
 // rows written, or -1 when the confirmation was refused (nothing written). The CPF is written
 // whole in the register's mask. The script is written as the register stands; `problemas`,
-// when given, receives what its rows found wrong (a CPF missing or invalid, a name missing),
-// for the end message.
+// when given, receives what its rows found wrong (a CPF missing or invalid, a name missing)
+// and the employees paid in the month that it leaves out, with the reason, for the end
+// message.
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Periodo& periodo,
                const ProgressoScript& progresso = {},
                arquivos::ListaProblemas* problemas = nullptr);

@@ -1,6 +1,7 @@
 #include "exports/Siope.h"
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Leituras.h"
@@ -21,9 +22,32 @@ const QString kTitulo =
 // Fifteen empty fields close every title line.
 const QString kFimTitulo = QString(15, QLatin1Char(';'));
 
-// One month's professionals: the month record active, the month's career plan marked for
-// SIOPE and the month's cost centre with a FUNDEB share of 40 or 60. The base salary is the
-// entry of the lowest event code among the events marked for SIOPE.
+// Who the file takes: of the employees whose month record's cost centre has a FUNDEB share of
+// 40 or 60 (the fund pays them), those active in the month whose month's career plan is marked
+// for SIOPE. A paid employee of such a centre left out is named at the end.
+const arquivos::SelecaoDeServidores& SelecaoSiope() {
+  static const arquivos::SelecaoDeServidores s(
+      QStringLiteral(" LEFT JOIN PCCS {P} ON {P}.IDPCCS = {M}.IDPCCS"
+                     " LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO"),
+      {QStringLiteral("{C}.SIOPE IN ('40', '60')")},
+      {arquivos::Ativo(),
+       {QStringLiteral("{P}.SIOPE = 'S'"),
+        {QStringLiteral("{M}.IDPCCS"), QStringLiteral("{P}.SIOPE")},
+        [](const QVector<bd::Valor>& v) {
+          const QString pccs = v.value(0).nulo() ? QString() : v.value(0).texto().trimmed();
+          const QString marca = v.value(1).nulo() ? QString() : v.value(1).texto().trimmed();
+          if (pccs.isEmpty()) return QStringLiteral("sem PCCS");
+          return marca.isEmpty()
+                     ? QStringLiteral("PCCS %1 não marcado para o SIOPE").arg(pccs)
+                     : QStringLiteral("PCCS %1 marcado %2 para o SIOPE").arg(pccs, marca);
+        }}},
+      QStringLiteral("Servidores de centros de custo do FUNDEB pagos no bimestre que não estão "
+                     "no arquivo:"));
+  return s;
+}
+
+// One month's professionals. The base salary is the entry of the lowest event code among the
+// events marked for SIOPE.
 QString Selecao(const char* mes) {
   return QStringLiteral(
              "SELECT B.MES, A.CPF, A.SERVIDOR, COALESCE(A.SIOPE_CODIGOLOCAL, '99999999'),"
@@ -42,9 +66,12 @@ QString Selecao(const char* mes) {
              " LEFT JOIN PCCS E ON E.IDPCCS = B.IDPCCS"
              " LEFT JOIN CATEGORIATIPO F ON F.I_TIPO = E.I_TIPOCATEGORIA"
              " LEFT JOIN CATEGORIACODIGO G ON G.I_CODIGO = E.I_CODIGOCATEGORIA"
-             " LEFT JOIN CENTROS H ON H.IDCENTRO = B.IDCENTRO"
-             " WHERE B.SITUACAO = 'ATIVO' AND E.SIOPE = 'S' AND H.SIOPE IN ('40', '60')")
-      .arg(QString::fromLatin1(mes));
+             " LEFT JOIN CENTROS H ON H.IDCENTRO = B.IDCENTRO WHERE ")
+             .arg(QString::fromLatin1(mes)) +
+         SelecaoSiope().onde({{QStringLiteral("S"), QStringLiteral("A")},
+                              {QStringLiteral("M"), QStringLiteral("B")},
+                              {QStringLiteral("P"), QStringLiteral("E")},
+                              {QStringLiteral("C"), QStringLiteral("H")}});
 }
 
 // The first month's rows before the second's; within a month by name, then registration.
@@ -231,7 +258,13 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
   }
   if (!segundoTitulado) arquivo.linha(TituloMes(meses.segundo));
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    bd::Transacao t(con);
+    SelecaoSiope().nomeiaDeixados(
+        t, {Periodo::LeCampos(meses.primeiro, ano), Periodo::LeCampos(meses.segundo, ano)}, {},
+        *problemas);
+  }
   return numero;
 }
 

@@ -1,9 +1,11 @@
 #include "exports/Transparencia.h"
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace transparencia {
@@ -14,37 +16,77 @@ using arquivos::campo;
 using arquivos::Natureza;
 using arquivos::Saida;
 
-// The month's active employees with a positive net pay; the transparency flag plays no part.
-constexpr const char* kMensal =
-    "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR), A.CPF, B.IDCARGO, C.CARGO, B.N_LIQUIDO"
-    " FROM SERVIDORES A"
-    " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
-    " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
-    " WHERE B.SITUACAO = 'ATIVO' AND B.N_LIQUIDO > 0"
-    " ORDER BY 2, 1";
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("B")}};
 
-// Each monthly payroll 01 to 12 of the year, month by month: the employees active in it and
+// Who the monthly file takes: the month's active employees with a positive net pay; the
+// transparency flag plays no part.
+const arquivos::SelecaoDeServidores& SelecaoMensal() {
+  static const arquivos::SelecaoDeServidores s(
+      {}, {},
+      {arquivos::Ativo(),
+       {QStringLiteral("{M}.N_LIQUIDO > 0"),
+        {QStringLiteral("{M}.N_LIQUIDO")},
+        [](const QVector<bd::Valor>& v) {
+          return v.value(0).nulo() ? QStringLiteral("sem líquido")
+                                   : QStringLiteral("líquido ") +
+                                         FormataNumero(kMascaraDinheiro, v.value(0).dinheiro());
+        }}});
+  return s;
+}
+
+// Who the yearly file takes, in each monthly payroll 01 to 12: the employees active in it and
 // marked for transparency.
-constexpr const char* kAnual =
-    "SELECT A.SERVIDOR, A.CPF, D.CARGO, I.LOCACAO, B.N_BRUTO, B.N_DESCONTOS, B.N_LIQUIDO,"
-    " A.IDVINCULO, B.ANO, B.MES, A.IDSERVIDOR"
-    " FROM SERVIDORES A"
-    " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.ANO = :ANO"
-    " LEFT JOIN CARGOS D ON D.IDCARGO = B.IDCARGO"
-    " LEFT JOIN LOCACOES I ON I.IDLOCACAO = B.IDLOCACAO"
-    " WHERE B.MES IN ('01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '11', '12')"
-    " AND B.SITUACAO = 'ATIVO' AND A.TRANSPARENCIA = 'S'"
-    " ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR";
+const arquivos::SelecaoDeServidores& SelecaoAnual() {
+  static const arquivos::SelecaoDeServidores s(
+      {}, {},
+      {arquivos::Ativo(),
+       arquivos::Marcado(QStringLiteral("TRANSPARENCIA"), QStringLiteral("para a Transparência"))},
+      QStringLiteral("Servidores pagos no ano que não estão no arquivo:"));
+  return s;
+}
+
+QString Mensal() {
+  return QStringLiteral(
+             "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR), A.CPF, B.IDCARGO, C.CARGO, B.N_LIQUIDO"
+             " FROM SERVIDORES A"
+             " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
+             " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO WHERE ") +
+         SelecaoMensal().onde(kApelidos) + QStringLiteral(" ORDER BY 2, 1");
+}
+
+// Each monthly payroll 01 to 12 of the year, month by month.
+QString Anual() {
+  return QStringLiteral(
+             "SELECT A.SERVIDOR, A.CPF, D.CARGO, I.LOCACAO, B.N_BRUTO, B.N_DESCONTOS, B.N_LIQUIDO,"
+             " A.IDVINCULO, B.ANO, B.MES, A.IDSERVIDOR"
+             " FROM SERVIDORES A"
+             " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.ANO = :ANO"
+             " LEFT JOIN CARGOS D ON D.IDCARGO = B.IDCARGO"
+             " LEFT JOIN LOCACOES I ON I.IDLOCACAO = B.IDLOCACAO"
+             " WHERE B.MES IN ('01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '11', "
+             "'12') AND ") +
+         SelecaoAnual().onde(kApelidos) +
+         QStringLiteral(" ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR");
+}
+
+// The monthly payrolls of the year.
+QVector<Periodo> MesesDoAno(const QString& ano) {
+  QVector<Periodo> r;
+  for (int m = 1; m <= 12; ++m)
+    r << Periodo::LeCampos(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), ano);
+  return r;
+}
 
 bd::Linhas LeLinhasMensal(bd::Conexao& con, const Periodo& periodo) {
   if (!periodo.mensal()) return {};
   bd::Transacao t(con);
-  return t.consultar(QString::fromLatin1(kMensal), periodo);
+  return t.consultar(Mensal(), periodo);
 }
 
 bd::Linhas LeLinhasAnual(bd::Conexao& con, const QString& ano) {
   bd::Transacao t(con);
-  return t.consultar(QString::fromLatin1(kAnual), {{QStringLiteral("ANO"), ano}});
+  return t.consultar(Anual(), {{QStringLiteral("ANO"), ano}});
 }
 
 Dinheiro ouZero(const bd::Valor& v) {
@@ -150,7 +192,11 @@ int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
     if (progresso.passo) progresso.passo();
   }
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    bd::Transacao t(con);
+    SelecaoMensal().nomeiaDeixados(t, {periodo}, {}, *problemas);
+  }
   return int(linhas.size());
 }
 
@@ -175,7 +221,11 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
     if (progresso.passo) progresso.passo();
   }
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    bd::Transacao t(con);
+    SelecaoAnual().nomeiaDeixados(t, MesesDoAno(ano), {}, *problemas);
+  }
   return int(linhas.size());
 }
 

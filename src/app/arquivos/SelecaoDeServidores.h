@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <utility>
+
+#include "app/arquivos/Problemas.h"
+#include "app/dados/Parametros.h"
+#include "app/dados/Periodo.h"
+#include "app/dados/Valor.h"
+
+namespace bd {
+class Transacao;
+}
+
+// Which employees a file of persons takes from the month records of its periods, declared
+// once per file: the file's own queries take their conditions from the declaration, and at the
+// end of a run the declaration names, in one query, every employee paid in those periods (a
+// month record with a gross above zero) that a condition left out, with the reason, as the
+// RAIS names the bonds it leaves out. Nobody paid leaves a file in silence.
+//
+// Conditions are SQL written with their tables' places in braces: {S} the employee
+// (SERVIDORES), {M} his month record (MENSAL), and the tables the declaration joins to them
+// under places of its own ({C} the cost centre, ...). Each statement says which alias takes
+// each place.
+namespace arquivos {
+
+// Place -> alias of one statement: {{"S", "A"}, {"M", "B"}, {"C", "D"}}.
+using Apelidos = QList<std::pair<QString, QString>>;
+
+// `sql` with each place in braces replaced by its alias. A place the statement has no alias
+// for is a fault of the code (ErroFolha naming it).
+QString ComApelidos(QString sql, const Apelidos& apelidos);
+
+// One condition of a file's selection, and why a month record that does not meet it is left
+// out.
+struct Condicao {
+  QString sql;          // true for a month record the file takes
+  QStringList valores;  // the SQL of the values the reason quotes
+  std::function<QString(const QVector<bd::Valor>&)> motivo;
+  // The reason is the month record's (its period is named after it), not the register's.
+  bool doMes = true;
+  // When given: a month record that fails the condition is named only where this holds; one
+  // it does not hold for belongs to another file of the kind (another unit's, another
+  // population's) and is not named by this one.
+  QString alcance = {};
+};
+
+// The month record's situation is "ATIVO": "situação DEMITIDO", "sem situação".
+Condicao Ativo();
+// The register's flag `coluna` is "S": "marcado N para o SICAP", "não marcado para o SICAP"
+// (`para`: "para o SICAP").
+Condicao Marcado(const QString& coluna, const QString& para);
+// The month record's cost centre {C} is of the autonomous unit :CODIGO_UA / :CNPJ_UA. Only a
+// month record without a unit is named ("sem centro de custo", "centro de custo 0003 sem
+// unidade autônoma"): another unit's employees are that unit's file's.
+Condicao DaUnidade();
+
+class SelecaoDeServidores {
+ public:
+  // `juncoes`: the tables the conditions name beyond {S} and {M}, joined to them
+  // (" LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO"). `universo`: what chooses the
+  // persons the file is about at all (a cost centre the clerk picked), never named.
+  // `titulo`: the heading of those left out in the end message.
+  SelecaoDeServidores(
+      QString juncoes, QStringList universo, QVector<Condicao> condicoes,
+      QString titulo = QStringLiteral("Servidores pagos no período que não estão no arquivo:"));
+
+  // The file's conditions, joined by AND, with the aliases of its statement: what its WHERE
+  // takes.
+  QString onde(const Apelidos& apelidos) const;
+
+  // Into `lista`, each employee paid in `periodos` whom a condition left out, once, with every
+  // reason (a month record's with its periods: "situação DEMITIDO na folha 03/2020"), in
+  // registration order. `parametros`: the values the file's conditions bind (those the check
+  // does not use are left out). One query, read row by row. Throws ErroFolha.
+  void nomeiaDeixados(bd::Transacao& t, const QVector<Periodo>& periodos,
+                      const bd::Parametros& parametros, ListaProblemas& lista) const;
+
+ private:
+  QString juncoes_;
+  QStringList universo_;
+  QVector<Condicao> condicoes_;
+  QString titulo_;
+};
+
+// " na folha 03/2020", " nas folhas 03/2020 e 04/2020".
+QString NasFolhas(const QStringList& folhas);
+
+}  // namespace arquivos

@@ -198,9 +198,8 @@ namespace {
 // without a unit is in no unit's files).
 const arquivos::SelecaoDeServidores& SelecaoDaExportacao(const ParametrosExportacao& p) {
   static const arquivos::SelecaoDeServidores corpo({}, {}, {arquivos::Ativo()});
-  static const arquivos::SelecaoDeServidores unidade(
-      QStringLiteral(" LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO"), {},
-      {arquivos::Ativo(), arquivos::DaUnidade()});
+  static const arquivos::SelecaoDeServidores unidade({arquivos::CentroDoMes()}, {},
+                                                     {arquivos::Ativo(), arquivos::DaUnidade()});
   return p.porUnidade ? unidade : corpo;
 }
 

@@ -103,7 +103,7 @@ arquivos::SelecaoDeServidores SelecaoDoCenso(const Escolhas& e) {
   if (e.secretaria != QLatin1String("TODA"))
     universo << QStringLiteral("{L}.IDSECRETARIA = :SECRE");
   return arquivos::SelecaoDeServidores(
-      QStringLiteral(" LEFT JOIN LOCACOES {L} ON {L}.IDLOCACAO = {M}.IDLOCACAO"), universo,
+      {arquivos::LocacaoDoMes()}, universo,
       {{QStringLiteral("{M}.SITUACAOFUNCIONAL = :SITUACAO"),
         {QStringLiteral("{M}.SITUACAOFUNCIONAL")},
         [](const QVector<bd::Valor>& v) {

@@ -106,8 +106,7 @@ constexpr const char* kSelecao =
 // month record's cost centre is of the unit (the cost-centre script: of the chosen centres). A
 // paid employee left out is named at the end (one without a unit is in no unit's script).
 const arquivos::SelecaoDeServidores& SelecaoDe(Modelo modelo) {
-  static const QString juncoes =
-      QStringLiteral(" LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO");
+  static const QVector<arquivos::Juncao> juncoes{arquivos::CentroDoMes()};
   static const QVector<arquivos::Condicao> condicoes{
       arquivos::Ativo(),
       arquivos::Marcado(QStringLiteral("HOLERITE"), QStringLiteral("para o Holerite ON-Line")),

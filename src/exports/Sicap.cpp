@@ -161,7 +161,7 @@ constexpr const char* kCargaHoraria = "CAST(D.N_CARGA_HORARIA AS INTEGER)";
 // (one without a unit is in no unit's set).
 const arquivos::SelecaoDeServidores& SelecaoDaUnidade() {
   static const arquivos::SelecaoDeServidores s(
-      QStringLiteral(" LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO"), {},
+      {arquivos::CentroDoMes()}, {},
       {arquivos::Ativo(),
        arquivos::Marcado(QStringLiteral("SICAP"), QStringLiteral("para o SICAP")),
        arquivos::DaUnidade()},

@@ -27,8 +27,7 @@ const QString kFimTitulo = QString(15, QLatin1Char(';'));
 // for SIOPE. A paid employee of such a centre left out is named at the end.
 const arquivos::SelecaoDeServidores& SelecaoSiope() {
   static const arquivos::SelecaoDeServidores s(
-      QStringLiteral(" LEFT JOIN PCCS {P} ON {P}.IDPCCS = {M}.IDPCCS"
-                     " LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO"),
+      {arquivos::PlanoDoMes(), arquivos::CentroDoMes()},
       {QStringLiteral("{C}.SIOPE IN ('40', '60')")},
       {arquivos::Ativo(),
        {QStringLiteral("{P}.SIOPE = 'S'"),

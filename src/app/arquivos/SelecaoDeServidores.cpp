@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <memory>
 
 #include "app/dados/Comando.h"
 #include "app/dados/ErroFolha.h"
@@ -11,15 +12,16 @@ namespace arquivos {
 
 namespace {
 
-// The check's own aliases: each place is its letter.
-const Apelidos& ApelidosDaVerificacao() {
-  static const Apelidos a = [] {
-    Apelidos r;
-    for (const char* lugar : {"S", "M", "C", "P", "L"})
-      r.append({QString::fromLatin1(lugar), QString::fromLatin1(lugar)});
-    return r;
-  }();
-  return a;
+// The most keys of a register a condition is asked by.
+constexpr qsizetype kChavesNaLista = 1000;
+
+// The places a condition reads.
+QStringList LugaresDe(const QString& sql) {
+  static const QRegularExpression lugar(QStringLiteral("\\{(\\w+)\\}"));
+  QStringList r;
+  for (auto i = lugar.globalMatch(sql); i.hasNext();)
+    if (const QString l = i.next().captured(1); !r.contains(l)) r << l;
+  return r;
 }
 
 QString Texto(const bd::Valor& v) {
@@ -107,7 +109,19 @@ Condicao DaUnidade() {
                          "TRIM(COALESCE({C}.CNPJ_UA, '')) = ''")};
 }
 
-SelecaoDeServidores::SelecaoDeServidores(QString juncoes, QStringList universo,
+Juncao CentroDoMes() {
+  return {QStringLiteral("C"), QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO")};
+}
+
+Juncao PlanoDoMes() {
+  return {QStringLiteral("P"), QStringLiteral("PCCS"), QStringLiteral("IDPCCS")};
+}
+
+Juncao LocacaoDoMes() {
+  return {QStringLiteral("L"), QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO")};
+}
+
+SelecaoDeServidores::SelecaoDeServidores(QVector<Juncao> juncoes, QStringList universo,
                                          QVector<Condicao> condicoes, QString titulo)
     : juncoes_(std::move(juncoes)),
       universo_(std::move(universo)),
@@ -126,7 +140,6 @@ QString SelecaoDeServidores::onde(const Apelidos& apelidos) const {
 void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo>& periodos,
                                          const bd::Parametros& parametros,
                                          ListaProblemas& lista) const {
-  const Apelidos& a = ApelidosDaVerificacao();
   bd::Parametros deles;
   QStringList folhas;
   for (const Periodo& p : periodos) {
@@ -136,40 +149,115 @@ void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo
     deles.periodo(p, QStringLiteral("FOLHA_M") + n, QStringLiteral("FOLHA_A") + n);
   }
   if (folhas.isEmpty() || condicoes_.isEmpty()) return;
+  const Apelidos apelidos = [this] {
+    Apelidos a{{QStringLiteral("S"), QStringLiteral("S")},
+               {QStringLiteral("M"), QStringLiteral("M")}};
+    for (const Juncao& j : juncoes_)
+      a.append({j.lugar, j.lugar});
+    return a;
+  }();
+  const auto comandoCom = [&](const QString& sql) {
+    auto cmd = std::make_unique<bd::Comando>(t.conexao(), ComApelidos(sql, apelidos));
+    const QStringList usados = cmd->nomesParametros();
+    for (const auto& [nome, valor] : parametros.itens() + deles.itens())
+      if (usados.contains(nome, Qt::CaseInsensitive)) cmd->definir(nome, valor);
+    return cmd;
+  };
+  const auto juncaoDe = [this](const QString& lugar) -> const Juncao* {
+    for (const Juncao& j : juncoes_)
+      if (j.lugar == lugar) return &j;
+    return nullptr;
+  };
 
-  // A condition that is NULL takes nobody, as in the file's WHERE: CASE reads it as not met.
-  QStringList colunas{QStringLiteral("{S}.IDSERVIDOR"), QStringLiteral("{S}.SERVIDOR"),
+  // Each condition is asked first where it costs least, so that only the month records it
+  // leaves out are joined to the rest: one of the month record alone on the pass over the
+  // period's month records; one of a register joined to it (a cost centre, a plan) by the keys
+  // of that register that meet it, read before, on the same pass; one of the employee's
+  // register on a pass over the register. A condition that reads more than one side is asked
+  // on the month records joined to everything. A condition that is NULL takes nobody, as in
+  // the file's WHERE: CASE reads it as not met.
+  const auto falha = [](const QStringList& condicoes) {
+    return QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END = 1")
+        .arg(condicoes.join(QStringLiteral(" AND ")));
+  };
+  QStringList doMes, doServidor, deTudo;
+  for (const Condicao& c : condicoes_) {
+    const QStringList lugares = LugaresDe(c.sql);
+    const QString entre = QLatin1Char('(') + c.sql + QLatin1Char(')');
+    const Juncao* j = lugares.size() == 1 ? juncaoDe(lugares.first()) : nullptr;
+    if (lugares == QStringList{QStringLiteral("S")}) {
+      doServidor << entre;
+    } else if (lugares.isEmpty() || lugares == QStringList{QStringLiteral("M")}) {
+      doMes << falha({entre});
+    } else if (j) {
+      const auto cmd = comandoCom(
+          QStringLiteral("SELECT {%1}.%2 FROM %3 {%1} WHERE ").arg(j->lugar, j->chave, j->tabela) +
+          entre);
+      QVector<bd::Valor> chaves;
+      bd::Cursor k = cmd->abrir(t);
+      while (k.proximo())
+        chaves << k.valor(0);
+      // A list the engine would refuse to take whole (it takes 1,500 values) is asked of the
+      // month records joined to the register instead.
+      if (chaves.size() > kChavesNaLista) {
+        deTudo << entre;
+        continue;
+      }
+      QStringList nomes;
+      for (const bd::Valor& chave : chaves) {
+        nomes << QStringLiteral(":CHAVE%1").arg(deles.itens().size());
+        deles(nomes.last().mid(1), chave);
+      }
+      doMes << (nomes.isEmpty() ? QStringLiteral("1 = 1")
+                                : QStringLiteral("COALESCE({M}.%1, '') NOT IN (%2)")
+                                      .arg(j->chave, nomes.join(QStringLiteral(", "))));
+    } else {
+      deTudo << entre;
+    }
+  }
+
+  QStringList colunas{QStringLiteral("{M}.IDSERVIDOR"), QStringLiteral("{S}.SERVIDOR"),
                       QStringLiteral("{M}.MES"), QStringLiteral("{M}.ANO")};
-  QStringList todas, noAlcance;
+  QStringList escopo{QStringLiteral("{M}.N_BRUTO > 0")};
+  for (const QString& u : universo_)
+    escopo << QLatin1Char('(') + u + QLatin1Char(')');
   for (const Condicao& c : condicoes_) {
     colunas << QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END").arg(c.sql);
-    todas << QLatin1Char('(') + c.sql + QLatin1Char(')');
     if (!c.alcance.isEmpty())
-      noAlcance << QStringLiteral("CASE WHEN %1 THEN 1 WHEN %2 THEN 1 ELSE 0 END = 1")
-                       .arg(c.sql, c.alcance);
+      escopo << QStringLiteral("CASE WHEN %1 THEN 1 WHEN %2 THEN 1 ELSE 0 END = 1")
+                    .arg(c.sql, c.alcance);
   }
   for (const Condicao& c : condicoes_)
     colunas += c.valores;
-  QStringList onde{QLatin1Char('(') + folhas.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-                   QStringLiteral("{M}.N_BRUTO > 0"),
-                   QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END = 1")
-                       .arg(todas.join(QStringLiteral(" AND ")))};
-  for (const QString& u : universo_)
-    onde << QLatin1Char('(') + u + QLatin1Char(')');
-  onde += noAlcance;
-  const QString sql =
-      ComApelidos(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM MENSAL {M} JOIN SERVIDORES {S} ON {S}.IDSERVIDOR = "
-                                     "{M}.IDSERVIDOR") +
-                      juncoes_ + QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")) +
-                      QStringLiteral(" ORDER BY {S}.IDSERVIDOR, {M}.ANO, {M}.MES"),
-                  a);
-
-  bd::Comando cmd(t.conexao(), sql);
-  const QStringList usados = cmd.nomesParametros();
-  for (const auto& [nome, valor] : parametros.itens() + deles.itens())
-    if (usados.contains(nome, Qt::CaseInsensitive)) cmd.definir(nome, valor);
-  bd::Cursor c = cmd.abrir(t);
+  QString juntas;
+  for (const Juncao& j : juncoes_)
+    juntas +=
+        QStringLiteral(" LEFT JOIN %1 {%2} ON {%2}.%3 = {M}.%3").arg(j.tabela, j.lugar, j.chave);
+  const QString select = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "));
+  const QString dasFolhas =
+      QLatin1Char('(') + folhas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+  const QString doEscopo = escopo.join(QStringLiteral(" AND "));
+  const QString dosMeses = select + QStringLiteral(" FROM MENSAL {M}") + juntas +
+                           QStringLiteral(
+                               " LEFT JOIN SERVIDORES {S} ON {S}.IDSERVIDOR = "
+                               "{M}.IDSERVIDOR WHERE ") +
+                           dasFolhas + QStringLiteral(" AND ");
+  // A record left out on two sides comes once (UNION).
+  QStringList partes;
+  if (!doMes.isEmpty())
+    partes << dosMeses + QLatin1Char('(') + doMes.join(QStringLiteral(" OR ")) +
+                  QStringLiteral(") AND ") + doEscopo;
+  if (!deTudo.isEmpty()) partes << dosMeses + falha(deTudo) + QStringLiteral(" AND ") + doEscopo;
+  if (!doServidor.isEmpty())
+    partes << select +
+                  QStringLiteral(
+                      " FROM SERVIDORES {S} LEFT JOIN MENSAL {M} ON {M}.IDSERVIDOR = "
+                      "{S}.IDSERVIDOR AND ") +
+                  dasFolhas + juntas + QStringLiteral(" WHERE ") + falha(doServidor) +
+                  QStringLiteral(" AND ") + doEscopo;
+  const auto cmd =
+      comandoCom(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 4, 3"));
+  bd::Cursor c = cmd->abrir(t);
   const int n = int(condicoes_.size());
   ListaProblemas deixados;
   Deixado atual;

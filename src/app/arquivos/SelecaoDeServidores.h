@@ -18,13 +18,13 @@ class Transacao;
 
 // Which employees a file of persons takes from the month records of its periods, declared
 // once per file: the file's own queries take their conditions from the declaration, and at the
-// end of a run the declaration names, in one query, every employee paid in those periods (a
-// month record with a gross above zero) that a condition left out, with the reason, as the
-// RAIS names the bonds it leaves out. Nobody paid leaves a file in silence.
+// end of a run the declaration names every employee paid in those periods (a month record with
+// a gross above zero) that a condition left out, with the reason, as the RAIS names the bonds
+// it leaves out. Nobody paid leaves a file in silence.
 //
 // Conditions are SQL written with their tables' places in braces: {S} the employee
-// (SERVIDORES), {M} his month record (MENSAL), and the tables the declaration joins to them
-// under places of its own ({C} the cost centre, ...). Each statement says which alias takes
+// (SERVIDORES), {M} his month record (MENSAL), and the registers joined to the month record
+// under places of their own ({C} its cost centre, ...). Each statement says which alias takes
 // each place.
 namespace arquivos {
 
@@ -59,14 +59,24 @@ Condicao Marcado(const QString& coluna, const QString& para);
 // unidade autônoma"): another unit's employees are that unit's file's.
 Condicao DaUnidade();
 
+// A register a selection's conditions name besides {S} and {M}, joined to the month record by
+// its key, which the month record holds in a column of the same name: {"C", "CENTROS",
+// "IDCENTRO"} is the month record's cost centre.
+struct Juncao {
+  QString lugar, tabela, chave;
+};
+// The month record's cost centre {C}, career plan {P} and work place {L}.
+Juncao CentroDoMes();
+Juncao PlanoDoMes();
+Juncao LocacaoDoMes();
+
 class SelecaoDeServidores {
  public:
-  // `juncoes`: the tables the conditions name beyond {S} and {M}, joined to them
-  // (" LEFT JOIN CENTROS {C} ON {C}.IDCENTRO = {M}.IDCENTRO"). `universo`: what chooses the
-  // persons the file is about at all (a cost centre the clerk picked), never named.
+  // `juncoes`: the registers the conditions name beyond {S} and {M}. `universo`: what chooses
+  // the persons the file is about at all (a cost centre the clerk picked), never named.
   // `titulo`: the heading of those left out in the end message.
   SelecaoDeServidores(
-      QString juncoes, QStringList universo, QVector<Condicao> condicoes,
+      QVector<Juncao> juncoes, QStringList universo, QVector<Condicao> condicoes,
       QString titulo = QStringLiteral("Servidores pagos no período que não estão no arquivo:"));
 
   // The file's conditions, joined by AND, with the aliases of its statement: what its WHERE
@@ -76,12 +86,15 @@ class SelecaoDeServidores {
   // Into `lista`, each employee paid in `periodos` whom a condition left out, once, with every
   // reason (a month record's with its periods: "situação DEMITIDO na folha 03/2020"), in
   // registration order. `parametros`: the values the file's conditions bind (those the check
-  // does not use are left out). One query, read row by row. Throws ErroFolha.
+  // does not use are left out). One query over the periods' month records, read row by row,
+  // after the keys of the joined registers that meet their conditions (a few cost centres or
+  // plans); a record is joined to the rest only once a condition failed for it. Throws
+  // ErroFolha.
   void nomeiaDeixados(bd::Transacao& t, const QVector<Periodo>& periodos,
                       const bd::Parametros& parametros, ListaProblemas& lista) const;
 
  private:
-  QString juncoes_;
+  QVector<Juncao> juncoes_;
   QStringList universo_;
   QVector<Condicao> condicoes_;
   QString titulo_;

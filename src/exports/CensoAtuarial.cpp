@@ -53,6 +53,7 @@ enum Col {
   cCnpjUA,
   cOrgaoDaUnidade,
   cNome,
+  cDeixados,  // from here on, what tells a paid employee the file leaves out (SqlPessoas)
 };
 
 constexpr const char* kPessoas =
@@ -128,11 +129,12 @@ arquivos::SelecaoDeServidores SelecaoDoCenso(const Escolhas& e) {
       QStringLiteral("Servidores pagos no mês que não estão no arquivo:"));
 }
 
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("B")},
+                                   {QStringLiteral("L"), QStringLiteral("D")}};
+
 QString Selecao(const Escolhas& e) {
-  return QString::fromLatin1(kSelecao) +
-         SelecaoDoCenso(e).onde({{QStringLiteral("S"), QStringLiteral("A")},
-                                 {QStringLiteral("M"), QStringLiteral("B")},
-                                 {QStringLiteral("L"), QStringLiteral("D")}});
+  return QString::fromLatin1(kSelecao) + SelecaoDoCenso(e).onde(kApelidos);
 }
 
 bd::Parametros Parametros(Populacao p, const Escolhas& e, const Sessao& s) {
@@ -340,9 +342,13 @@ void ExigeEscolhasDoArquivo(Populacao p, const Escolhas& e) {
     ExigeDaLista(e.tipoBeneficio, ItensTipoBeneficio(p), "Tipo do Benefício", p);
 }
 
+// The persons of the file, and those paid in the month that it leaves out, told apart from
+// column cDeixados on.
 QString SqlPessoas(const Escolhas& e) {
-  return QString::fromLatin1(kPessoas) + Selecao(e) +
-         QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
+  const arquivos::SelecaoDeServidores selecao = SelecaoDoCenso(e);
+  return QString::fromLatin1(kPessoas) + QStringLiteral(", ") +
+         selecao.colunasDosDeixados(kApelidos) + QString::fromLatin1(kSelecao) +
+         selecao.ondeComDeixados(kApelidos) + QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
 }
 
 // The ten dependant groups' columns.
@@ -589,9 +595,12 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
   destino.novo(NomeArquivo(p));
   destino.linha(Colunas(p).join(QLatin1Char(';')) + QLatin1Char(';'));
   Orgaos orgaos(s, orgao, destino);
+  const arquivos::SelecaoDeServidores selecao = SelecaoDoCenso(e);
+  arquivos::DeixadosDaSelecao deixados(selecao);
   int pessoas = 0;
   while (c.proximo()) {
     const arquivos::Dono dono = arquivos::Dono::Servidor(c.texto(cMatricula), c.texto(cNome));
+    if (deixados.deixa(c, cDeixados, [&] { return std::pair(dono, s.periodo); })) continue;
     arquivos::RegistroLista r(Leiaute(p), dono);
     r.valores(Valores(p, e, s, orgaos.de(c), c, dependentes));
     Quantias(r, p, c);
@@ -603,7 +612,7 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
   destino.confirma();
   if (problemas) {
     *problemas = destino.problemas();
-    SelecaoDoCenso(e).nomeiaDeixados(t, {s.periodo}, Parametros(p, e, s), *problemas);
+    deixados.nomeia(*problemas);
   }
   return pessoas;
 }

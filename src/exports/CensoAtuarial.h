@@ -89,7 +89,8 @@ arquivos::Catalogo Leiautes();
 // The persons the file holds (the dialog's gauge).
 int Conta(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
 
-// The file's rows read without writing anything (what the file costs the database).
+// The file's rows read without writing anything (what the file costs the database), those of
+// the paid employees it leaves out among them.
 qint64 Le(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
 
 }  // namespace atuarial

@@ -40,7 +40,8 @@ QString LinhaDelete(const Periodo& periodo);
 // The INSERT head: each column right-aligned in 31 characters.
 QString CabecaInsert(Modelo modelo);
 
-// The period's rows as the script reads them, without writing (the benchmark's floor).
+// The period's rows as the script reads them, without writing (the benchmark's floor): those
+// it writes and those of the paid employees it leaves out, which the same query reads.
 qint64 LeScript(bd::Conexao& con, Modelo modelo, const Periodo& periodo);
 
 struct ProgressoScript {

@@ -1,5 +1,7 @@
 #include "exports/Transparencia.h"
 
+#include <functional>
+
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
@@ -46,35 +48,50 @@ const arquivos::SelecaoDeServidores& SelecaoAnual() {
   return s;
 }
 
+// The month's employees the file takes, and those paid that it leaves out (from column
+// kDeixados on, they are told apart).
+constexpr int kDeixadosMensal = 6;
 QString Mensal() {
   return QStringLiteral(
-             "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR), A.CPF, B.IDCARGO, C.CARGO, B.N_LIQUIDO"
+             "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR), A.CPF, B.IDCARGO, C.CARGO, B.N_LIQUIDO, ") +
+         SelecaoMensal().colunasDosDeixados(kApelidos) +
+         QStringLiteral(
              " FROM SERVIDORES A"
              " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
              " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO WHERE ") +
-         SelecaoMensal().onde(kApelidos) + QStringLiteral(" ORDER BY 2, 1");
+         SelecaoMensal().ondeComDeixados(kApelidos) + QStringLiteral(" ORDER BY 2, 1");
 }
 
-// Each monthly payroll 01 to 12 of the year, month by month.
+// Each monthly payroll 01 to 12 of the year, month by month, likewise.
+constexpr int kDeixadosAnual = 11;
 QString Anual() {
   return QStringLiteral(
              "SELECT A.SERVIDOR, A.CPF, D.CARGO, I.LOCACAO, B.N_BRUTO, B.N_DESCONTOS, B.N_LIQUIDO,"
-             " A.IDVINCULO, B.ANO, B.MES, A.IDSERVIDOR"
+             " A.IDVINCULO, B.ANO, B.MES, A.IDSERVIDOR, ") +
+         SelecaoAnual().colunasDosDeixados(kApelidos) +
+         QStringLiteral(
              " FROM SERVIDORES A"
              " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.ANO = :ANO"
              " LEFT JOIN CARGOS D ON D.IDCARGO = B.IDCARGO"
              " LEFT JOIN LOCACOES I ON I.IDLOCACAO = B.IDLOCACAO"
              " WHERE B.MES IN ('01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '11', "
              "'12') AND ") +
-         SelecaoAnual().onde(kApelidos) +
+         SelecaoAnual().ondeComDeixados(kApelidos) +
          QStringLiteral(" ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR");
 }
 
-// The monthly payrolls of the year.
-QVector<Periodo> MesesDoAno(const QString& ano) {
-  QVector<Periodo> r;
-  for (int m = 1; m <= 12; ++m)
-    r << Periodo::LeCampos(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), ano);
+// The rows of the employees the file takes; those it leaves out go to `deixados`.
+bd::Linhas Tomados(const bd::Linhas& linhas, int primeira, int matricula, int nome,
+                   const std::function<Periodo(const bd::Linha&)>& periodo,
+                   arquivos::DeixadosDaSelecao& deixados) {
+  bd::Linhas r;
+  r.reserve(linhas.size());
+  for (const bd::Linha& l : linhas)
+    if (!deixados.deixa(l, primeira, [&] {
+          return std::pair(arquivos::Dono::Servidor(l[matricula].texto(), l[nome].texto()),
+                           periodo(l));
+        }))
+      r.append(l);
   return r;
 }
 
@@ -183,7 +200,10 @@ QString NomeAnual(const QString& ano) {
 
 int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
                const Progresso& progresso, arquivos::ListaProblemas* problemas) {
-  const bd::Linhas linhas = LeLinhasMensal(con, periodo);
+  arquivos::DeixadosDaSelecao deixados(SelecaoMensal());
+  const bd::Linhas linhas = Tomados(
+      LeLinhasMensal(con, periodo), kDeixadosMensal, 0, 1,
+      [&periodo](const bd::Linha&) { return periodo; }, deixados);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
   arquivo.novo(NomeMensal(exportacao::MesComNome(periodo.mm())));
@@ -194,15 +214,17 @@ int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
   arquivo.confirma();
   if (problemas) {
     *problemas = arquivo.problemas();
-    bd::Transacao t(con);
-    SelecaoMensal().nomeiaDeixados(t, {periodo}, {}, *problemas);
+    deixados.nomeia(*problemas);
   }
   return int(linhas.size());
 }
 
 int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
               const Progresso& progresso, arquivos::ListaProblemas* problemas) {
-  const bd::Linhas linhas = LeLinhasAnual(con, ano);
+  arquivos::DeixadosDaSelecao deixados(SelecaoAnual());
+  const bd::Linhas linhas = Tomados(
+      LeLinhasAnual(con, ano), kDeixadosAnual, 10, 0,
+      [](const bd::Linha& l) { return Periodo::LeCampos(l[9].texto(), l[8].texto()); }, deixados);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
   arquivo.novo(NomeAnual(ano));
@@ -223,8 +245,7 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
   arquivo.confirma();
   if (problemas) {
     *problemas = arquivo.problemas();
-    bd::Transacao t(con);
-    SelecaoAnual().nomeiaDeixados(t, MesesDoAno(ano), {}, *problemas);
+    deixados.nomeia(*problemas);
   }
   return int(linhas.size());
 }

@@ -55,7 +55,8 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
 const arquivos::LeiauteLista& LeiauteMensal();
 const arquivos::LeiauteLista& LeiauteAnual();
 
-// The rows each file reads, without writing (the benchmark's floor).
+// The rows each file reads, without writing (the benchmark's floor): those it writes and
+// those of the paid employees it leaves out, which the same query reads to name them.
 qint64 LeMensal(bd::Conexao& con, const Periodo& periodo);
 qint64 LeAnual(bd::Conexao& con, const QString& ano);
 

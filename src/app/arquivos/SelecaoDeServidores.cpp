@@ -28,33 +28,6 @@ QString Texto(const bd::Valor& v) {
   return v.nulo() ? QString() : v.texto().trimmed();
 }
 
-// The reasons of one employee as they come, each with the periods of his month records it was
-// found in; written when his rows end.
-class Deixado {
- public:
-  void comeca(const Dono& dono) {
-    dono_ = dono;
-    ordem_.clear();
-    folhas_.clear();
-  }
-  void anota(const QString& motivo, const QString& folha) {
-    if (!folhas_.contains(motivo)) ordem_ << motivo;
-    QStringList& f = folhas_[motivo];
-    if (!folha.isEmpty() && !f.contains(folha)) f << folha;
-  }
-  void escreve(ListaProblemas& lista) {
-    for (const QString& m : ordem_)
-      lista.fora(dono_, m + NasFolhas(folhas_.value(m)));
-    ordem_.clear();
-    folhas_.clear();
-  }
-
- private:
-  Dono dono_;
-  QStringList ordem_;
-  QHash<QString, QStringList> folhas_;
-};
-
 }  // namespace
 
 QString ComApelidos(QString sql, const Apelidos& apelidos) {
@@ -137,6 +110,87 @@ QString SelecaoDeServidores::onde(const Apelidos& apelidos) const {
   return partes.join(QStringLiteral(" AND "));
 }
 
+namespace {
+
+// The records a condition leaves out, as a column: NULL takes nobody, as in the file's WHERE
+// (CASE reads it as not met).
+QString FalhaDe(const QStringList& condicoes) {
+  return QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
+      .arg(condicoes.join(QStringLiteral(" AND ")));
+}
+
+QString EntreParenteses(const QString& sql) {
+  return QLatin1Char('(') + sql + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString SelecaoDeServidores::ondeComDeixados(const Apelidos& apelidos) const {
+  // What every record the query reads meets: the file's universe, and a condition's reach
+  // where one fails (a record the file takes meets both).
+  QStringList partes;
+  for (const QString& u : universo_)
+    partes << EntreParenteses(u);
+  QStringList todas;
+  for (const Condicao& c : condicoes_) {
+    todas << EntreParenteses(c.sql);
+    if (!c.alcance.isEmpty())
+      partes << QStringLiteral("CASE WHEN %1 THEN 1 WHEN %2 THEN 1 ELSE 0 END = 1")
+                    .arg(c.sql, c.alcance);
+  }
+  partes << QStringLiteral("(%1 OR {M}.N_BRUTO > 0)")
+                .arg(todas.isEmpty() ? QStringLiteral("1 = 1")
+                                     : todas.join(QStringLiteral(" AND ")));
+  return ComApelidos(partes.join(QStringLiteral(" AND ")), apelidos);
+}
+
+QString SelecaoDeServidores::colunasDosDeixados(const Apelidos& apelidos) const {
+  QStringList colunas, todas;
+  for (const Condicao& c : condicoes_) {
+    todas << EntreParenteses(c.sql);
+    colunas << FalhaDe({EntreParenteses(c.sql)});
+  }
+  colunas.prepend(todas.isEmpty() ? QStringLiteral("0") : FalhaDe(todas));
+  for (const Condicao& c : condicoes_)
+    colunas += c.valores;
+  return ComApelidos(colunas.join(QStringLiteral(", ")), apelidos);
+}
+
+int SelecaoDeServidores::quantasColunasDosDeixados() const {
+  int n = 1 + int(condicoes_.size());
+  for (const Condicao& c : condicoes_)
+    n += int(c.valores.size());
+  return n;
+}
+
+void DeixadosDaSelecao::anota(const Dono& dono, const Periodo& periodo,
+                              const QVector<bd::Valor>& colunas) {
+  Deixado& d = porMatricula_[dono.matricula];
+  d.dono = dono;
+  const QString folha = periodo.texto();
+  const QVector<Condicao>& condicoes = selecao_.condicoes_;
+  const int n = int(condicoes.size());
+  int valor = n;
+  for (int i = 0; i < n; ++i) {
+    const Condicao& c = condicoes[i];
+    const QVector<bd::Valor> valores = colunas.mid(valor, c.valores.size());
+    valor += int(c.valores.size());
+    if (colunas.value(i).inteiro() == 0) continue;
+    const QString motivo = c.motivo(valores);
+    if (!d.folhas.contains(motivo)) d.motivos << motivo;
+    QStringList& folhas = d.folhas[motivo];
+    if (c.doMes && !folha.isEmpty() && !folhas.contains(folha)) folhas << folha;
+  }
+}
+
+void DeixadosDaSelecao::nomeia(ListaProblemas& lista) const {
+  if (porMatricula_.empty()) return;
+  lista.titulaDeixados(selecao_.titulo_);
+  for (const auto& [matricula, d] : porMatricula_)
+    for (const QString& m : d.motivos)
+      lista.fora(d.dono, m + NasFolhas(d.folhas.value(m)));
+}
+
 void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo>& periodos,
                                          const bd::Parametros& parametros,
                                          ListaProblemas& lista) const {
@@ -177,8 +231,7 @@ void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo
   // on the month records joined to everything. A condition that is NULL takes nobody, as in
   // the file's WHERE: CASE reads it as not met.
   const auto falha = [](const QStringList& condicoes) {
-    return QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END = 1")
-        .arg(condicoes.join(QStringLiteral(" AND ")));
+    return FalhaDe(condicoes) + QStringLiteral(" = 1");
   };
   QStringList doMes, doServidor, deTudo;
   for (const Condicao& c : condicoes_) {
@@ -216,24 +269,19 @@ void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo
     }
   }
 
-  QStringList colunas{QStringLiteral("{M}.IDSERVIDOR"), QStringLiteral("{S}.SERVIDOR"),
-                      QStringLiteral("{M}.MES"), QStringLiteral("{M}.ANO")};
   QStringList escopo{QStringLiteral("{M}.N_BRUTO > 0")};
   for (const QString& u : universo_)
-    escopo << QLatin1Char('(') + u + QLatin1Char(')');
-  for (const Condicao& c : condicoes_) {
-    colunas << QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END").arg(c.sql);
+    escopo << EntreParenteses(u);
+  for (const Condicao& c : condicoes_)
     if (!c.alcance.isEmpty())
       escopo << QStringLiteral("CASE WHEN %1 THEN 1 WHEN %2 THEN 1 ELSE 0 END = 1")
                     .arg(c.sql, c.alcance);
-  }
-  for (const Condicao& c : condicoes_)
-    colunas += c.valores;
   QString juntas;
   for (const Juncao& j : juncoes_)
     juntas +=
         QStringLiteral(" LEFT JOIN %1 {%2} ON {%2}.%3 = {M}.%3").arg(j.tabela, j.lugar, j.chave);
-  const QString select = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "));
+  const QString select = QStringLiteral("SELECT {M}.IDSERVIDOR, {S}.SERVIDOR, {M}.MES, {M}.ANO, ") +
+                         colunasDosDeixados(apelidos);
   const QString dasFolhas =
       QLatin1Char('(') + folhas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
   const QString doEscopo = escopo.join(QStringLiteral(" AND "));
@@ -258,31 +306,13 @@ void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo
   const auto cmd =
       comandoCom(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 4, 3"));
   bd::Cursor c = cmd->abrir(t);
-  const int n = int(condicoes_.size());
-  ListaProblemas deixados;
-  Deixado atual;
-  QString id;
-  while (c.proximo()) {
-    if (const QString este = c.texto(0); este != id) {
-      atual.escreve(deixados);
-      id = este;
-      atual.comeca(Dono::Servidor(este, c.texto(1)));
-    }
-    const Periodo p = Periodo::LeCampos(c.texto(2), c.texto(3));
-    const QString folha = p.valido() ? p.texto() : c.texto(2) + QLatin1Char('/') + c.texto(3);
-    int valor = 4 + n;
-    for (int i = 0; i < n; ++i) {
-      const Condicao& k = condicoes_[i];
-      QVector<bd::Valor> valores;
-      for (qsizetype j = 0; j < k.valores.size(); ++j)
-        valores << c.valor(valor++);
-      if (c.inteiro(4 + i) == 1) atual.anota(k.motivo(valores), k.doMes ? folha : QString());
-    }
-  }
-  atual.escreve(deixados);
-  if (deixados.vazia()) return;
-  lista.titulaDeixados(titulo_);
-  lista.junta(deixados);
+  DeixadosDaSelecao deixados(*this);
+  while (c.proximo())
+    deixados.deixa(c, 4, [&c] {
+      return std::pair(Dono::Servidor(c.texto(0), c.texto(1)),
+                       Periodo::LeCampos(c.texto(2), c.texto(3)));
+    });
+  deixados.nomeia(lista);
 }
 
 }  // namespace arquivos

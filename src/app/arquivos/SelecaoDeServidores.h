@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "app/arquivos/Problemas.h"
@@ -83,6 +85,15 @@ class SelecaoDeServidores {
   // takes.
   QString onde(const Apelidos& apelidos) const;
 
+  // For a file whose own query reads the paid month records it leaves out as well, so that no
+  // second pass over the period is needed (DeixadosDaSelecao tells them apart): its WHERE, the
+  // month records it takes and those paid that it leaves out and names...
+  QString ondeComDeixados(const Apelidos& apelidos) const;
+  // ... and the columns to add after its own: whether the record is left out, then what tells
+  // why.
+  QString colunasDosDeixados(const Apelidos& apelidos) const;
+  int quantasColunasDosDeixados() const;
+
   // Into `lista`, each employee paid in `periodos` whom a condition left out, once, with every
   // reason (a month record's with its periods: "situação DEMITIDO na folha 03/2020"), in
   // registration order. `parametros`: the values the file's conditions bind (those the check
@@ -94,10 +105,46 @@ class SelecaoDeServidores {
                       const bd::Parametros& parametros, ListaProblemas& lista) const;
 
  private:
+  friend class DeixadosDaSelecao;
+
   QVector<Juncao> juncoes_;
   QStringList universo_;
   QVector<Condicao> condicoes_;
   QString titulo_;
+};
+
+// The month records a file's own query read (see SelecaoDeServidores::ondeComDeixados) that
+// the file leaves out, told apart row by row and named at the end in registration order.
+class DeixadosDaSelecao {
+ public:
+  explicit DeixadosDaSelecao(const SelecaoDeServidores& selecao) : selecao_(selecao) {}
+
+  // Whether the row (a bd::Linha or bd::Cursor whose columns from `primeira` are
+  // colunasDosDeixados()) is a record the file leaves out; then it is noted with `quem()`: the
+  // employee and the record's period (std::pair<Dono, Periodo>).
+  template <class Fonte, class Quem>
+  bool deixa(const Fonte& linha, int primeira, const Quem& quem) {
+    if (linha.valor(primeira).inteiro() == 0) return false;
+    QVector<bd::Valor> colunas;
+    for (int i = 1; i < selecao_.quantasColunasDosDeixados(); ++i)
+      colunas << linha.valor(primeira + i);
+    const auto [dono, periodo] = quem();
+    anota(dono, periodo, colunas);
+    return true;
+  }
+  // Into `lista`, under the selection's heading.
+  void nomeia(ListaProblemas& lista) const;
+
+ private:
+  void anota(const Dono& dono, const Periodo& periodo, const QVector<bd::Valor>& colunas);
+
+  struct Deixado {
+    Dono dono;
+    QStringList motivos;
+    QHash<QString, QStringList> folhas;
+  };
+  const SelecaoDeServidores& selecao_;
+  std::map<QString, Deixado> porMatricula_;
 };
 
 // " na folha 03/2020", " nas folhas 03/2020 e 04/2020".

@@ -56,11 +56,16 @@ QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao
 
 // What the files are written from, read in one transaction: the employees with an active
 // month record in the period (in the unit's cost centres), the period's credits and debits,
-// the base-salary entries, and whether the catalogue has events.
+// the base-salary entries, and whether the catalogue has events; and, read by the employees'
+// query too, those paid in the month that the files leave out, named with why.
 struct LeituraExportacao {
   bd::Linhas servidores, lancamentos, salariosBase;
   bool temEventos = false;
-  qint64 linhas() const { return servidores.size() + lancamentos.size() + salariosBase.size(); }
+  arquivos::ListaProblemas deixados;
+  qint64 deixadosLidos = 0;
+  qint64 linhas() const {
+    return servidores.size() + deixadosLidos + lancamentos.size() + salariosBase.size();
+  }
 };
 LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p);
 

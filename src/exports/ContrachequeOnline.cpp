@@ -129,13 +129,13 @@ constexpr const char* kTemLinha =
     " AND EXISTS (SELECT 1 FROM FINANCEIRO G WHERE G.IDSERVIDOR = A.IDSERVIDOR"
     " AND G.MES = D.MES AND G.ANO = D.ANO AND G.N_VALOR > 0)";
 
-QString Condicao(const Pedido& p) {
-  return QStringLiteral(" WHERE ") +
-         SelecaoDe(p.modelo).onde({{QStringLiteral("S"), QStringLiteral("A")},
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
                                    {QStringLiteral("M"), QStringLiteral("D")},
-                                   {QStringLiteral("C"), QStringLiteral("H")}});
-}
+                                   {QStringLiteral("C"), QStringLiteral("H")}};
 
+QString Condicao(const Pedido& p) {
+  return QStringLiteral(" WHERE ") + SelecaoDe(p.modelo).onde(kApelidos);
+}
 QString Ordem(const Pedido& p) {
   return p.modelo == Modelo::Portal ? QStringLiteral(" ORDER BY A.IDSERVIDOR")
                                     : QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
@@ -151,15 +151,20 @@ bd::Parametros Parametros(const Pedido& p) {
   return par;
 }
 
-// The payslip lines of the selected employees, each employee's lines together.
+// The payslip lines of the selected employees, each employee's lines together, and those of
+// the employees paid in the month that the script leaves out (told apart from column
+// kDeixados on).
+constexpr int kDeixados = 24;
 QString SqlDasLinhas(const Pedido& p) {
+  const arquivos::SelecaoDeServidores& selecao = SelecaoDe(p.modelo);
   return QStringLiteral(
              "SELECT A.IDSERVIDOR, A.CPF, A.RG, A.PISPASEP, A.SERVIDOR, C.CARGO, L.LOCACAO,"
              " A.D_ADMISSAO, V.VINCULO, H.CENTRO, B.BANCO, A.BANCO_AGENCIA, A.BANCO_AGENCIA_DIGITO,"
              " A.BANCO_CONTA, A.BANCO_CONTA_DIGITO, F.IDEVENTO, E.EVENTO, F.AUTOMATICA,"
-             " F.REFERENCIA, F.TIPO, F.N_VALOR, E.CONSIGNAVEL, E.DEDUZCONSIG, E.CONSIGNADO") +
-         QString::fromLatin1(kSelecao) + QString::fromLatin1(kLinhas) + Condicao(p) + Ordem(p) +
-         QStringLiteral(", F.IDEVENTO");
+             " F.REFERENCIA, F.TIPO, F.N_VALOR, E.CONSIGNAVEL, E.DEDUZCONSIG, E.CONSIGNADO, ") +
+         selecao.colunasDosDeixados(kApelidos) + QString::fromLatin1(kSelecao) +
+         QString::fromLatin1(kLinhas) + QStringLiteral(" WHERE ") +
+         selecao.ondeComDeixados(kApelidos) + Ordem(p) + QStringLiteral(", F.IDEVENTO");
 }
 
 QString Juntos(const QString& a, const QString& b) {
@@ -448,7 +453,12 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   QString atual;
   Acumulado a;
   std::optional<arquivos::RegistroLista> servidor;
+  arquivos::DeixadosDaSelecao deixados(SelecaoDe(p.modelo));
   while (c.proximo()) {
+    if (deixados.deixa(c, kDeixados, [&] {
+          return std::pair(arquivos::Dono::Servidor(c.texto(0), c.texto(4)), p.periodo);
+        }))
+      continue;
     const QString id = c.texto(0);
     if (id != atual) {
       fechaFuncionario();
@@ -494,7 +504,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   destino.confirma();
   if (problemas) {
     *problemas = destino.problemas();
-    SelecaoDe(p.modelo).nomeiaDeixados(t, {p.periodo}, Parametros(p), *problemas);
+    deixados.nomeia(*problemas);
   }
   return funcionarios;
 }

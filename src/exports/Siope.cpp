@@ -45,8 +45,14 @@ const arquivos::SelecaoDeServidores& SelecaoSiope() {
   return s;
 }
 
-// One month's professionals. The base salary is the entry of the lowest event code among the
-// events marked for SIOPE.
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("B")},
+                                   {QStringLiteral("P"), QStringLiteral("E")},
+                                   {QStringLiteral("C"), QStringLiteral("H")}};
+
+// One month's professionals, and those paid in a FUNDEB centre that the file leaves out (told
+// apart from column kDeixados on). The base salary is the entry of the lowest event code among
+// the events marked for SIOPE.
 QString Selecao(const char* mes) {
   return QStringLiteral(
              "SELECT B.MES, A.CPF, A.SERVIDOR, COALESCE(A.SIOPE_CODIGOLOCAL, '99999999'),"
@@ -56,7 +62,7 @@ QString Selecao(const char* mes) {
              "  JOIN EVENTOS Y ON Y.IDEVENTO = X.IDEVENTO"
              "  WHERE X.IDSERVIDOR = A.IDSERVIDOR AND X.MES = B.MES AND X.ANO = B.ANO"
              "  AND Y.SIOPE = 'S' ORDER BY X.IDEVENTO, X.TIPO),"
-             " H.SIOPE, B.N_BRUTO, A.IDSERVIDOR"
+             " H.SIOPE, B.N_BRUTO, A.IDSERVIDOR, %2"
              " FROM SERVIDORES A"
              " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = %1 AND B.ANO = :ANO"
              " LEFT JOIN SIOPE_LOCALEXERCICIO C"
@@ -66,11 +72,8 @@ QString Selecao(const char* mes) {
              " LEFT JOIN CATEGORIATIPO F ON F.I_TIPO = E.I_TIPOCATEGORIA"
              " LEFT JOIN CATEGORIACODIGO G ON G.I_CODIGO = E.I_CODIGOCATEGORIA"
              " LEFT JOIN CENTROS H ON H.IDCENTRO = B.IDCENTRO WHERE ")
-             .arg(QString::fromLatin1(mes)) +
-         SelecaoSiope().onde({{QStringLiteral("S"), QStringLiteral("A")},
-                              {QStringLiteral("M"), QStringLiteral("B")},
-                              {QStringLiteral("P"), QStringLiteral("E")},
-                              {QStringLiteral("C"), QStringLiteral("H")}});
+             .arg(QString::fromLatin1(mes), SelecaoSiope().colunasDosDeixados(kApelidos)) +
+         SelecaoSiope().ondeComDeixados(kApelidos);
 }
 
 // The first month's rows before the second's; within a month by name, then registration.
@@ -95,6 +98,7 @@ enum Coluna {
   kFundeb,
   kBruto,
   kMatricula,
+  kDeixados,
 };
 
 bd::Linhas Le(bd::Conexao& con, const QString& item, const QString& ano) {
@@ -236,7 +240,14 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
               const std::function<void(int)>& total, const Passo& passo,
               arquivos::ListaProblemas* problemas) {
   const Meses meses = MesesDoBimestre(item);
-  const bd::Linhas linhas = Le(con, item, ano);
+  arquivos::DeixadosDaSelecao deixados(SelecaoSiope());
+  bd::Linhas linhas;
+  for (const bd::Linha& l : Le(con, item, ano))
+    if (!deixados.deixa(l, kDeixados, [&] {
+          return std::pair(arquivos::Dono::Servidor(l[kMatricula].texto(), l[kServidor].texto()),
+                           Periodo::LeCampos(l[kMes].texto(), ano));
+        }))
+      linhas.append(l);
   if (total) total(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
   arquivo.novo(NomeArquivo(item));
@@ -259,10 +270,7 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
   arquivo.confirma();
   if (problemas) {
     *problemas = arquivo.problemas();
-    bd::Transacao t(con);
-    SelecaoSiope().nomeiaDeixados(
-        t, {Periodo::LeCampos(meses.primeiro, ano), Periodo::LeCampos(meses.segundo, ano)}, {},
-        *problemas);
+    deixados.nomeia(*problemas);
   }
   return numero;
 }

@@ -224,9 +224,9 @@ void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo
   };
 
   // Each condition is asked first where it costs least, so that only the month records it
-  // leaves out are joined to the rest: one of the month record alone on the pass over the
-  // period's month records; one of a register joined to it (a cost centre, a plan) by the keys
-  // of that register that meet it, read before, on the same pass; one of the employee's
+  // names are joined to the rest: one of the month record alone on the pass over the period's
+  // month records; one of a register joined to it (a cost centre, a plan) on the same pass, by
+  // the keys of that register it names no record of, read before; one of the employee's
   // register on a pass over the register. A condition that reads more than one side is asked
   // on the month records joined to everything. A condition that is NULL takes nobody, as in
   // the file's WHERE: CASE reads it as not met.
@@ -243,9 +243,17 @@ void SelecaoDeServidores::nomeiaDeixados(bd::Transacao& t, const QVector<Periodo
     } else if (lugares.isEmpty() || lugares == QStringList{QStringLiteral("M")}) {
       doMes << falha({entre});
     } else if (j) {
+      // The keys no record is named by: those that meet the condition and, when its reach reads
+      // that register alone, those out of its reach (another unit's centres).
+      const QStringList doAlcance = LugaresDe(c.alcance);
+      const QString naoNomeia =
+          !c.alcance.isEmpty() && doAlcance == lugares
+              ? QStringLiteral("CASE WHEN %1 THEN 1 WHEN %2 THEN 0 ELSE 1 END = 1")
+                    .arg(entre, EntreParenteses(c.alcance))
+              : entre;
       const auto cmd = comandoCom(
           QStringLiteral("SELECT {%1}.%2 FROM %3 {%1} WHERE ").arg(j->lugar, j->chave, j->tabela) +
-          entre);
+          naoNomeia);
       QVector<bd::Valor> chaves;
       bd::Cursor k = cmd->abrir(t);
       while (k.proximo())

@@ -9,6 +9,7 @@
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
@@ -188,35 +189,66 @@ QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao
       .arg(prefixo, p.periodo.texto(Periodo::Forma::Junto), p.idEmpresa, nome);
 }
 
+namespace {
+
+// Who the files take: the employees active in the month (for a unit, those whose month
+// record's cost centre is of the unit). A paid employee left out is named at the end (one
+// without a unit is in no unit's files).
+const arquivos::SelecaoDeServidores& SelecaoDaExportacao(const ParametrosExportacao& p) {
+  static const arquivos::SelecaoDeServidores corpo({}, {}, {arquivos::Ativo()});
+  static const arquivos::SelecaoDeServidores unidade({arquivos::CentroDoMes()}, {},
+                                                     {arquivos::Ativo(), arquivos::DaUnidade()});
+  return p.porUnidade ? unidade : corpo;
+}
+
+bd::Parametros ParametrosDaSelecao(const ParametrosExportacao& p) {
+  bd::Parametros r = p.periodo;
+  if (p.porUnidade) r(QStringLiteral("CODIGO_UA"), p.codigoUA)(QStringLiteral("CNPJ_UA"), p.cnpjUA);
+  return r;
+}
+
+}  // namespace
+
 LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p) {
   const bd::Parametros periodo(p.periodo);
   bd::Transacao t(conexao);
   LeituraExportacao r;
-  // The employees with an active month record in the period (in the unit's cost centres).
-  bd::Parametros pServidores = periodo;
-  QString centros;
-  if (p.porUnidade) {
-    centros = QStringLiteral(
-        " JOIN CENTROS CC ON CC.IDCENTRO = M.IDCENTRO AND CC.CODIGO_UA = :UA "
-        "AND CC.CNPJ_UA = :CNPJ");
-    pServidores(QStringLiteral("UA"), p.codigoUA)(QStringLiteral("CNPJ"), p.cnpjUA);
+  // The employees the files take, and those paid in the month that they leave out (told
+  // apart from the column after N_LIQUIDO on, and named).
+  const arquivos::SelecaoDeServidores& selecao = SelecaoDaExportacao(p);
+  const arquivos::Apelidos apelidos{{QStringLiteral("S"), QStringLiteral("S")},
+                                    {QStringLiteral("M"), QStringLiteral("M")},
+                                    {QStringLiteral("C"), QStringLiteral("CC")}};
+  const QString centros = p.porUnidade
+                              ? QStringLiteral(" LEFT JOIN CENTROS CC ON CC.IDCENTRO = M.IDCENTRO")
+                              : QString();
+  constexpr int kDeixados = 33;
+  arquivos::DeixadosDaSelecao deixados(selecao);
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral(
+               "SELECT S.IDSERVIDOR, S.CPF, S.SERVIDOR, S.ENDERECO, S.NUMERO, S.COMPLEMENTO, "
+               "S.BAIRRO, S.CIDADE, S.UF, S.CEP, S.DDD_FONE, S.FONE, S.DDD_CELULAR, S.CELULAR, "
+               "S.D_NASCIMENTO, V.VINCULO, S.EMAIL, C.CARGO, S.D_ADMISSAO, C.CBO, L.LOCACAO, "
+               "M.IDLOCACAO, S.IDVINCULO, S.IDBANCO, S.BANCO_AGENCIA, S.BANCO_AGENCIA_DIGITO, "
+               "S.BANCO_CONTA, S.BANCO_CONTA_DIGITO, S.PISPASEP, S.RG, M.N_BRUTO, M.N_DESCONTOS, "
+               "M.N_LIQUIDO, ") +
+               selecao.colunasDosDeixados(apelidos) +
+               QStringLiteral(" FROM MENSAL M JOIN SERVIDORES S ON S.IDSERVIDOR = M.IDSERVIDOR") +
+               centros +
+               QStringLiteral(" LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
+                              "LEFT JOIN LOCACOES L ON L.IDLOCACAO = M.IDLOCACAO "
+                              "LEFT JOIN VINCULO V ON V.IDVINCULO = S.IDVINCULO "
+                              "WHERE M.MES = :MES AND M.ANO = :ANO AND ") +
+               selecao.ondeComDeixados(apelidos) + QStringLiteral(" ORDER BY S.IDSERVIDOR"),
+           ParametrosDaSelecao(p))) {
+    if (deixados.deixa(l, kDeixados, [&] {
+          return std::pair(arquivos::Dono::Servidor(l[0].texto(), l[2].texto()), p.periodo);
+        }))
+      ++r.deixadosLidos;
+    else
+      r.servidores.append(l);
   }
-  r.servidores = t.consultar(
-      QStringLiteral(
-          "SELECT S.IDSERVIDOR, S.CPF, S.SERVIDOR, S.ENDERECO, S.NUMERO, S.COMPLEMENTO, S.BAIRRO, "
-          "S.CIDADE, S.UF, S.CEP, S.DDD_FONE, S.FONE, S.DDD_CELULAR, S.CELULAR, S.D_NASCIMENTO, "
-          "V.VINCULO, S.EMAIL, C.CARGO, S.D_ADMISSAO, C.CBO, L.LOCACAO, M.IDLOCACAO, S.IDVINCULO, "
-          "S.IDBANCO, S.BANCO_AGENCIA, S.BANCO_AGENCIA_DIGITO, S.BANCO_CONTA, "
-          "S.BANCO_CONTA_DIGITO, "
-          "S.PISPASEP, S.RG, M.N_BRUTO, M.N_DESCONTOS, M.N_LIQUIDO "
-          "FROM MENSAL M JOIN SERVIDORES S ON S.IDSERVIDOR = M.IDSERVIDOR") +
-          centros +
-          QStringLiteral(" LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
-                         "LEFT JOIN LOCACOES L ON L.IDLOCACAO = M.IDLOCACAO "
-                         "LEFT JOIN VINCULO V ON V.IDVINCULO = S.IDVINCULO "
-                         "WHERE M.MES = :MES AND M.ANO = :ANO AND M.SITUACAO = 'ATIVO' "
-                         "ORDER BY S.IDSERVIDOR"),
-      pServidores);
+  deixados.nomeia(r.deixados);
   // The period's credits and debits, and the base-salary entries.
   r.lancamentos =
       t.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.TIPO, F.IDEVENTO, E.EVENTO, F.N_VALOR "
@@ -437,6 +469,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
   conjunto.confirma();
   r.servidoresExportados = int(servidores.size());
   r.problemas = conjunto.problemas();
+  r.problemas.junta(lidos.deixados);
   return r;
 }
 

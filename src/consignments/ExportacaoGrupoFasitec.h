@@ -40,7 +40,8 @@ struct ParametrosExportacao {
 struct ArquivosExportados {
   QString empresas, servidores, fpdtm;  // full paths
   int servidoresExportados = 0;
-  // What the files were written with as the register stands, for the end message.
+  // What the files were written with as the register stands, and the employees paid in the
+  // period that they leave out, with the reason, for the end message.
   arquivos::ListaProblemas problemas;
 };
 
@@ -57,11 +58,16 @@ QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao
 
 // What the files are written from, read in one transaction: the employees with an active
 // month record in the period (in the unit's cost centres), the period's credits and debits,
-// the base-salary entries, and whether the catalogue has events.
+// the base-salary entries, and whether the catalogue has events; and, read by the employees'
+// query too, those paid in the month that the files leave out, named with why.
 struct LeituraExportacao {
   bd::Linhas servidores, lancamentos, salariosBase;
   bool temEventos = false;
-  qint64 linhas() const { return servidores.size() + lancamentos.size() + salariosBase.size(); }
+  arquivos::ListaProblemas deixados;
+  qint64 deixadosLidos = 0;
+  qint64 linhas() const {
+    return servidores.size() + deixadosLidos + lancamentos.size() + salariosBase.size();
+  }
 };
 LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p);
 

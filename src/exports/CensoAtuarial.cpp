@@ -6,6 +6,7 @@
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -52,6 +53,7 @@ enum Col {
   cCnpjUA,
   cOrgaoDaUnidade,
   cNome,
+  cDeixados,  // from here on, what tells a paid employee the file leaves out (SqlPessoas)
 };
 
 constexpr const char* kPessoas =
@@ -71,7 +73,7 @@ constexpr const char* kSelecao =
     " LEFT JOIN CENTROS E ON E.IDCENTRO = B.IDCENTRO"
     " LEFT JOIN FINANCEIRO G ON G.IDSERVIDOR = A.IDSERVIDOR AND G.MES = B.MES"
     " AND G.ANO = B.ANO AND G.IDEVENTO = :EVENTO_RPPS"
-    " WHERE B.SITUACAOFUNCIONAL = :SITUACAO AND A.IDVINCULO = '1'";
+    " WHERE ";
 
 // The one of three things that belongs to the population.
 template <typename T>
@@ -92,10 +94,47 @@ QString Situacao(Populacao p) {
                       QStringLiteral("PENSIONISTA"));
 }
 
+// Who a file takes: of the chosen secretariat's employees (all of them for "TODA"), those of
+// bond "1" whose month record's functional situation is the file's population (:SITUACAO).
+// Named at the end, paid in the month and left out: one of bond "1" whose situation is none of
+// the three populations (he is in no file), and one of another bond who contributed to the RPPS
+// in the month (the regime covers him).
+arquivos::SelecaoDeServidores SelecaoDoCenso(const Escolhas& e) {
+  QStringList universo;
+  if (e.secretaria != QLatin1String("TODA"))
+    universo << QStringLiteral("{L}.IDSECRETARIA = :SECRE");
+  return arquivos::SelecaoDeServidores(
+      {arquivos::LocacaoDoMes()}, universo,
+      {{QStringLiteral("{M}.SITUACAOFUNCIONAL = :SITUACAO"),
+        {QStringLiteral("{M}.SITUACAOFUNCIONAL")},
+        [](const QVector<bd::Valor>& v) {
+          const QString s = v.value(0).nulo() ? QString() : v.value(0).texto().trimmed();
+          return s.isEmpty() ? QStringLiteral("sem situação funcional")
+                             : QStringLiteral("situação funcional ") + s;
+        },
+        true,
+        QStringLiteral("COALESCE({M}.SITUACAOFUNCIONAL, '') NOT IN ('TRABALHANDO', 'APOSENTADO', "
+                       "'PENSIONISTA')")},
+       {QStringLiteral("{S}.IDVINCULO = '1'"),
+        {QStringLiteral("{S}.IDVINCULO")},
+        [](const QVector<bd::Valor>& v) {
+          const QString vinculo = v.value(0).nulo() ? QString() : v.value(0).texto().trimmed();
+          return (vinculo.isEmpty() ? QStringLiteral("sem vínculo")
+                                    : QStringLiteral("vínculo ") + vinculo) +
+                 QStringLiteral(" com contribuição ao RPPS no mês: o censo leva só o vínculo 1");
+        },
+        false,
+        QStringLiteral("EXISTS (SELECT 1 FROM FINANCEIRO X WHERE X.IDSERVIDOR = {M}.IDSERVIDOR "
+                       "AND X.MES = {M}.MES AND X.ANO = {M}.ANO AND X.IDEVENTO = :EVENTO_RPPS)")}},
+      QStringLiteral("Servidores pagos no mês que não estão no arquivo:"));
+}
+
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("B")},
+                                   {QStringLiteral("L"), QStringLiteral("D")}};
+
 QString Selecao(const Escolhas& e) {
-  QString s = QString::fromLatin1(kSelecao);
-  if (e.secretaria != QLatin1String("TODA")) s += QStringLiteral(" AND D.IDSECRETARIA = :SECRE");
-  return s;
+  return QString::fromLatin1(kSelecao) + SelecaoDoCenso(e).onde(kApelidos);
 }
 
 bd::Parametros Parametros(Populacao p, const Escolhas& e, const Sessao& s) {
@@ -303,9 +342,13 @@ void ExigeEscolhasDoArquivo(Populacao p, const Escolhas& e) {
     ExigeDaLista(e.tipoBeneficio, ItensTipoBeneficio(p), "Tipo do Benefício", p);
 }
 
+// The persons of the file, and those paid in the month that it leaves out, told apart from
+// column cDeixados on.
 QString SqlPessoas(const Escolhas& e) {
-  return QString::fromLatin1(kPessoas) + Selecao(e) +
-         QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
+  const arquivos::SelecaoDeServidores selecao = SelecaoDoCenso(e);
+  return QString::fromLatin1(kPessoas) + QStringLiteral(", ") +
+         selecao.colunasDosDeixados(kApelidos) + QString::fromLatin1(kSelecao) +
+         selecao.ondeComDeixados(kApelidos) + QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
 }
 
 // The ten dependant groups' columns.
@@ -557,9 +600,12 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
   destino.novo(NomeArquivo(p));
   destino.linha(Leiaute(p).cabecalho());
   Orgaos orgaos(s, orgao, destino);
+  const arquivos::SelecaoDeServidores selecao = SelecaoDoCenso(e);
+  arquivos::DeixadosDaSelecao deixados(selecao);
   int pessoas = 0;
   while (c.proximo()) {
     const arquivos::Dono dono = arquivos::Dono::Servidor(c.texto(cMatricula), c.texto(cNome));
+    if (deixados.deixa(c, cDeixados, [&] { return std::pair(dono, s.periodo); })) continue;
     arquivos::RegistroLista r(Leiaute(p), dono);
     r.valores(Valores(p, e, s, orgaos.de(c), c, dependentes));
     Quantias(r, p, c);
@@ -569,7 +615,10 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
     if (passo) passo();
   }
   destino.confirma();
-  if (problemas) *problemas = destino.problemas();
+  if (problemas) {
+    *problemas = destino.problemas();
+    deixados.nomeia(*problemas);
+  }
   return pessoas;
 }
 

@@ -77,7 +77,8 @@ QStringList Secretarias(bd::Conexao& con);
 // CPFs are written in the register's mask. The file is written as the register stands;
 // `problemas`, when given, receives what its lines found wrong (a CPF, the pension founder's
 // included, missing or invalid, a PIS invalid, one CPF under two names, impossible dates of a
-// bond, the organ's CNPJ), for the end message.
+// bond, the organ's CNPJ) and the employees paid in the month that the census leaves out (of
+// bond "1" in no population, of another bond with an RPPS contribution), for the end message.
 int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
          const Sessao& sessao, Orgao orgao, const Passo& passo = {},
          arquivos::ListaProblemas* problemas = nullptr);
@@ -88,7 +89,8 @@ arquivos::Catalogo Leiautes();
 // The persons the file holds (the dialog's gauge).
 int Conta(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
 
-// The file's rows read without writing anything (what the file costs the database).
+// The file's rows read without writing anything (what the file costs the database), those of
+// the paid employees it leaves out among them.
 qint64 Le(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
 
 }  // namespace atuarial

@@ -6,6 +6,7 @@
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -101,11 +102,24 @@ constexpr const char* kSelecao =
     " LEFT JOIN LOCACOES L ON L.IDLOCACAO = D.IDLOCACAO"
     " LEFT JOIN CARGOS C ON C.IDCARGO = D.IDCARGO"
     " LEFT JOIN CENTROS H ON H.IDCENTRO = D.IDCENTRO";
-constexpr const char* kCondicao =
-    " WHERE D.SITUACAO = 'ATIVO' AND A.HOLERITE = 'S'"
-    " AND H.CODIGO_UA = :CODIGOUA AND H.CNPJ_UA = :CNPJ";
-constexpr const char* kCondicaoCentros =
-    " AND D.IDCENTRO IN (:CENTRO1, :CENTRO2, :CENTRO3, :CENTRO4, :CENTRO5, :CENTRO6, :CENTRO7)";
+// Who a script takes: the employees active in the month, marked for the online payslip, whose
+// month record's cost centre is of the unit (the cost-centre script: of the chosen centres). A
+// paid employee left out is named at the end (one without a unit is in no unit's script).
+const arquivos::SelecaoDeServidores& SelecaoDe(Modelo modelo) {
+  static const QVector<arquivos::Juncao> juncoes{arquivos::CentroDoMes()};
+  static const QVector<arquivos::Condicao> condicoes{
+      arquivos::Ativo(),
+      arquivos::Marcado(QStringLiteral("HOLERITE"), QStringLiteral("para o Holerite ON-Line")),
+      arquivos::DaUnidade()};
+  static const arquivos::SelecaoDeServidores unidade(juncoes, {}, condicoes);
+  static const arquivos::SelecaoDeServidores centros(
+      juncoes,
+      {QStringLiteral("{M}.IDCENTRO IN (:CENTRO1, :CENTRO2, :CENTRO3, :CENTRO4, :CENTRO5, "
+                      ":CENTRO6, :CENTRO7)")},
+      condicoes,
+      QStringLiteral("Servidores dos centros de custo pagos no período que não estão no arquivo:"));
+  return modelo == Modelo::Centros ? centros : unidade;
+}
 // The payslip lines: entries of the month with an amount above zero.
 constexpr const char* kLinhas =
     " JOIN FINANCEIRO F ON F.IDSERVIDOR = A.IDSERVIDOR AND F.MES = D.MES AND F.ANO = D.ANO"
@@ -115,20 +129,21 @@ constexpr const char* kTemLinha =
     " AND EXISTS (SELECT 1 FROM FINANCEIRO G WHERE G.IDSERVIDOR = A.IDSERVIDOR"
     " AND G.MES = D.MES AND G.ANO = D.ANO AND G.N_VALOR > 0)";
 
-QString Condicao(const Pedido& p) {
-  QString c = QString::fromLatin1(kCondicao);
-  if (p.modelo == Modelo::Centros) c += QString::fromLatin1(kCondicaoCentros);
-  return c;
-}
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("D")},
+                                   {QStringLiteral("C"), QStringLiteral("H")}};
 
+QString Condicao(const Pedido& p) {
+  return QStringLiteral(" WHERE ") + SelecaoDe(p.modelo).onde(kApelidos);
+}
 QString Ordem(const Pedido& p) {
   return p.modelo == Modelo::Portal ? QStringLiteral(" ORDER BY A.IDSERVIDOR")
                                     : QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
 }
 
 bd::Parametros Parametros(const Pedido& p) {
-  bd::Parametros par = bd::Parametros(p.periodo)(QStringLiteral("CODIGOUA"), p.unidade.codigo)(
-      QStringLiteral("CNPJ"), p.unidade.cnpj);
+  bd::Parametros par = bd::Parametros(p.periodo)(QStringLiteral("CODIGO_UA"), p.unidade.codigo)(
+      QStringLiteral("CNPJ_UA"), p.unidade.cnpj);
   if (p.modelo == Modelo::Centros)
     for (int i = 0; i < 7; ++i)
       par(QStringLiteral("CENTRO%1").arg(i + 1),
@@ -136,15 +151,20 @@ bd::Parametros Parametros(const Pedido& p) {
   return par;
 }
 
-// The payslip lines of the selected employees, each employee's lines together.
+// The payslip lines of the selected employees, each employee's lines together, and those of
+// the employees paid in the month that the script leaves out (told apart from column
+// kDeixados on).
+constexpr int kDeixados = 24;
 QString SqlDasLinhas(const Pedido& p) {
+  const arquivos::SelecaoDeServidores& selecao = SelecaoDe(p.modelo);
   return QStringLiteral(
              "SELECT A.IDSERVIDOR, A.CPF, A.RG, A.PISPASEP, A.SERVIDOR, C.CARGO, L.LOCACAO,"
              " A.D_ADMISSAO, V.VINCULO, H.CENTRO, B.BANCO, A.BANCO_AGENCIA, A.BANCO_AGENCIA_DIGITO,"
              " A.BANCO_CONTA, A.BANCO_CONTA_DIGITO, F.IDEVENTO, E.EVENTO, F.AUTOMATICA,"
-             " F.REFERENCIA, F.TIPO, F.N_VALOR, E.CONSIGNAVEL, E.DEDUZCONSIG, E.CONSIGNADO") +
-         QString::fromLatin1(kSelecao) + QString::fromLatin1(kLinhas) + Condicao(p) + Ordem(p) +
-         QStringLiteral(", F.IDEVENTO");
+             " F.REFERENCIA, F.TIPO, F.N_VALOR, E.CONSIGNAVEL, E.DEDUZCONSIG, E.CONSIGNADO, ") +
+         selecao.colunasDosDeixados(kApelidos) + QString::fromLatin1(kSelecao) +
+         QString::fromLatin1(kLinhas) + QStringLiteral(" WHERE ") +
+         selecao.ondeComDeixados(kApelidos) + Ordem(p) + QStringLiteral(", F.IDEVENTO");
 }
 
 QString Juntos(const QString& a, const QString& b) {
@@ -433,7 +453,12 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   QString atual;
   Acumulado a;
   std::optional<arquivos::RegistroLista> servidor;
+  arquivos::DeixadosDaSelecao deixados(SelecaoDe(p.modelo));
   while (c.proximo()) {
+    if (deixados.deixa(c, kDeixados, [&] {
+          return std::pair(arquivos::Dono::Servidor(c.texto(0), c.texto(4)), p.periodo);
+        }))
+      continue;
     const QString id = c.texto(0);
     if (id != atual) {
       fechaFuncionario();
@@ -477,7 +502,10 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   fechaFuncionario();
   escritor.termina();
   destino.confirma();
-  if (problemas) *problemas = destino.problemas();
+  if (problemas) {
+    *problemas = destino.problemas();
+    deixados.nomeia(*problemas);
+  }
   return funcionarios;
 }
 

@@ -84,7 +84,8 @@ Dinheiro Margem(Dinheiro base, Dinheiro consignado);
 // the employee's key on the site, is written in the register's mask. The script is written as
 // the register stands, and `problemas`, when given, receives what its rows found wrong (a CPF
 // missing or invalid: he could not find his payslip; a PIS invalid; the unit's or, on the
-// portal, the body's CNPJ), for the end message. Two people under one CPF refuse it
+// portal, the body's CNPJ) and the employees paid in the month that it leaves out, with the
+// reason, for the end message. Two people under one CPF refuse it
 // (arquivos::ErroArquivo naming both): on the site one would read the other's payslip.
 int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& pedido,
                const Passo& passo = {}, arquivos::ListaProblemas* problemas = nullptr);

@@ -1,6 +1,7 @@
 #include "exports/ScriptsTransparencia.h"
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
@@ -12,25 +13,37 @@ namespace {
 const QString kTabela = QStringLiteral("SALARIOS_SUBSIDIOS");
 constexpr int kLarguraColuna = 31;
 
-// The month's active employees marked for transparency, by name. The assignment is the
-// month record's.
+// Who the scripts take: the month's active employees marked for transparency.
+const arquivos::SelecaoDeServidores& SelecaoScripts() {
+  static const arquivos::SelecaoDeServidores s(
+      {}, {},
+      {arquivos::Ativo(),
+       arquivos::Marcado(QStringLiteral("TRANSPARENCIA"), QStringLiteral("para a Transparência"))});
+  return s;
+}
+
+// The month's employees the scripts take, by name, and those paid that they leave out (told
+// apart from column kDeixados on). The assignment is the month record's.
 QString Consulta(Modelo modelo) {
   const bool secretaria = modelo == Modelo::SecretariaI;
+  const arquivos::Apelidos apelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                    {QStringLiteral("M"), QStringLiteral("D")}};
   return QStringLiteral(
              "SELECT A.IDSERVIDOR, A.IDVINCULO, A.CPF, A.SERVIDOR, F.CARGO, G.FUNCAO, %1,"
-             " D.N_BRUTO, D.N_DESCONTOS, D.N_LIQUIDO"
+             " D.N_BRUTO, D.N_DESCONTOS, D.N_LIQUIDO, %3"
              " FROM SERVIDORES A"
              " JOIN MENSAL D ON D.IDSERVIDOR = A.IDSERVIDOR AND D.MES = :MES AND D.ANO = :ANO"
              " LEFT JOIN LOCACOES E ON E.IDLOCACAO = D.IDLOCACAO"
              " LEFT JOIN CARGOS F ON F.IDCARGO = D.IDCARGO"
              " LEFT JOIN FUNCOES G ON G.IDFUNCAO = D.IDFUNCAO"
-             "%2"
-             " WHERE D.SITUACAO = 'ATIVO' AND A.TRANSPARENCIA = 'S'"
-             " ORDER BY A.SERVIDOR, A.IDSERVIDOR")
-      .arg(secretaria ? QStringLiteral("I.SECRETARIA") : QStringLiteral("E.LOCACAO"),
-           secretaria
-               ? QStringLiteral(" LEFT JOIN SECRETARIAS I ON I.IDSECRETARIA = E.IDSECRETARIA")
-               : QString());
+             "%2 WHERE ")
+             .arg(secretaria ? QStringLiteral("I.SECRETARIA") : QStringLiteral("E.LOCACAO"),
+                  secretaria ? QStringLiteral(
+                                   " LEFT JOIN SECRETARIAS I ON I.IDSECRETARIA = E.IDSECRETARIA")
+                             : QString(),
+                  SelecaoScripts().colunasDosDeixados(apelidos)) +
+         SelecaoScripts().ondeComDeixados(apelidos) +
+         QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
 }
 
 enum Coluna {
@@ -43,7 +56,8 @@ enum Coluna {
   kLotacao,
   kBruto,
   kDescontos,
-  kLiquido
+  kLiquido,
+  kDeixados
 };
 
 bd::Linhas Le(bd::Conexao& con, Modelo modelo, const Periodo& periodo) {
@@ -158,7 +172,14 @@ qint64 LeScript(bd::Conexao& con, Modelo modelo, const Periodo& periodo) {
 
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Periodo& periodo,
                const ProgressoScript& progresso, arquivos::ListaProblemas* problemas) {
-  const bd::Linhas linhas = Le(con, modelo, periodo);
+  arquivos::DeixadosDaSelecao deixados(SelecaoScripts());
+  bd::Linhas linhas;
+  for (const bd::Linha& l : Le(con, modelo, periodo))
+    if (!deixados.deixa(l, kDeixados, [&] {
+          return std::pair(arquivos::Dono::Servidor(l[kMatricula].texto(), l[kNome].texto()),
+                           periodo);
+        }))
+      linhas.append(l);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   if (progresso.confirma && !progresso.confirma()) return -1;
   ConjuntoArquivos arquivo(pasta);
@@ -175,7 +196,10 @@ int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Peri
     if (progresso.passo) progresso.passo();
   }
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    deixados.nomeia(*problemas);
+  }
   return int(linhas.size());
 }
 

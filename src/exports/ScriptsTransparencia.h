@@ -40,7 +40,8 @@ QString LinhaDelete(const Periodo& periodo);
 // The INSERT head: each column right-aligned in 31 characters.
 QString CabecaInsert(Modelo modelo);
 
-// The period's rows as the script reads them, without writing (the benchmark's floor).
+// The period's rows as the script reads them, without writing (the benchmark's floor): those
+// it writes and those of the paid employees it leaves out, which the same query reads.
 qint64 LeScript(bd::Conexao& con, Modelo modelo, const Periodo& periodo);
 
 struct ProgressoScript {
@@ -53,8 +54,9 @@ struct ProgressoScript {
 // Writes the script of `periodo` (a month "01" to "12") into `pasta`. Answers the
 // rows written, or -1 when the confirmation was refused (nothing written). The CPF is written
 // whole in the register's mask. The script is written as the register stands; `problemas`,
-// when given, receives what its rows found wrong (a CPF missing or invalid, a name missing),
-// for the end message.
+// when given, receives what its rows found wrong (a CPF missing or invalid, a name missing)
+// and the employees paid in the month that it leaves out, with the reason, for the end
+// message.
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Periodo& periodo,
                const ProgressoScript& progresso = {},
                arquivos::ListaProblemas* problemas = nullptr);

@@ -9,6 +9,7 @@
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DatasVinculo.h"
 #include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -155,31 +156,73 @@ constexpr const char* kNomeMae =
 // Weekly hours as a whole number, halves away from zero (37,50 -> 38).
 constexpr const char* kCargaHoraria = "CAST(D.N_CARGA_HORARIA AS INTEGER)";
 
+// Who the set of a unit takes: the employees active in the month, marked for the SICAP, whose
+// month record's cost centre is of the unit. A paid employee left out is named at the end
+// (one without a unit is in no unit's set).
+const arquivos::SelecaoDeServidores& SelecaoDaUnidade() {
+  static const arquivos::SelecaoDeServidores s(
+      {arquivos::CentroDoMes()}, {},
+      {arquivos::Ativo(),
+       arquivos::Marcado(QStringLiteral("SICAP"), QStringLiteral("para o SICAP")),
+       arquivos::DaUnidade()},
+      QStringLiteral("Servidores pagos no bimestre que não estão nos arquivos:"));
+  return s;
+}
+
+// Who the set of a cost centre takes, among the employees of centre :IDCENTRO.
+const arquivos::SelecaoDeServidores& SelecaoDoCentro() {
+  static const arquivos::SelecaoDeServidores s(
+      {}, {QStringLiteral("{M}.IDCENTRO = :IDCENTRO")},
+      {arquivos::Ativo(),
+       arquivos::Marcado(QStringLiteral("SICAP"), QStringLiteral("para o SICAP"))},
+      QStringLiteral(
+          "Servidores do centro de custo pagos no bimestre que não estão nos arquivos:"));
+  return s;
+}
+
 // Employees active in the unit in month :MES of year :ANO.
-constexpr const char* kServidoresDaUnidade =
-    " FROM SERVIDORES A"
-    " LEFT JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
-    " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
-    " LEFT JOIN CENTROS D ON D.IDCENTRO = B.IDCENTRO"
-    " WHERE B.SITUACAO = 'ATIVO' AND A.SICAP = 'S'"
-    " AND D.CODIGO_UA = :CODIGO_UA AND D.CNPJ_UA = :CNPJ_UA";
+QString ServidoresDaUnidade() {
+  return QStringLiteral(
+             " FROM SERVIDORES A"
+             " LEFT JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
+             " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
+             " LEFT JOIN CENTROS D ON D.IDCENTRO = B.IDCENTRO WHERE ") +
+         SelecaoDaUnidade().onde({{QStringLiteral("S"), QStringLiteral("A")},
+                                  {QStringLiteral("M"), QStringLiteral("B")},
+                                  {QStringLiteral("C"), QStringLiteral("D")}});
+}
 
 // Employees active in cost centre :IDCENTRO in month :MES of year :ANO.
-constexpr const char* kServidoresDoCentro =
-    " FROM SERVIDORES A"
-    " LEFT JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
-    " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
-    " WHERE B.SITUACAO = 'ATIVO' AND A.SICAP = 'S' AND B.IDCENTRO = :IDCENTRO";
+QString ServidoresDoCentro() {
+  return QStringLiteral(
+             " FROM SERVIDORES A"
+             " LEFT JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
+             " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO WHERE ") +
+         SelecaoDoCentro().onde({{QStringLiteral("S"), QStringLiteral("A")},
+                                 {QStringLiteral("M"), QStringLiteral("B")}});
+}
+
+// The aliases of the entries' statements: the entry A, its employee B, his month record C and
+// its cost centre E.
+const arquivos::Apelidos& ApelidosDosLancamentos() {
+  static const arquivos::Apelidos a{{QStringLiteral("S"), QStringLiteral("B")},
+                                    {QStringLiteral("M"), QStringLiteral("C")},
+                                    {QStringLiteral("C"), QStringLiteral("E")}};
+  return a;
+}
 
 // The entries of month :MES of year :ANO of the employees active in the unit that month.
-constexpr const char* kLancamentosDaUnidade =
-    " FROM FINANCEIRO A"
-    " LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR"
-    " LEFT JOIN MENSAL C ON C.IDSERVIDOR = A.IDSERVIDOR AND C.MES = A.MES AND C.ANO = A.ANO"
-    " LEFT JOIN CARGOS D ON D.IDCARGO = C.IDCARGO"
-    " LEFT JOIN CENTROS E ON E.IDCENTRO = C.IDCENTRO"
-    " WHERE A.MES = :MES AND A.ANO = :ANO AND C.SITUACAO = 'ATIVO' AND B.SICAP = 'S'"
-    " AND E.CODIGO_UA = :CODIGO_UA AND E.CNPJ_UA = :CNPJ_UA";
+QString LancamentosDaUnidade() {
+  return QStringLiteral(
+             " FROM FINANCEIRO A"
+             " LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR"
+             " LEFT JOIN MENSAL C ON C.IDSERVIDOR = A.IDSERVIDOR AND C.MES = A.MES AND C.ANO = "
+             "A.ANO"
+             " LEFT JOIN CARGOS D ON D.IDCARGO = C.IDCARGO"
+             " LEFT JOIN CENTROS E ON E.IDCENTRO = C.IDCENTRO"
+             " WHERE A.MES = :MES AND A.ANO = :ANO AND ") +
+         SelecaoDaUnidade().onde(ApelidosDosLancamentos());
+}
 
 // The same selection for each month of the pair (:MES1, :MES2), joined by `uniao`.
 QString DoisMeses(const QString& selecao, const char* uniao) {
@@ -237,7 +280,7 @@ QList<Coluna> ColunasServidores2020() {
 QString Servidores2020(const QList<Coluna>& colunas) {
   // UNION: an employee with the same data in both months is written once.
   return DoisMeses(QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "A.SERVIDOR") +
-                       QString::fromLatin1(kServidoresDaUnidade),
+                       ServidoresDaUnidade(),
                    "UNION");
 }
 
@@ -246,7 +289,7 @@ Arquivo Lancamentos2020(const char* registro, std::initializer_list<Expressao> e
   return {QString::fromLatin1(registro),
           colunas,
           DoisMeses(QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "B.SERVIDOR") +
-                        QString::fromLatin1(kLancamentosDaUnidade),
+                        LancamentosDaUnidade(),
                     "UNION ALL"),
           {}};
 }
@@ -305,8 +348,7 @@ Arquivo Servidores2018() {
   return {QStringLiteral("Servidores"),
           colunas,
           QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "A.SERVIDOR") +
-              QString::fromLatin1(kServidoresDaUnidade)
-                  .replace(QStringLiteral(":MES"), QStringLiteral(":MES2")),
+              ServidoresDaUnidade().replace(QStringLiteral(":MES"), QStringLiteral(":MES2")),
           {}};
 }
 
@@ -327,8 +369,7 @@ QList<Coluna> ColunasDetalhamento2018(const char* mesReferencia) {
 QString Detalhamento2018() {
   return DoisMeses(QStringLiteral("SELECT ") +
                        ComDono(ColunasDetalhamento2018("A.MES"), "A.IDSERVIDOR", "B.SERVIDOR") +
-                       QString::fromLatin1(kLancamentosDaUnidade) +
-                       QStringLiteral(" AND A.N_VALOR > 0"),
+                       LancamentosDaUnidade() + QStringLiteral(" AND A.N_VALOR > 0"),
                    "UNION ALL");
 }
 
@@ -345,10 +386,9 @@ QString Detalhamento7() {
              " LEFT JOIN CARGOS D ON D.IDCARGO = C.IDCARGO"
              " LEFT JOIN CENTROS E ON E.IDCENTRO = C.IDCENTRO"
              " LEFT JOIN PARAMETROS F ON F.MES = A.MES AND F.ANO = A.ANO"
-             " WHERE A.ANO = :ANO AND A.MES BETWEEN '13' AND '%1' AND A.N_VALOR > 0"
-             " AND C.SITUACAO = 'ATIVO' AND B.SICAP = 'S'"
-             " AND E.CODIGO_UA = :CODIGO_UA AND E.CNPJ_UA = :CNPJ_UA")
-             .arg(kPeriodosFolha);
+             " WHERE A.ANO = :ANO AND A.MES BETWEEN '13' AND '%1' AND A.N_VALOR > 0 AND ")
+             .arg(kPeriodosFolha) +
+         SelecaoDaUnidade().onde(ApelidosDosLancamentos());
 }
 
 QList<Arquivo> Plano2018(const QString& bimestre) {
@@ -407,8 +447,7 @@ Arquivo ServidoresUnidade() {
   return {QStringLiteral("Servidores"),
           colunas,
           QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "A.SERVIDOR") +
-              QString::fromLatin1(kServidoresDoCentro)
-                  .replace(QStringLiteral(":MES"), QStringLiteral(":MES2")),
+              ServidoresDoCentro().replace(QStringLiteral(":MES"), QStringLiteral(":MES2")),
           {}};
 }
 
@@ -426,8 +465,9 @@ Arquivo DetalhamentoUnidade() {
                                        " LEFT JOIN MENSAL C ON C.IDSERVIDOR = A.IDSERVIDOR"
                                        " AND C.MES = A.MES AND C.ANO = A.ANO"
                                        " WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_VALOR > 0"
-                                       " AND C.SITUACAO = 'ATIVO' AND B.SICAP = 'S'"
-                                       " AND C.IDCENTRO = :IDCENTRO"),
+                                       " AND ") +
+                        SelecaoDoCentro().onde({{QStringLiteral("S"), QStringLiteral("B")},
+                                                {QStringLiteral("M"), QStringLiteral("C")}}),
                     "UNION ALL"),
           {}};
 }
@@ -494,14 +534,24 @@ bd::Parametros ParametrosDaUnidade(const Cabeca& cabeca, const Meses& meses, con
 
 // --- Running the queries ---
 
+// The value bound as `nome`.
+QString Valor(const bd::Parametros& p, QLatin1String nome) {
+  for (const auto& [n, valor] : p.itens())
+    if (n == nome) return valor.texto();
+  return {};
+}
+
+// The periods the set's queries read: the two months of the year bound (one that is no
+// period, "00", none).
+QVector<Periodo> PeriodosDoBimestre(const bd::Parametros& p) {
+  const QString ano = Valor(p, QLatin1String("ANO"));
+  return {Periodo::LeCampos(Valor(p, QLatin1String("MES1")), ano),
+          Periodo::LeCampos(Valor(p, QLatin1String("MES2")), ano)};
+}
+
 // The last day of the period the set's queries read: of the second month of the year bound.
 QDate FimDoPeriodo(const bd::Parametros& p) {
-  QString mes, ano;
-  for (const auto& [nome, valor] : p.itens()) {
-    if (nome == QLatin1String("MES2")) mes = valor.texto();
-    if (nome == QLatin1String("ANO")) ano = valor.texto();
-  }
-  return arquivos::FimDoMes(Periodo::LeCampos(mes, ano));
+  return arquivos::FimDoMes(PeriodosDoBimestre(p).last());
 }
 
 // Runs a set's queries in order: each file written to `destino`, or, without one, its rows
@@ -596,7 +646,11 @@ Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
   }
   if (destino) {
     destino->confirma();
-    if (problemas) *problemas = destino->problemas();
+    if (problemas) {
+      *problemas = destino->problemas();
+      (forma == Forma::Unidade ? SelecaoDoCentro() : SelecaoDaUnidade())
+          .nomeiaDeixados(t, PeriodosDoBimestre(parametros), parametros, *problemas);
+    }
   }
   return {e.linhas, e.servidores};
 }

@@ -43,8 +43,8 @@ Meses MesesBimestreUnidade(const QString& bimestre);
 // Each Gera answers the records of the employees' file ("Servidores"): none when nobody of
 // the bimester entered the set. The set is written as the register stands; `problemas`, when
 // given, receives what its records found wrong (a CPF, PIS, voter card or CBO its kind
-// refuses, two people under one CPF, a bond's impossible dates, the unit's CNPJ), for the end
-// message.
+// refuses, two people under one CPF, a bond's impossible dates, the unit's CNPJ) and the
+// employees paid in the bimester that the set leaves out, with the reason, for the end message.
 
 // The 2020 set. Every selection reads the year of the head (`cabeca.exercicio`).
 qint64 GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,

@@ -1,6 +1,7 @@
 #include "exports/Siope.h"
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Leituras.h"
@@ -21,9 +22,37 @@ const QString kTitulo =
 // Fifteen empty fields close every title line.
 const QString kFimTitulo = QString(15, QLatin1Char(';'));
 
-// One month's professionals: the month record active, the month's career plan marked for
-// SIOPE and the month's cost centre with a FUNDEB share of 40 or 60. The base salary is the
-// entry of the lowest event code among the events marked for SIOPE.
+// Who the file takes: of the employees whose month record's cost centre has a FUNDEB share of
+// 40 or 60 (the fund pays them), those active in the month whose month's career plan is marked
+// for SIOPE. A paid employee of such a centre left out is named at the end.
+const arquivos::SelecaoDeServidores& SelecaoSiope() {
+  static const arquivos::SelecaoDeServidores s(
+      {arquivos::PlanoDoMes(), arquivos::CentroDoMes()},
+      {QStringLiteral("{C}.SIOPE IN ('40', '60')")},
+      {arquivos::Ativo(),
+       {QStringLiteral("{P}.SIOPE = 'S'"),
+        {QStringLiteral("{M}.IDPCCS"), QStringLiteral("{P}.SIOPE")},
+        [](const QVector<bd::Valor>& v) {
+          const QString pccs = v.value(0).nulo() ? QString() : v.value(0).texto().trimmed();
+          const QString marca = v.value(1).nulo() ? QString() : v.value(1).texto().trimmed();
+          if (pccs.isEmpty()) return QStringLiteral("sem PCCS");
+          return marca.isEmpty()
+                     ? QStringLiteral("PCCS %1 não marcado para o SIOPE").arg(pccs)
+                     : QStringLiteral("PCCS %1 marcado %2 para o SIOPE").arg(pccs, marca);
+        }}},
+      QStringLiteral("Servidores de centros de custo do FUNDEB pagos no bimestre que não estão "
+                     "no arquivo:"));
+  return s;
+}
+
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("B")},
+                                   {QStringLiteral("P"), QStringLiteral("E")},
+                                   {QStringLiteral("C"), QStringLiteral("H")}};
+
+// One month's professionals, and those paid in a FUNDEB centre that the file leaves out (told
+// apart from column kDeixados on). The base salary is the entry of the lowest event code among
+// the events marked for SIOPE.
 QString Selecao(const char* mes) {
   return QStringLiteral(
              "SELECT B.MES, A.CPF, A.SERVIDOR, COALESCE(A.SIOPE_CODIGOLOCAL, '99999999'),"
@@ -33,7 +62,7 @@ QString Selecao(const char* mes) {
              "  JOIN EVENTOS Y ON Y.IDEVENTO = X.IDEVENTO"
              "  WHERE X.IDSERVIDOR = A.IDSERVIDOR AND X.MES = B.MES AND X.ANO = B.ANO"
              "  AND Y.SIOPE = 'S' ORDER BY X.IDEVENTO, X.TIPO),"
-             " H.SIOPE, B.N_BRUTO, A.IDSERVIDOR"
+             " H.SIOPE, B.N_BRUTO, A.IDSERVIDOR, %2"
              " FROM SERVIDORES A"
              " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = %1 AND B.ANO = :ANO"
              " LEFT JOIN SIOPE_LOCALEXERCICIO C"
@@ -42,9 +71,9 @@ QString Selecao(const char* mes) {
              " LEFT JOIN PCCS E ON E.IDPCCS = B.IDPCCS"
              " LEFT JOIN CATEGORIATIPO F ON F.I_TIPO = E.I_TIPOCATEGORIA"
              " LEFT JOIN CATEGORIACODIGO G ON G.I_CODIGO = E.I_CODIGOCATEGORIA"
-             " LEFT JOIN CENTROS H ON H.IDCENTRO = B.IDCENTRO"
-             " WHERE B.SITUACAO = 'ATIVO' AND E.SIOPE = 'S' AND H.SIOPE IN ('40', '60')")
-      .arg(QString::fromLatin1(mes));
+             " LEFT JOIN CENTROS H ON H.IDCENTRO = B.IDCENTRO WHERE ")
+             .arg(QString::fromLatin1(mes), SelecaoSiope().colunasDosDeixados(kApelidos)) +
+         SelecaoSiope().ondeComDeixados(kApelidos);
 }
 
 // The first month's rows before the second's; within a month by name, then registration.
@@ -69,6 +98,7 @@ enum Coluna {
   kFundeb,
   kBruto,
   kMatricula,
+  kDeixados,
 };
 
 bd::Linhas Le(bd::Conexao& con, const QString& item, const QString& ano) {
@@ -212,7 +242,14 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
               const std::function<void(int)>& total, const Passo& passo,
               arquivos::ListaProblemas* problemas) {
   const Meses meses = MesesDoBimestre(item);
-  const bd::Linhas linhas = Le(con, item, ano);
+  arquivos::DeixadosDaSelecao deixados(SelecaoSiope());
+  bd::Linhas linhas;
+  for (const bd::Linha& l : Le(con, item, ano))
+    if (!deixados.deixa(l, kDeixados, [&] {
+          return std::pair(arquivos::Dono::Servidor(l[kMatricula].texto(), l[kServidor].texto()),
+                           Periodo::LeCampos(l[kMes].texto(), ano));
+        }))
+      linhas.append(l);
   if (total) total(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
   arquivo.novo(NomeArquivo(item));
@@ -233,7 +270,10 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
   }
   if (!segundoTitulado) arquivo.linha(TituloMes(meses.segundo));
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    deixados.nomeia(*problemas);
+  }
   return numero;
 }
 

@@ -43,7 +43,8 @@ using Passo = std::function<void()>;
 // item lines written. `total`, when given, receives the number of rows before the first line.
 // The file is written as the register stands; `problemas`, when given, receives what its
 // lines found wrong (SIOPE identifies a professional by his CPF: one missing or invalid, or
-// one CPF under two names), for the end message.
+// one CPF under two names) and the employees of the FUNDEB's cost centres paid in the bimester
+// that it leaves out, with the reason, for the end message.
 int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
               const std::function<void(int total)>& total = {}, const Passo& passo = {},
               arquivos::ListaProblemas* problemas = nullptr);

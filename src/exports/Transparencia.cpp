@@ -1,9 +1,13 @@
 #include "exports/Transparencia.h"
 
+#include <functional>
+
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/SelecaoDeServidores.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace transparencia {
@@ -14,37 +18,92 @@ using arquivos::campo;
 using arquivos::Natureza;
 using arquivos::Saida;
 
-// The month's active employees with a positive net pay; the transparency flag plays no part.
-constexpr const char* kMensal =
-    "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR), A.CPF, B.IDCARGO, C.CARGO, B.N_LIQUIDO"
-    " FROM SERVIDORES A"
-    " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
-    " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
-    " WHERE B.SITUACAO = 'ATIVO' AND B.N_LIQUIDO > 0"
-    " ORDER BY 2, 1";
+const arquivos::Apelidos kApelidos{{QStringLiteral("S"), QStringLiteral("A")},
+                                   {QStringLiteral("M"), QStringLiteral("B")}};
 
-// Each monthly payroll 01 to 12 of the year, month by month: the employees active in it and
+// Who the monthly file takes: the month's active employees with a positive net pay; the
+// transparency flag plays no part.
+const arquivos::SelecaoDeServidores& SelecaoMensal() {
+  static const arquivos::SelecaoDeServidores s(
+      {}, {},
+      {arquivos::Ativo(),
+       {QStringLiteral("{M}.N_LIQUIDO > 0"),
+        {QStringLiteral("{M}.N_LIQUIDO")},
+        [](const QVector<bd::Valor>& v) {
+          return v.value(0).nulo() ? QStringLiteral("sem líquido")
+                                   : QStringLiteral("líquido ") +
+                                         FormataNumero(kMascaraDinheiro, v.value(0).dinheiro());
+        }}});
+  return s;
+}
+
+// Who the yearly file takes, in each monthly payroll 01 to 12: the employees active in it and
 // marked for transparency.
-constexpr const char* kAnual =
-    "SELECT A.SERVIDOR, A.CPF, D.CARGO, I.LOCACAO, B.N_BRUTO, B.N_DESCONTOS, B.N_LIQUIDO,"
-    " A.IDVINCULO, B.ANO, B.MES, A.IDSERVIDOR"
-    " FROM SERVIDORES A"
-    " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.ANO = :ANO"
-    " LEFT JOIN CARGOS D ON D.IDCARGO = B.IDCARGO"
-    " LEFT JOIN LOCACOES I ON I.IDLOCACAO = B.IDLOCACAO"
-    " WHERE B.MES IN ('01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '11', '12')"
-    " AND B.SITUACAO = 'ATIVO' AND A.TRANSPARENCIA = 'S'"
-    " ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR";
+const arquivos::SelecaoDeServidores& SelecaoAnual() {
+  static const arquivos::SelecaoDeServidores s(
+      {}, {},
+      {arquivos::Ativo(),
+       arquivos::Marcado(QStringLiteral("TRANSPARENCIA"), QStringLiteral("para a Transparência"))},
+      QStringLiteral("Servidores pagos no ano que não estão no arquivo:"));
+  return s;
+}
+
+// The month's employees the file takes, and those paid that it leaves out (from column
+// kDeixados on, they are told apart).
+constexpr int kDeixadosMensal = 6;
+QString Mensal() {
+  return QStringLiteral(
+             "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR), A.CPF, B.IDCARGO, C.CARGO, B.N_LIQUIDO, ") +
+         SelecaoMensal().colunasDosDeixados(kApelidos) +
+         QStringLiteral(
+             " FROM SERVIDORES A"
+             " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
+             " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO WHERE ") +
+         SelecaoMensal().ondeComDeixados(kApelidos) + QStringLiteral(" ORDER BY 2, 1");
+}
+
+// Each monthly payroll 01 to 12 of the year, month by month, likewise.
+constexpr int kDeixadosAnual = 11;
+QString Anual() {
+  return QStringLiteral(
+             "SELECT A.SERVIDOR, A.CPF, D.CARGO, I.LOCACAO, B.N_BRUTO, B.N_DESCONTOS, B.N_LIQUIDO,"
+             " A.IDVINCULO, B.ANO, B.MES, A.IDSERVIDOR, ") +
+         SelecaoAnual().colunasDosDeixados(kApelidos) +
+         QStringLiteral(
+             " FROM SERVIDORES A"
+             " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.ANO = :ANO"
+             " LEFT JOIN CARGOS D ON D.IDCARGO = B.IDCARGO"
+             " LEFT JOIN LOCACOES I ON I.IDLOCACAO = B.IDLOCACAO"
+             " WHERE B.MES IN ('01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '11', "
+             "'12') AND ") +
+         SelecaoAnual().ondeComDeixados(kApelidos) +
+         QStringLiteral(" ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR");
+}
+
+// The rows of the employees the file takes; those it leaves out go to `deixados`.
+bd::Linhas Tomados(const bd::Linhas& linhas, int primeira, int matricula, int nome,
+                   const std::function<Periodo(const bd::Linha&)>& periodo,
+                   arquivos::DeixadosDaSelecao& deixados) {
+  bd::Linhas r;
+  r.reserve(linhas.size());
+  for (const bd::Linha& l : linhas)
+    if (!deixados.deixa(l, primeira, [&] {
+          return std::pair(arquivos::Dono::Servidor(l[matricula].texto(), l[nome].texto()),
+                           periodo(l));
+        }))
+      r.append(l);
+  return r;
+}
 
 bd::Linhas LeLinhasMensal(bd::Conexao& con, const Periodo& periodo) {
   if (!periodo.mensal()) return {};
   bd::Transacao t(con);
-  return t.consultar(QString::fromLatin1(kMensal), periodo);
+  return t.consultar(Mensal(), periodo);
 }
 
 bd::Linhas LeLinhasAnual(bd::Conexao& con, const QString& ano) {
   bd::Transacao t(con);
-  return t.consultar(QString::fromLatin1(kAnual), {{QStringLiteral("ANO"), ano}});
+  return t.consultar(Anual(), {{QStringLiteral("ANO"), ano}});
 }
 
 Dinheiro ouZero(const bd::Valor& v) {
@@ -141,7 +200,10 @@ QString NomeAnual(const QString& ano) {
 
 int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
                const Progresso& progresso, arquivos::ListaProblemas* problemas) {
-  const bd::Linhas linhas = LeLinhasMensal(con, periodo);
+  arquivos::DeixadosDaSelecao deixados(SelecaoMensal());
+  const bd::Linhas linhas = Tomados(
+      LeLinhasMensal(con, periodo), kDeixadosMensal, 0, 1,
+      [&periodo](const bd::Linha&) { return periodo; }, deixados);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
   arquivo.novo(NomeMensal(exportacao::MesComNome(periodo.mm())));
@@ -150,13 +212,19 @@ int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
     if (progresso.passo) progresso.passo();
   }
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    deixados.nomeia(*problemas);
+  }
   return int(linhas.size());
 }
 
 int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
               const Progresso& progresso, arquivos::ListaProblemas* problemas) {
-  const bd::Linhas linhas = LeLinhasAnual(con, ano);
+  arquivos::DeixadosDaSelecao deixados(SelecaoAnual());
+  const bd::Linhas linhas = Tomados(
+      LeLinhasAnual(con, ano), kDeixadosAnual, 10, 0,
+      [](const bd::Linha& l) { return Periodo::LeCampos(l[9].texto(), l[8].texto()); }, deixados);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
   arquivo.novo(NomeAnual(ano));
@@ -168,7 +236,10 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
     if (progresso.passo) progresso.passo();
   }
   arquivo.confirma();
-  if (problemas) *problemas = arquivo.problemas();
+  if (problemas) {
+    *problemas = arquivo.problemas();
+    deixados.nomeia(*problemas);
+  }
   return int(linhas.size());
 }
 

@@ -41,8 +41,9 @@ struct Progresso {
 // empty item).
 // Answers the lines written. The CPF is published masked ("***.456.789-**"; nothing for one
 // its kind refuses). Both files are written as the register stands; `problemas`, when given,
-// receives what their lines found wrong (a CPF missing or invalid, a name missing), for the
-// end message.
+// receives what their lines found wrong (a CPF missing or invalid, a name missing) and the
+// employees paid in the file's months that it leaves out, with the reason, for the end
+// message.
 int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
                const Progresso& progresso = {}, arquivos::ListaProblemas* problemas = nullptr);
 // The yearly file of `ano`. Answers the lines written after the header. The CPF is written
@@ -54,7 +55,8 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
 const arquivos::LeiauteLista& LeiauteMensal();
 const arquivos::LeiauteLista& LeiauteAnual();
 
-// The rows each file reads, without writing (the benchmark's floor).
+// The rows each file reads, without writing (the benchmark's floor): those it writes and
+// those of the paid employees it leaves out, which the same query reads to name them.
 qint64 LeMensal(bd::Conexao& con, const Periodo& periodo);
 qint64 LeAnual(bd::Conexao& con, const QString& ano);
 

@@ -334,6 +334,44 @@ class TstFrmConsignados : public QObject {
                 .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
   }
 
+  // A paid employee the files leave out (dismissed in the month) is named at their end, with
+  // why, for the whole body and for a unit (whose centre he is in).
+  void exportacaoNomeiaOPagoDeixado_data() {
+    QTest::addColumn<bool>("porUnidade");
+    QTest::newRow("órgão") << false;
+    QTest::newRow("unidade") << true;
+  }
+  void exportacaoNomeiaOPagoDeixado() {
+    QFETCH(bool, porUnidade);
+    Global.OrgaoIdEmpresa = QStringLiteral("12");
+    Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
+    Global.ListaOrgaos = arquivos::LeUnidades(
+        {QStringLiteral("0001 - 03 - 12.345.678/0001-95 - FUNDO MUNICIPAL DE SAÚDE")});
+    con().executar(
+        QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) "
+                       "VALUES ('0012', 'SAUDE', '0001', '12.345.678/0001-95')"));
+    for (const char* id : {"00000001", "00000002"})
+      Insere(con(), ServidorTeste{.id = id, .nome = id[7] == '1' ? "ANA" : "BETO"});
+    Insere(con(), MensalTeste{.servidor = "00000001", .centro = "0012", .bruto = R("900,00")});
+    Insere(con(), MensalTeste{.servidor = "00000002",
+                              .situacao = "DEMITIDO",
+                              .centro = "0012",
+                              .bruto = R("1000,00")});
+    std::unique_ptr<TFrm_GrupoFasitecBase> j;
+    if (porUnidade) {
+      j = std::make_unique<TFrm_GrupoFasitec>();
+      Lista(j.get(), "Campo1")->setCurrentIndex(1);
+    } else {
+      j = std::make_unique<TFrm_GrupoFasitecGeral>();
+    }
+    Clica(j.get(), "Botao_Pesquisar");
+    QVERIFY2(mensagens->ultimo().contains(
+                 QStringLiteral("\n\nServidores pagos no período que não estão no arquivo:\n"
+                                "00000002 - BETO: situação DEMITIDO na folha 01/2020")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   // While it runs, the dialog names each of the three files as it writes it, then shows its
   // opening text again.
   void exportacaoNomeiaCadaArquivo() {

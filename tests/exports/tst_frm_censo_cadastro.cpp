@@ -125,6 +125,36 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(LinhasArquivo(arquivo).size(), 2);
   }
 
+  // A paid employee the census leaves out is named at the end of each of its dialogs, with
+  // why: BETO, of bond 1 and paid in May, whose month record has a functional situation of no
+  // population.
+  void pagoDeixado_data() {
+    QTest::addColumn<QString>("janela");
+    for (const char* j :
+         {"TFrm_Gerar_Atuarial", "TFrm_Gerar_Aposentados", "TFrm_Gerar_Pensionistas",
+          "TFrm_Gerar_Atuarial_2", "TFrm_Gerar_Aposentados_2", "TFrm_Gerar_Pensionistas_2"})
+      QTest::newRow(j) << QString::fromLatin1(j);
+  }
+  void pagoDeixado() {
+    QFETCH(QString, janela);
+    ::Insere(con(),
+             ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BETO")});
+    ::Insere(con(), MensalTeste{.servidor = QStringLiteral("00000002"),
+                                .mes = QStringLiteral("05"),
+                                .bruto = R("900,00"),
+                                .situacaoFuncional = QStringLiteral("CEDIDO")});
+    const std::unique_ptr<QDialog> j(RegistroDeJanelas::criaJanela(janela, nullptr));
+    QVERIFY(j);
+    j->show();
+    Clica(j.get(), "Botao_CSV");
+    // Before what the register must correct (ANA's unit, in the "_2" dialogs).
+    QVERIFY2(mensagens->ultimo().contains(
+                 QStringLiteral("\n\nServidores pagos no mês que não estão no arquivo:\n"
+                                "00000002 - BETO: situação funcional CEDIDO na folha 05/2020")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   void cadastroGeral() {
     auto j = abre<TFrm_GeraCSV_Geral>();
     Clica(j.get(), "Botao_CSV");

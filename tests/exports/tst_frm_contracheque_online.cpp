@@ -180,6 +180,41 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
     QVERIFY(linhas.first().startsWith(QStringLiteral("DELETE FROM ")));
   }
 
+  // A paid employee the script leaves out (CARLA, paid in March and marked "N" for the online
+  // payslip) is named at its end, with why, in each of the three dialogs.
+  void pagoDeixado_data() {
+    QTest::addColumn<int>("dialogo");
+    QTest::addColumn<QString>("titulo");
+    const QString periodo = QStringLiteral("Servidores pagos no período que não estão no arquivo:");
+    QTest::newRow("unidade") << 0 << periodo;
+    QTest::newRow("centros") << 1
+                             << QStringLiteral(
+                                    "Servidores dos centros de custo pagos no período "
+                                    "que não estão no arquivo:");
+    QTest::newRow("portal") << 2 << periodo;
+  }
+  void pagoDeixado() {
+    QFETCH(int, dialogo);
+    QFETCH(QString, titulo);
+    con().executar(QStringLiteral("UPDATE MENSAL SET N_BRUTO = 500 WHERE IDSERVIDOR = '00000003'"));
+    std::unique_ptr<QDialog> j;
+    if (dialogo == 0)
+      j = abre<TFrm_ContraChequeONLINE>();
+    else if (dialogo == 1)
+      j = abre<TFrm_ContraChequeONLINE_Centros>();
+    else
+      j = abre<TFrm_HoleriteTavorONLINE>();
+    Lista(j.get(), "Campo1")->setCurrentIndex(1);
+    if (dialogo == 1) Edicao(j.get(), "CCentro")->setText(QStringLiteral("0012"));
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    const QString fim = mensagens->ultimo();
+    QVERIFY2(fim.contains(QStringLiteral("\n\n") + titulo +
+                          QStringLiteral("\n00000003 - CARLA: marcado N para o Holerite ON-Line")),
+             qPrintable(fim));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   void limpaOCentro() {
     auto j = abre<TFrm_ContraChequeONLINE_Centros>();
     Edicao(j.get(), "CCentro2")->setText(QStringLiteral("0012"));

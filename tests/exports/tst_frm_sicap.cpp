@@ -28,6 +28,16 @@ const QString kSemUnidade = QStringLiteral("Atenção, selecione unidade autôno
 const QString kSemBimestre = QStringLiteral("Atenção, informe bimestre");
 const QString kIncompleto = QStringLiteral("Atenção, procedimento cancelado, dados incompletos!");
 
+// What the end of a set of March and April says of 00000003, paid in unit 0001 (centre 0012)
+// and marked "N" for the SICAP: dialog 0 (2020), 1 (2018) or 2 (cost centre 0012).
+QString ForaDoSicap(int dialogo) {
+  return (dialogo == 2 ? QStringLiteral("\n\nServidores do centro de custo pagos no bimestre que "
+                                        "não estão nos arquivos:\n")
+                       : QStringLiteral("\n\nServidores pagos no bimestre que não estão nos "
+                                        "arquivos:\n")) +
+         QStringLiteral("00000003 - FORA DO SICAP: marcado N para o SICAP");
+}
+
 }  // namespace
 
 // The three SICAP dialogs, on a real database, writing into the test installation's folder.
@@ -141,9 +151,11 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     auto j = abre<TFrm_SICAP_2020>(QStringLiteral("03"));
     Escolhe(Lista(j.get(), "Campo1"), 1);
     Clica(j.get(), "Botao_Pesquisar");
+    // The paid employee the set leaves out is named at its end, which is then a warning.
     QCOMPARE(mensagens->textos(),
-             QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP_2020")))});
-    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+             QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP_2020"))) +
+                         ForaDoSicap(0)});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(arquivos(QStringLiteral("SICAP_2020")).size(), 9);
     QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 9);
     QVERIFY(Botao(j.get(), "Botao_Pesquisar")->isEnabled());
@@ -170,8 +182,9 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     auto j = abre<TFrm_Sicap>(QStringLiteral("04"));
     Escolhe(Lista(j.get(), "Campo1"), 1);
     Clica(j.get(), "Botao_Pesquisar");
-    QCOMPARE(mensagens->textos(),
-             QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP")))});
+    QCOMPARE(
+        mensagens->textos(),
+        QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP"))) + ForaDoSicap(1)});
     QCOMPARE(arquivos(QStringLiteral("SICAP")).size(), 7);
     QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 7);
   }
@@ -230,7 +243,8 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(
         mensagens->textos(),
         QStringList{ComLocalDaPasta(dialogo == 2 ? kSucessoUnidade : kSucesso, pasta(nomePasta)) +
-                    kPendencias + QStringLiteral("00000002 - JOÃO DA CONCEIÇÃO: ") + problema});
+                    ForaDoSicap(dialogo) + kPendencias +
+                    QStringLiteral("00000002 - JOÃO DA CONCEIÇÃO: ") + problema});
     QCOMPARE(cenario_sicap::Le(pasta(nomePasta + QStringLiteral("/Servidores.xml"))).size(), 2);
   }
 
@@ -287,7 +301,8 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0001"));
     Clica(j.get(), "Botao_Pesquisar");
     QCOMPARE(mensagens->textos(),
-             QStringList{ComLocalDaPasta(kSucessoUnidade, pasta(QStringLiteral("SICAP")))});
+             QStringList{ComLocalDaPasta(kSucessoUnidade, pasta(QStringLiteral("SICAP"))) +
+                         ForaDoSicap(2)});
     QCOMPARE(arquivos(QStringLiteral("SICAP")).size(), 6);
     const auto servidores = cenario_sicap::Le(pasta(QStringLiteral("SICAP/Servidores.xml")));
     QCOMPARE(servidores.size(), 2);

@@ -241,6 +241,64 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
     QVERIFY(linhas.join(u'\n').contains(QLatin1String("00000001")));
   }
 
+  // A paid employee the file leaves out (dismissed in March) is named at its end, with why,
+  // and the end is a warning: the SIOPE file (ANA and BETO in a FUNDEB centre), the monthly and
+  // yearly CSV and the model II script.
+  void pagoDeixado_data() {
+    QTest::addColumn<int>("dialogo");  // 3: SIOPE
+    QTest::addColumn<QString>("nomePasta");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("mensal") << 0 << QStringLiteral("Exportar_TRANSPARENCIA")
+                            << QStringLiteral(
+                                   "Servidores pagos no período que não estão no "
+                                   "arquivo:");
+    QTest::newRow("anual") << 1 << QStringLiteral("Exportar_Transparencia")
+                           << QStringLiteral("Servidores pagos no ano que não estão no arquivo:");
+    QTest::newRow("script") << 2 << QStringLiteral("TransparenciaFolha")
+                            << QStringLiteral(
+                                   "Servidores pagos no período que não estão no "
+                                   "arquivo:");
+    QTest::newRow("SIOPE") << 3 << QStringLiteral("Exportar_SIOPE")
+                           << QStringLiteral(
+                                  "Servidores de centros de custo do FUNDEB pagos no "
+                                  "bimestre que não estão no arquivo:");
+  }
+  void pagoDeixado() {
+    QFETCH(int, dialogo);
+    QFETCH(QString, nomePasta);
+    QFETCH(QString, titulo);
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BETO")});
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET TRANSPARENCIA = 'S', CPF = '123.456.781-43' WHERE IDSERVIDOR = "
+        "'00000002'"));
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000002"),
+                              .mes = QStringLiteral("03"),
+                              .situacao = QStringLiteral("DEMITIDO"),
+                              .bruto = R("800,00"),
+                              .liquido = R("700,00")});
+    criaPasta(nomePasta);
+    std::unique_ptr<QDialog> j;
+    if (dialogo == 3) {
+      for (const char* s :
+           {"INSERT INTO PCCS (IDPCCS, PCCS, SIOPE) VALUES ('0001', 'MAGISTERIO', 'S')",
+            "INSERT INTO CENTROS (IDCENTRO, CENTRO, SIOPE) VALUES ('0060', 'FUNDEB 60', '60')",
+            "UPDATE MENSAL SET IDCENTRO = '0060', IDPCCS = '0001'"})
+        con().executar(QString::fromLatin1(s));
+      j = abre<TFrm_GeraCSV>();
+      Escolhe(Lista(j.get(), "LSelecao"), 1);
+      Clica(j.get(), "BCSV");
+    } else {
+      // March 2020 in each list.
+      j = Gera(dialogo, dialogo == 0 ? 2 : 1);
+    }
+    QVERIFY(!mensagens->textos().isEmpty());
+    QVERIFY2(mensagens->textos().last().endsWith(
+                 QStringLiteral("\n\n") + titulo +
+                 QStringLiteral("\n00000002 - BETO: situação DEMITIDO na folha 03/2020")),
+             qPrintable(mensagens->textos().last()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   // A refused confirmation, or no period chosen: cancelled, nothing written.
   void scriptCancelado() {
     criaPasta(QStringLiteral("TransparenciaFolha"));

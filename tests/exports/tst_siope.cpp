@@ -213,12 +213,20 @@ class TstSiope : public QObject {
 
   void terceiroBimestre() {
     Cenario(con());
-    QCOMPARE(LeSiope(con(), QStringLiteral("03 - Bimestre"), QStringLiteral("2020")), 6);
+    // The query also reads, to name them, the two months of EVA (a plan not marked for SIOPE)
+    // and FABIO (suspended), paid in FUNDEB centres; DAVI's centre has no share.
+    QCOMPARE(LeSiope(con(), QStringLiteral("03 - Bimestre"), QStringLiteral("2020")), 10);
     int total = -1, passos = 0;
+    arquivos::ListaProblemas problemas;
     QCOMPARE(GeraSiope(
                  con(), saida->path(), QStringLiteral("03 - Bimestre"), QStringLiteral("2020"),
-                 [&](int n) { total = n; }, [&] { ++passos; }),
+                 [&](int n) { total = n; }, [&] { ++passos; }, &problemas),
              6);
+    QCOMPARE(problemas.linhas(arquivos::Gravidade::Fora),
+             (QStringList{QStringLiteral("00000005 - EVA: PCCS 0002 marcado N para o SIOPE nas "
+                                         "folhas 05/2020 e 06/2020"),
+                          QStringLiteral("00000006 - FABIO: situação SUSTADO nas folhas 05/2020 e "
+                                         "06/2020")}));
     QCOMPARE(total, 6);
     QCOMPARE(passos, 6);
     QVERIFY(QFile::exists(QDir(saida->path()).filePath(QStringLiteral("SIOPE_03 - Bimestre.csv"))));

@@ -243,8 +243,14 @@ class TstTransparencia : public QObject {
   // The months in order, one line per active month of each employee marked for transparency.
   void anual() {
     Cenario(con());
-    QCOMPARE(LeAnual(con(), QStringLiteral("2020")), 13);
-    QCOMPARE(GeraAnual(con(), saida->path(), QStringLiteral("2020")), 13);
+    // The query also reads the two paid month records the file leaves out, to name them.
+    QCOMPARE(LeAnual(con(), QStringLiteral("2020")), 15);
+    arquivos::ListaProblemas problemas;
+    QCOMPARE(GeraAnual(con(), saida->path(), QStringLiteral("2020"), {}, &problemas), 13);
+    QCOMPARE(
+        problemas.linhas(arquivos::Gravidade::Fora),
+        (QStringList{QStringLiteral("00000002 - MARIA: marcado N para a Transparência"),
+                     QStringLiteral("00000004 - SUSTADO: situação SUSTADO na folha 03/2020")}));
     const QStringList l = LinhasArquivo(caminho(QStringLiteral("TransparenciaFolha_2020.csv")));
     QCOMPARE(l.size(), 14);
     QCOMPARE(l[0], QStringLiteral("NOME;CPF;CARGO;LOCACAO;N_REMUNERACAO;N_ABONO;N_EVENTUAIS;"

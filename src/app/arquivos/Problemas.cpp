@@ -87,6 +87,7 @@ void ListaProblemas::junta(const ListaProblemas& outra) {
           anota(l.dono, p, g);
     grupo(g).varios += o.varios;
   }
+  if (!outra.tituloDeixados_.isEmpty()) tituloDeixados_ = outra.tituloDeixados_;
   for (const auto& [c, g] : outra.chaves_)
     chave(c, g);
 }
@@ -197,6 +198,19 @@ QString ListaProblemas::deixados(const QString& titulo) const {
   const QStringList l = linhasDe(fora_, false);
   if (l.isEmpty()) return {};
   return (QStringList{titulo} + l).join(u'\n');
+}
+
+void ListaProblemas::titulaDeixados(const QString& titulo) {
+  tituloDeixados_ = titulo;
+}
+
+QString ListaProblemas::pendencias() const {
+  QStringList partes{
+      deixados(tituloDeixados_.isEmpty() ? QStringLiteral("Servidores que não estão no arquivo:")
+                                         : tituloDeixados_),
+      avisos()};
+  partes.removeAll(QString());
+  return partes.join(QStringLiteral("\n\n"));
 }
 
 }  // namespace arquivos

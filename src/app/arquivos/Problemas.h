@@ -76,6 +76,12 @@ class ListaProblemas {
   QString avisos() const;
   // `titulo` and one line per employee left out, with the reason; empty when there is none.
   QString deixados(const QString& titulo) const;
+  // The heading of those left out, for pendencias() (by default "Servidores que não estão no
+  // arquivo:").
+  void titulaDeixados(const QString& titulo);
+  // What the end message of a file written says after its success: those left out under their
+  // heading, then the warnings (avisos()); empty when there is neither.
+  QString pendencias() const;
   // The lines alone, for a heading of the caller's.
   QStringList linhas(Gravidade gravidade) const;
 
@@ -97,6 +103,7 @@ class ListaProblemas {
   bool semNada() const;
 
   Grupo recusas_, avisos_, fora_;
+  QString tituloDeixados_;
   QVector<std::pair<Chave, Gravidade>> chaves_;
 };
 

@@ -141,7 +141,7 @@ void TFrm_GrupoFasitecBase::Gera() {
     AvisaFimNaPasta(
         arquivos.servidoresExportados, QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
         {DaFolha(periodo), QStringLiteral("os arquivos dos servidores e da folha não têm linhas")},
-        pasta, arquivos.problemas.avisos());
+        pasta, arquivos.problemas.pendencias());
 }
 
 TFrm_GrupoFasitec::TFrm_GrupoFasitec(QWidget* pai) : TFrm_GrupoFasitecBase(true, pai) {

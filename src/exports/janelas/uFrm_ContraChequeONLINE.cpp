@@ -170,7 +170,7 @@ void JanelaContracheque::Gera() {
   if (feito) {
     const contracheque::Pedido p = PedidoDosCampos();
     AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
-                    {DaFolha(p.periodo), kSoApagaPublicado}, pasta, problemas.avisos());
+                    {DaFolha(p.periodo), kSoApagaPublicado}, pasta, problemas.pendencias());
   }
 }
 

@@ -92,7 +92,7 @@ void TFrm_GeraCSV_Geral::Gera() {
   }
   if (feito)
     AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
-                      kCadastroVazio, caminho, problemas.avisos());
+                      kCadastroVazio, caminho, problemas.pendencias());
 }
 
 // --- TFrm_Gerador_CSV_2020 ---
@@ -198,5 +198,5 @@ void TFrm_Gerador_CSV_2020::Gera() {
   Botao_Fechar->setEnabled(true);
   if (feito)
     AvisaFimNoArquivo(pessoas, QStringLiteral("Arquivo Gerado com sucesso!"), kCadastroVazio,
-                      caminho, problemas.avisos());
+                      caminho, problemas.pendencias());
 }

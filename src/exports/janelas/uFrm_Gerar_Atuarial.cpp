@@ -110,7 +110,8 @@ void JanelaAtuarial::Gera() {
   // A census of nobody is not what the actuary asked for: the clerk is told, not congratulated.
   AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
                     {DaFolha(sessao.periodo), kSoNomesDasColunas},
-                    QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)), problemas.avisos());
+                    QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)),
+                    problemas.pendencias());
 }
 
 TFrm_Gerar_Atuarial::TFrm_Gerar_Atuarial(QWidget* pai)

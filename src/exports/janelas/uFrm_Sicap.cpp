@@ -108,7 +108,7 @@ bool JanelaSicap::Executa(int arquivos, const QString& pasta, const Escrita& esc
     AvisaFimNaPasta(servidores, sucesso,
                     {deOnde, QStringLiteral("os arquivos dos servidores e das remunerações não "
                                             "têm registros")},
-                    pasta, problemas.avisos());
+                    pasta, problemas.pendencias());
   return feito;
 }
 

@@ -134,7 +134,7 @@ void TFrm_GeraCSV::BCSVClick() {
     AvisaFimNaPasta(
         linhas, kConcluido,
         {DoBimestre(item.left(2), ano), QStringLiteral("ele só tem as linhas de título")},
-        Pasta("Exportar_SIOPE"), problemas.avisos());
+        Pasta("Exportar_SIOPE"), problemas.pendencias());
 }
 
 // --- TFrm_GeraCSV_Transparencia ---
@@ -172,7 +172,7 @@ void TFrm_GeraCSV_Transparencia::BCSVClick() {
       }))
     AvisaFimNaPasta(linhas, kConcluido,
                     {DaFolha(Periodo::LeCampos(item.left(2), ano)), kArquivoVazio},
-                    Pasta(transparencia::kPastaMensal), problemas.avisos());
+                    Pasta(transparencia::kPastaMensal), problemas.pendencias());
 }
 
 // --- TFrm_TransparenciaFolha ---
@@ -221,7 +221,7 @@ void TFrm_TransparenciaFolha::BCSVClick() {
             {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha}, &problemas);
       }))
     AvisaFimNaPasta(linhas, kConcluido, {DoAno(ano), kSoNomesDasColunas},
-                    Pasta(transparencia::kPastaAnual), problemas.avisos());
+                    Pasta(transparencia::kPastaAnual), problemas.pendencias());
 }
 
 // --- The publication scripts ---
@@ -285,7 +285,7 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
                   {DaFolha(periodo), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
-                  problemas.avisos());
+                  problemas.pendencias());
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

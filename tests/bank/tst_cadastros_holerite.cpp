@@ -135,7 +135,7 @@ class TstCadastrosHolerite : public QObject {
         << "2" << QStringList{"002", "06", "2021"}
         << QStringLiteral(
                "Atenção, campo Mês inválido: \"06/2021\" não está cadastrado em \"Parâmetros\". "
-               "Nenhum arquivo o aceitaria; corrija-o.");
+               "Corrija-o para salvar.");
     // The batch's month and year are a payroll period: "20" made "0020" is no year of one.
     QTest::newRow("ano 20") << "5"
                             << "20"

@@ -192,7 +192,7 @@ class TstFrmParametros : public QObject {
         << "2031"
         << QStringLiteral(
                "Atenção, campo Mês Informação inválido: \"11/2031\" não está cadastrado em "
-               "\"Parâmetros\". Nenhum arquivo o aceitaria; corrija-o.");
+               "\"Parâmetros\". Corrija-o para salvar.");
     QTest::newRow("a própria folha como informação") << "C2"
                                                      << "13"
                                                      << "MES_INFORMACAO"

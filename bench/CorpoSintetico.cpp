@@ -166,9 +166,13 @@ QDate admissao(int i) {
 QDate nascimento(int pessoa) {
   return QDate(1960 + pessoa % 40, 1 + pessoa % 12, 10);
 }
-// The bond: 3 paid a base salary, 6 a political agent's subsidy, 1 the others.
+// The bond: 3 paid a base salary, 6 a political agent's subsidy, 1 the others. The principal
+// bond of a person with two is never a political agent's: it withholds the tax and the INSS on
+// both bonds' credits, which would take his subsidy below nothing and leave him out of the
+// files that take only a net above zero.
 char16_t vinculo(int i) {
-  return i % 7 == 0 ? u'3' : i % 11 == 0 ? u'6' : u'1';
+  const bool principalDeOutro = pessoaDe(i + 1) == i;
+  return i % 7 == 0 ? u'3' : i % 11 == 0 && !principalDeOutro ? u'6' : u'1';
 }
 // Every fifth employee has the birthday thirteenth.
 bool decimoNoAniversario(int i) {

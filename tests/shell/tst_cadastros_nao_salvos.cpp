@@ -42,17 +42,9 @@ class TstCadastrosNaoSalvos : public QObject {
   void initTestCase() {
     banco = std::make_unique<BancoTeste>();
     bd::Conexao& c = banco->conexao();
-    c.executar(
-        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
-                       "VALUES ('0001', 'USUARIO TESTE', '529.982.247-25', 'AVANÇADO')"));
     Insere(c, OrgaoTeste{});
     Insere(c, PeriodoTeste{});
-    EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("clientes.ini")),
-                          QStringLiteral("[dados_cliente]\ncodigo=0\n"));
-    IniciaGlobaisEm(banco->pasta());
-    EntraNaSessaoTeste();
-    principal = std::make_unique<JanelaPrincipalTeste>(banco->pasta());
-    Global.MenuLiberado = true;
+    principal = JanelaPrincipalTeste::DoUsuarioTeste(*banco);
     // The body's register shows the installation's row.
     Global.OrgaoCNPJ = OrgaoTeste{}.cnpj;
   }

@@ -89,18 +89,10 @@ class TstJanelasCabemNaTela : public QObject {
     InstalaCabeNaTela();
     banco = std::make_unique<BancoTeste>();
     bd::Conexao& c = banco->conexao();
-    c.executar(
-        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
-                       "VALUES ('0001', 'USUARIO TESTE', '529.982.247-25', 'AVANÇADO')"));
     Insere(c, OrgaoTeste{});
     Insere(c, ServidorTeste{.id = QStringLiteral("00000001")});
-    EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("clientes.ini")),
-                          QStringLiteral("[dados_cliente]\ncodigo=0\n"));
-    IniciaGlobaisEm(banco->pasta());
-    EntraNaSessaoTeste();
-    principal = std::make_unique<JanelaPrincipalTeste>(banco->pasta());
+    principal = JanelaPrincipalTeste::DoUsuarioTeste(*banco);
     QCOMPARE(principal->janela().resultadoConexao(), TdmPrincipal::Resultado::Conectado);
-    Global.MenuLiberado = true;
     principal->janela().showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&principal->janela()));
   }

@@ -2,8 +2,12 @@
 
 #include <QDir>
 
+#include "app/dados/Conexao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
 #include "shell/uRegistraJanelas.h"
+#include "support/BancoTeste.h"
+#include "support/SessaoTeste.h"
 
 JanelaPrincipalTeste::JanelaPrincipalTeste(const QString& pasta) : anterior_(dmPrincipal) {
   RegistroDeJanelas::esquecerTudo();
@@ -21,4 +25,17 @@ JanelaPrincipalTeste::JanelaPrincipalTeste(const QString& pasta) : anterior_(dmP
 JanelaPrincipalTeste::~JanelaPrincipalTeste() {
   janela_.reset();
   dmPrincipal = anterior_;
+}
+
+std::unique_ptr<JanelaPrincipalTeste> JanelaPrincipalTeste::DoUsuarioTeste(BancoTeste& banco) {
+  banco.conexao().executar(
+      QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
+                     "VALUES ('0001', 'USUARIO TESTE', '529.982.247-25', 'AVANÇADO')"));
+  EscreveArquivoWin1252(QDir(banco.pasta()).filePath(QStringLiteral("clientes.ini")),
+                        QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+  IniciaGlobaisEm(banco.pasta());
+  EntraNaSessaoTeste();
+  auto principal = std::make_unique<JanelaPrincipalTeste>(banco.pasta());
+  Global.MenuLiberado = true;
+  return principal;
 }

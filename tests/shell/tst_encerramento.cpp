@@ -36,12 +36,7 @@ class TstEncerramento : public QObject {
   void terminaDuranteAMensagemDoInicio() {
     QTemporaryDir vazia;
     ProgramaTeste programa;
-    programa.setWorkingDirectory(vazia.path());
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programa.setProcessEnvironment(amb);
-    programa.setProcessChannelMode(QProcess::MergedChannels);
-    programa.start(QStringLiteral(TAVOR_FOLHA), {});
+    programa.iniciaSemTela(QStringLiteral(TAVOR_FOLHA), vazia.path());
     QVERIFY(programa.waitForStarted());
     // The failure is logged just before its box shows.
     QByteArray saida;

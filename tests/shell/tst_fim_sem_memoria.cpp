@@ -476,12 +476,7 @@ class TstFimSemMemoria : public QObject {
     QVERIFY2(QFile::exists(nota), qPrintable(descreve(f)));
 
     ProgramaTeste programa;
-    programa.setWorkingDirectory(pasta_.path());
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programa.setProcessEnvironment(amb);
-    programa.setProcessChannelMode(QProcess::MergedChannels);
-    programa.start(QStringLiteral(TAVOR_FOLHA), {});
+    programa.iniciaSemTela(QStringLiteral(TAVOR_FOLHA), pasta_.path());
     QVERIFY(programa.waitForStarted());
     QByteArray saida;
     QVERIFY2(QTest::qWaitFor(

@@ -41,6 +41,16 @@ bool esperaFim(pid_t pid, QDeadlineTimer prazo) {
 
 }  // namespace
 
+void ProgramaTeste::iniciaSemTela(const QString& programa, const QString& pasta,
+                                  const QStringList& argumentos) {
+  setWorkingDirectory(pasta);
+  QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+  amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  setProcessEnvironment(amb);
+  setProcessChannelMode(QProcess::MergedChannels);
+  start(programa, argumentos);
+}
+
 ProgramaTeste::~ProgramaTeste() {
   encerrar();
 }

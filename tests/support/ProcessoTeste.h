@@ -12,6 +12,10 @@ class ProgramaTeste : public QProcess {
   using QProcess::QProcess;
   ~ProgramaTeste() override;
 
+  // Starts `programa` in folder `pasta` on the offscreen platform, with its output and its
+  // errors read as one channel.
+  void iniciaSemTela(const QString& programa, const QString& pasta,
+                     const QStringList& argumentos = {});
   // Ends the program now, if it runs. True if it ended on the request, within `prazoMs`.
   bool encerrar(int prazoMs = 30000);
 };

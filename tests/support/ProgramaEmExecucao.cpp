@@ -19,11 +19,7 @@ bool temAberto(qint64 pid, const QString& arquivo) {
 ProgramaEmExecucao::ProgramaEmExecucao(const QString& programa, const QString& pasta,
                                        const QString& arquivoBanco)
     : arquivo_(QFileInfo(arquivoBanco).canonicalFilePath()) {
-  processo_.setWorkingDirectory(pasta);
-  QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-  amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  processo_.setProcessEnvironment(amb);
-  processo_.start(programa, {});
+  processo_.iniciaSemTela(programa, pasta);
 }
 
 bool ProgramaEmExecucao::seguraOBanco() {

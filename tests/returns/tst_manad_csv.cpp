@@ -163,6 +163,12 @@ class TstManadCsv : public QObject {
     QTest::newRow("outro afastamento")
         << "R"
         << "afastamento (movimentação SEFIP R) desde 01/02/2020, retorno em 15/03/2020";
+    QTest::newRow("só o primeiro dia do mês")
+        << "primeiro"
+        << "auxílio-doença (P1) desde 20/02/2020, retorno em 02/03/2020";
+    QTest::newRow("saiu no último dia do mês")
+        << "ultimo"
+        << "auxílio-doença (P1) desde 31/03/2020, sem retorno";
     QTest::newRow("voltou antes do mês") << "antes" << QString();
     QTest::newRow("saiu depois do mês") << "depois" << QString();
   }
@@ -187,6 +193,8 @@ class TstManadCsv : public QObject {
     if (caso == u"decimo") lancamento(id, QStringLiteral("200"), "1500.00", QStringLiteral("C"));
     if (caso == u"P1") sustado("P1", "2020-03-10", nullptr);
     if (caso == u"R") sustado("R", "2020-02-01", "2020-03-15");
+    if (caso == u"primeiro") sustado("P1", "2020-02-20", "2020-03-02");
+    if (caso == u"ultimo") sustado("P1", "2020-03-31", nullptr);
     if (caso == u"antes") sustado("P1", "2020-01-10", "2020-03-01");
     if (caso == u"depois") sustado("P1", "2020-04-01", nullptr);
     if (caso == u"maternidade")

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/esquema/MovimentosAfastamento.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -644,12 +645,8 @@ cad::AbaDetalhe listaDeSustados() {
                                             QStringLiteral("Auxílio Doença / Sustar"));
   CampoTela sefip(QStringLiteral("B_SefipSustado"), QStringLiteral("MOVIMENTO_SEFIP"),
                   QStringLiteral(" Movimento SEFIP "), Tipo::ListaCodificada);
-  sefip.opcoes =
-      porPrefixo({u"P1 - Auxilio Doença - Periodo superior 15 dias",
-                  u"P2 - Auxilio Doença - Decorrente da mesma doença dentro de 60 dias contados da "
-                  u"cessação do afastamento anterior",
-                  u"P3 - Auxilio Doença - Periodo igual ou inferior a 15 dias", u"Y  - Sustado",
-                  u"X  - Licença sem vencimento"});
+  for (const afastamento::Movimento& m : afastamento::Movimentos())
+    sefip.opcoes.append({m.codigo, m.legenda});
   sustado.campos << sefip;
   sustado.colunasGrade << cad::ColunaPesquisa{QStringLiteral("MOVIMENTO_SEFIP"),
                                               QStringLiteral("SEFIP")};

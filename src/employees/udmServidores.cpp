@@ -4,6 +4,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/uArredondamento.h"
+#include "app/esquema/MovimentosAfastamento.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -238,7 +239,7 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
   d.detalhes = {mensal(), financeiro(), dependentes(), periodos("SUSTADO"),
                 periodos("MATERNIDADE")};
   d.detalhes[kSustado].valoresIniciais = {
-      {QStringLiteral("MOVIMENTO_SEFIP"), QStringLiteral("P1")}};
+      {QStringLiteral("MOVIMENTO_SEFIP"), afastamento::Movimentos().front().codigo}};
   // A run storing the employee is waited for, a closed period refused. The register
   // calculates his month from everything it holds of him: a row of any level that another
   // workstation changed, added or deleted since he was read here refuses the save, naming him.

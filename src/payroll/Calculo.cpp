@@ -5,6 +5,7 @@
 
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/esquema/RegimePrevidencia.h"
 #include "app/nucleo/DiasDoMes.h"
 #include "app/nucleo/uFormatacao.h"
 #include "payroll/Datas.h"
@@ -57,6 +58,19 @@ DiasMarcados afastados(const QVector<Afastamento>& periodos, const QDate& d, boo
   return m;
 }
 
+// The days of D's month that the absences take off the pay: their days away less those the
+// employer pays (datas::SemRemuneracao).
+DiasMarcados semRemuneracao(const Ficha& f, const QDate& d, bool mesDe30Dias) {
+  const bool geral = previdencia::RegimeDoMes(f.mensal.descontaInss, f.mensal.descontaRpps) ==
+                     previdencia::Regime::Geral;
+  DiasMarcados m;
+  for (const Afastamento& a : f.sustados)
+    if (a.inicio.isValid())
+      m |= marca(datas::SemRemuneracao(a.inicio, a.retorno, a.movimentoSefip, geral), d,
+                 mesDe30Dias);
+  return m;
+}
+
 // The birthday month of an employee with the birthday thirteenth, in a monthly period.
 bool aniversario(const Ficha& f, const PeriodoDoCalculo& p) {
   return f.mensal.decimoAniversario && !p.decimo() && f.nascimento.isValid() &&
@@ -90,11 +104,11 @@ Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
 
   // Every day of the month counts by one rule (datas::DiasNoMes), both ends of a span
   // included: the admission and the dismissal days are worked, the first day away is away and
-  // the return day worked again.
+  // the return day worked again. The days away the employer pays are paid as worked.
   const DiasMarcados vinculo = f.admissao > d
                                    ? DiasMarcados()
                                    : marca(datas::Vinculo(f.admissao, f.demissao), d, mesDe30Dias);
-  const DiasMarcados fora = afastados(f.sustados, d, mesDe30Dias) & vinculo;
+  const DiasMarcados fora = semRemuneracao(f, d, mesDe30Dias) & vinculo;
   r.diasAfastado = int(fora.count());
   r.diasTrabalhados = limita(int((vinculo & ~fora).count()), 0, diasMes);
   const bool demitidoAntes = f.demissao.isValid() && f.demissao < d;

@@ -15,7 +15,9 @@
 // it and store the result their own way, so a month never depends on which of them ran.
 namespace calculo {
 
-// Facts of the employee on an entry's date.
+// Facts of the employee on an entry's date. `diasAfastado`: the days of the month an absence
+// takes off the pay (not those the employer pays of a sickness absence, datas::SemRemuneracao);
+// `diasTrabalhados`: the days of the bond in the month less those.
 struct Fatos {
   int anos = 0, dias = 0;
   int diasTrabalhados = 0, diasAfastado = 0, diasAposDemissao = 0, diasMaternidade = 0;

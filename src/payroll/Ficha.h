@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <utility>
 
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
@@ -38,8 +39,15 @@ struct Dependente {
 
 // An absence (SUSTADO) or maternity (MATERNIDADE) period.
 struct Afastamento {
+  Afastamento(QString movimento = {}, QDate inicio = {}, QDate retorno = {},
+              QString movimentoSefip = {})
+      : movimento(std::move(movimento)),
+        inicio(inicio),
+        retorno(retorno),
+        movimentoSefip(std::move(movimentoSefip)) {}
   QString movimento;
   QDate inicio, retorno;
+  QString movimentoSefip;  // an absence's SEFIP movement code, which tells who pays its days
 };
 
 // The month record (MENSAL): switches read, situation, rates and totals written.

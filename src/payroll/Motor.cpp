@@ -125,13 +125,19 @@ bd::Linhas leDoPeriodo(bd::Conexao& con, const QString& colunas, const QString& 
                        periodo);
 }
 
+// The absence (SUSTADO, with its SEFIP movement code) or maternity (MATERNIDADE) periods of the
+// period's employees.
 QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QString& tabela,
                                                     const Periodo& periodo) {
+  const bool sustado = tabela == u"SUSTADO";
   QHash<QString, QVector<Afastamento>> r;
   for (const bd::Linha& l :
-       leDoPeriodo(con, QStringLiteral("X.MOVIMENTO, X.D_AFASTAMENTO, X.D_RETORNO"), tabela,
-                   QStringLiteral("X.MOVIMENTO"), periodo))
-    r[l[0].texto()].append({l[1].texto(), l[2].data(), l[3].data()});
+       leDoPeriodo(con,
+                   QStringLiteral("X.MOVIMENTO, X.D_AFASTAMENTO, X.D_RETORNO") +
+                       (sustado ? QStringLiteral(", X.MOVIMENTO_SEFIP") : QString()),
+                   tabela, QStringLiteral("X.MOVIMENTO"), periodo))
+    r[l[0].texto()].append(
+        {l[1].texto(), l[2].data(), l[3].data(), sustado ? l[4].texto() : QString()});
   return r;
 }
 
@@ -229,12 +235,12 @@ ErroFolha semRegistroMensal(const QString& servidor, const Periodo& periodo) {
 
 // One employee's dependants and his absence and maternity periods in one statement (the run
 // reads them for every employee it stores), each level marked by NIVEL; detalhesEmOrdem()
-// puts them in their key order.
+// puts them in their key order. MARCA: a dependant's PERMANENTE, an absence's SEFIP movement.
 const QString kDetalhesDoServidor = QStringLiteral(
-    "SELECT 1 AS NIVEL, IDDEPENDENTE AS CHAVE, PERMANENTE AS MARCA, D_INSS AS D1, D_RPPS AS D2, "
-    "D_IRRF AS D3 FROM DEPENDENTES WHERE IDSERVIDOR = :S "
-    "UNION ALL SELECT 2, MOVIMENTO, NULL, D_AFASTAMENTO, D_RETORNO, NULL FROM SUSTADO WHERE "
-    "IDSERVIDOR = :S "
+    "SELECT 1 AS NIVEL, IDDEPENDENTE AS CHAVE, CAST(PERMANENTE AS VARCHAR(2)) AS MARCA, "
+    "D_INSS AS D1, D_RPPS AS D2, D_IRRF AS D3 FROM DEPENDENTES WHERE IDSERVIDOR = :S "
+    "UNION ALL SELECT 2, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO, D_RETORNO, NULL FROM SUSTADO "
+    "WHERE IDSERVIDOR = :S "
     "UNION ALL SELECT 3, MOVIMENTO, NULL, D_AFASTAMENTO, D_RETORNO, NULL FROM MATERNIDADE WHERE "
     "IDSERVIDOR = :S");
 
@@ -247,7 +253,7 @@ void detalhesEmOrdem(const bd::Linhas& linhas, Ficha& f) {
         f.dependentes.append({marcado(x[2]), x[3].data(), x[4].data(), x[5].data()});
         break;
       case 2:
-        f.sustados.append({x[1].texto(), x[3].data(), x[4].data()});
+        f.sustados.append({x[1].texto(), x[3].data(), x[4].data(), x[2].texto()});
         break;
       default:
         f.maternidades.append({x[1].texto(), x[3].data(), x[4].data()});

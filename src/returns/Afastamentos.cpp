@@ -2,6 +2,7 @@
 
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/esquema/MovimentosAfastamento.h"
 #include "app/naturezas/Natureza.h"
 #include "returns/ConfereRetorno.h"
 
@@ -11,9 +12,7 @@ namespace {
 
 // What a suspension is, by its SEFIP movement code.
 QString qualAfastamento(const QString& movimento) {
-  if (movimento == u"X") return QStringLiteral("licença sem vencimento");
-  if (movimento == u"P1" || movimento == u"P2")
-    return QStringLiteral("auxílio-doença (%1)").arg(movimento);
+  if (const afastamento::Movimento* m = afastamento::DoCodigo(movimento)) return m->nome;
   if (movimento.isEmpty()) return QStringLiteral("afastamento sem código de movimentação SEFIP");
   return QStringLiteral("afastamento (movimentação SEFIP %1)").arg(movimento);
 }

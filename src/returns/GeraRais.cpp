@@ -14,6 +14,7 @@
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/esquema/MovimentosAfastamento.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "returns/Afastamentos.h"
@@ -725,13 +726,13 @@ void deixados(bd::Transacao& t, const bd::Linhas& vinculos, const QHash<QString,
 }
 
 // The leaves of the base year the RAIS declares, by bond, as the register keeps them: a
-// maternity leave, a sickness aid of over 15 days (SEFIP movements P1 and P2) and a leave
-// without pay (X). The file writes no leave of its own: each bond with some is named with them,
-// for the clerk to type them in the RAIS program.
+// maternity leave, a sickness aid the INSS pays and a leave without pay
+// (afastamento::LicencasDaRais). The file writes no leave of its own: each bond with some is
+// named with them, for the clerk to type them in the RAIS program.
 using Afastamentos = QHash<QString, QStringList>;
 Afastamentos leAfastamentos(bd::Transacao& t, int anoBase) {
   return retornos::Afastamentos(t, QDate(anoBase, 1, 1), QDate(anoBase, 12, 31),
-                                {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("X")});
+                                afastamento::LicencasDaRais());
 }
 
 // The values typed in the dialog beyond their fields' kinds: the date of generation must be a

@@ -10,6 +10,7 @@
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/esquema/MovimentosAfastamento.h"
 #include "app/esquema/RegimePrevidencia.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/DiasDoMes.h"
@@ -100,17 +101,34 @@ QString sqlLancamentos(bool decimo) {
   return sql + QStringLiteral(" ORDER BY 1, 2, 5");
 }
 
-// Every maternity leave and absence of the history, started or ended by the reference date.
+// Every maternity leave and absence of the history, started or ended by the reference date,
+// with the dates the register keeps (ORDEM: 1 a maternity leave's start, 2 its return, 3 an
+// absence's start, 4 its return).
 const char* const kMovimentos =
-    "SELECT IDSERVIDOR, 1 AS ORDEM, MOVIMENTO, 'Q1' AS CODIGO, D_AFASTAMENTO AS DATA, "
-    "0 AS AFASTAMENTO FROM MATERNIDADE WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 2, MOVIMENTO, 'Z1', D_RETORNO, 0 FROM MATERNIDADE "
+    "SELECT IDSERVIDOR, 1 AS ORDEM, MOVIMENTO, 'Q1' AS CODIGO, D_AFASTAMENTO AS DATA "
+    "FROM MATERNIDADE WHERE D_AFASTAMENTO <= :DT1 "
+    "UNION ALL SELECT IDSERVIDOR, 2, MOVIMENTO, 'Z1', D_RETORNO FROM MATERNIDADE "
     "WHERE D_RETORNO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 3, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO, 1 FROM SUSTADO "
+    "UNION ALL SELECT IDSERVIDOR, 3, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO FROM SUSTADO "
     "WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 4, MOVIMENTO, MOVIMENTO_SEFIP, D_RETORNO, 1 FROM SUSTADO "
+    "UNION ALL SELECT IDSERVIDOR, 4, MOVIMENTO, MOVIMENTO_SEFIP, D_RETORNO FROM SUSTADO "
     "WHERE D_RETORNO <= :DT1 "
     "ORDER BY 1, 2, 3";
+
+// A leave's movement as the SEFIP takes it, from the register's date: dated the day before it
+// (the start on the last day worked, the return on the last day away), the return of an absence
+// under its movement's return code ("Z5"), of a maternity leave under "Z1".
+Movimento movimentoDoRegistro(int ordem, const QString& codigo, const QDate& data,
+                              const QString& afastamento) {
+  const bool retorno = ordem == 2 || ordem == 4;
+  const bool sustado = ordem >= 3;
+  QString c = codigo;
+  if (retorno && sustado)
+    if (const afastamento::Movimento* m = afastamento::DoCodigo(codigo);
+        m && !m->retornoSefip.isEmpty())
+      c = m->retornoSefip;
+  return {c, data.isValid() ? data.addDays(-1) : data, sustado ? afastamento : QString(), data};
+}
 
 // The body's row, every value as stored; `ratRecusado` tells why the INSS table's RAT rate
 // does not fit the file.
@@ -307,7 +325,7 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
       const auto i = porId.constFind(l[0].texto());
       if (i == porId.cend()) continue;
       r.trabalhadores[*i].movimentos.append(
-          {l[3].texto(), l[4].data(), l[5].inteiro() == 1 ? l[2].texto() : QString()});
+          movimentoDoRegistro(int(l[1].inteiro()), l[3].texto(), l[4].data(), l[2].texto()));
     }
   }
   return r;
@@ -410,7 +428,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
       // An absence written as a movement must have its SEFIP code.
       if (m.codigo.trimmed().isEmpty()) {
         lista.anota(dono, QStringLiteral("afastamento %1 de %2 sem código de movimentação SEFIP")
-                              .arg(m.afastamento.trimmed(), m.data.toString(kDataTexto)));
+                              .arg(m.afastamento.trimmed(), m.noCadastro.toString(kDataTexto)));
         continue;
       }
       f.escrever(Monta32(orgao, t, m.codigo, m.data));

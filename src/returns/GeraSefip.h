@@ -55,8 +55,9 @@ struct Lancamento {
 };
 struct Movimento {
   QString codigo;
-  QDate data;
+  QDate data;           // as the SEFIP takes it: the day before the register's date
   QString afastamento;  // the absence's number (SUSTADO.MOVIMENTO); empty for a maternity leave
+  QDate noCadastro;     // the register's date: the first day away, or the day back at work
 };
 struct Selecionado {
   bd::Linha dados;  // the selection's row

@@ -597,6 +597,99 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(f.mensal.situacao, QStringLiteral("ATIVO"));
   }
 
+  // Who pays an absence's days, by its SEFIP movement and the month's scheme, on 30-day months:
+  // the employer pays an employee of the INSS the first 15 days of a sickness (P1, P3), counted
+  // from the first day away across months, and the days from the 16th are taken; P2, X and Y
+  // take every day away, and so does any absence of a servant of the own scheme or of none, or
+  // one whose code the register does not offer.
+  void afastamentoPagoPeloEmpregador_data() {
+    QTest::addColumn<QString>("movimento");
+    QTest::addColumn<QString>("regime");  // the month's switches: "INSS", "RPPS", "INSS+RPPS", ""
+    QTest::addColumn<QDate>("inicio");
+    QTest::addColumn<QDate>("retorno");
+    QTest::addColumn<QDate>("d");
+    QTest::addColumn<int>("tirados");  // days the absence takes off the month's 30
+    QTest::addColumn<QString>("situacao");
+    using D = QDate;
+    const QDate nov(2019, 11, 30), dez(2019, 12, 31), out(2019, 10, 31);
+    // 01/11 to 15/11: 15 days away.
+    QTest::newRow("P3 de 15 dias, INSS")
+        << "P3"
+        << "INSS" << D(2019, 11, 1) << D(2019, 11, 16) << nov << 0 << "ATIVO";
+    QTest::newRow("P3, INSS e RPPS")
+        << "P3"
+        << "INSS+RPPS" << D(2019, 11, 1) << D(2019, 11, 16) << nov << 0 << "ATIVO";
+    QTest::newRow("P3, regime próprio")
+        << "P3"
+        << "RPPS" << D(2019, 11, 1) << D(2019, 11, 16) << nov << 15 << "ATIVO";
+    QTest::newRow("P3, nenhum regime")
+        << "P3"
+        << "" << D(2019, 11, 1) << D(2019, 11, 16) << nov << 15 << "ATIVO";
+    // Away 01/11 to 20/11: the employer pays 01 to 15, 16 to 20 are taken.
+    QTest::newRow("P3 de 20 dias")
+        << "P3"
+        << "INSS" << D(2019, 11, 1) << D(2019, 11, 21) << nov << 5 << "ATIVO";
+    QTest::newRow("P3 com brancos e minúsculo")
+        << " p3"
+        << "INSS" << D(2019, 11, 1) << D(2019, 11, 16) << nov << 0 << "ATIVO";
+    // Away 20/10 to 28/11, 40 days: the employer pays 20/10 to 03/11, the INSS 04/11 to 28/11.
+    QTest::newRow("P1 de 40 dias, outubro")
+        << "P1"
+        << "INSS" << D(2019, 10, 20) << D(2019, 11, 29) << out << 0 << "ATIVO";
+    QTest::newRow("P1 de 40 dias, novembro")
+        << "P1"
+        << "INSS" << D(2019, 10, 20) << D(2019, 11, 29) << nov << 25 << "ATIVO";
+    QTest::newRow("P1 de 40 dias, novembro, regime próprio")
+        << "P1"
+        << "RPPS" << D(2019, 10, 20) << D(2019, 11, 29) << nov << 28 << "ATIVO";
+    // From 31/10 (the 30th on a 30-day month): the employer pays to 14/11, 15/11 on are taken.
+    QTest::newRow("P1 do dia 31") << "P1"
+                                  << "INSS" << D(2019, 10, 31) << D(2019, 12, 1) << nov << 16
+                                  << "ATIVO";
+    // Still away: from 20/11 the employer pays to 04/12; December's 5th to 30th are taken.
+    QTest::newRow("P1 sem retorno, novembro")
+        << "P1"
+        << "INSS" << D(2019, 11, 20) << D() << nov << 0 << "ATIVO";
+    QTest::newRow("P1 sem retorno, dezembro")
+        << "P1"
+        << "INSS" << D(2019, 11, 20) << D() << dez << 26 << "ATIVO";
+    // Away from 01/10: the employer pays to 15/10; November whole is the INSS's.
+    QTest::newRow("P1, mês inteiro do INSS")
+        << "P1"
+        << "INSS" << D(2019, 10, 1) << D(2020, 1, 2) << nov << 30 << "SUSTADO";
+    // Away 05/11 to 14/11: 10 days.
+    for (const char* m : {"P2", "X", "Y", "", "O1"})
+      QTest::newRow(qPrintable(QStringLiteral("\"%1\" de 10 dias").arg(QString::fromLatin1(m))))
+          << m << "INSS" << D(2019, 11, 5) << D(2019, 11, 15) << nov << 10 << "ATIVO";
+  }
+  void afastamentoPagoPeloEmpregador() {
+    QFETCH(QString, movimento);
+    QFETCH(QString, regime);
+    QFETCH(QDate, inicio);
+    QFETCH(QDate, retorno);
+    QFETCH(QDate, d);
+    QFETCH(int, tirados);
+    QFETCH(QString, situacao);
+    Ficha f = servidor();
+    f.mensal.descontaInss = regime.contains(u"INSS");
+    f.mensal.descontaRpps = regime.contains(u"RPPS");
+    f.sustados = {{QStringLiteral("01"), inicio, retorno, movimento}};
+    const Fatos r = ApuraFatos(f, d, 30, true);
+    QCOMPARE(r.diasAfastado, tirados);
+    QCOMPARE(r.diasTrabalhados, 30 - tirados);
+    QCOMPARE(f.mensal.situacao, situacao);
+    // The salary follows the days paid: 3.000,00 / 30 x the days.
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("3000.00"), 0, 99}});
+    f.mensal.lancaSalario = true;
+    PeriodoDoCalculo p = periodo(qPrintable(d.toString(QStringLiteral("MM"))), "2019");
+    p.mesDe30Dias = true;
+    CalculaServidor(f, p, c, {});
+    const Lancamento* salario = lancamento(f, "101");
+    QVERIFY(salario);
+    QCOMPARE(salario->valor, Proporcao(R("3000.00"), 30 - tirados, 30));
+  }
+
   // Family allowance and the month totals with maternity.
   void salarioFamiliaETotais() {
     CatalogoTeste c;

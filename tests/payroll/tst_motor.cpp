@@ -323,8 +323,8 @@ class TstMotor : public QObject {
                           "VALUES (:I, '001', 'N', '2030-12-31')"),
            p);
       if (QByteArray(id) == "00000001") continue;
-      exec(QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO) VALUES "
-                          "(:I, '01', '2020-03-10')"),
+      exec(QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, "
+                          "MOVIMENTO_SEFIP) VALUES (:I, '01', '2020-03-10', 'P3')"),
            p);
       exec(QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO) VALUES "
                           "(:I, '01', '2020-03-10')"),
@@ -342,6 +342,11 @@ class TstMotor : public QObject {
     QCOMPARE(d13.dependentes.keys(), QList<QString>{QStringLiteral("00000006")});
     QCOMPARE(d13.sustados.keys(), QList<QString>{QStringLiteral("00000006")});
     QCOMPARE(d13.maternidades.keys(), QList<QString>{QStringLiteral("00000006")});
+    // An absence with its SEFIP movement, which tells who pays its days; a maternity leave has
+    // none.
+    QCOMPARE(d13.sustados.value(QStringLiteral("00000006")).value(0).movimentoSefip,
+             QStringLiteral("P3"));
+    QCOMPARE(d13.maternidades.value(QStringLiteral("00000006")).value(0).movimentoSefip, QString());
     // The run's records carry them.
     for (const Ficha& f :
          FichasDoPeriodo(con(), ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"))))
@@ -649,6 +654,62 @@ class TstMotor : public QObject {
       QCOMPARE(linhas(id), entradas);
       QCOMPARE(mes(id), mensal);
     }
+  }
+
+  // An absence's SEFIP movement tells who pays its days, by every path that reads the employee:
+  // the run, the calculation of the employee as stored and the register's calculation of its
+  // record. Employee 00000001, of the INSS, away 10/03 to 19/03/2020 (10 days) of a 31-day
+  // March: a sickness of 15 days or fewer is paid whole, a suspension takes the 10 days.
+  void afastamentoPeloMovimento_data() {
+    QTest::addColumn<QString>("movimento");
+    QTest::addColumn<QString>("dias");
+    QTest::addColumn<Dinheiro>("salario");
+    QTest::newRow("P3") << QStringLiteral("P3") << QStringLiteral("31") << R("3000.00");
+    // 3.000,00 / 31 x 21.
+    QTest::newRow("Y") << QStringLiteral("Y") << QStringLiteral("21") << R("2032.26");
+  }
+  void afastamentoPeloMovimento() {
+    QFETCH(QString, movimento);
+    QFETCH(QString, dias);
+    QFETCH(Dinheiro, salario);
+    exec(QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+                        "MOVIMENTO_SEFIP) VALUES ('00000001', '01', '2020-03-10', '2020-03-20', "
+                        ":C)"),
+         {{QStringLiteral("C"), movimento}});
+    const ::Periodo marco = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
+    Motor(con()).calcula(marco, Ajustes{});
+    QCOMPARE(valor("00000001", "03", "101"), salario);
+    const auto salarioDe = [](const QVector<Lancamento>& ls) {
+      for (const Lancamento& x : ls)
+        if (x.evento == u"101") return x;
+      return Lancamento{};
+    };
+    const Lancamento doMotor =
+        salarioDe(FichaDoServidor(con(), QStringLiteral("00000001"), marco)->lancamentos);
+    QCOMPARE(doMotor.referencia, dias);
+
+    Ficha f = *FichaDoServidor(con(), QStringLiteral("00000001"), marco);
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
+    const PeriodoDoCalculo p = MontaPeriodoDoCalculo(LePeriodo(con(), marco), marco, Ajustes{});
+    CalculaServidor(f, p, *ctx, FontesDoServidor(con(), p, f));
+    QCOMPARE(salarioDe(f.lancamentos), doMotor);
+
+    cad::Conjunto registro(con(), srv::DescricaoRegistroServidor());
+    registro.abrir({{QStringLiteral("UM"), QStringLiteral("00000001")},
+                    {QStringLiteral("MES"), QStringLiteral("03")},
+                    {QStringLiteral("ANO"), QStringLiteral("2020")}});
+    registro.alterar();
+    CalculaNoRegistro(registro, {marco, Ajustes{}});
+    const cad::Conjunto& fin = *registro.detalhe(srv::kFinanceiro);
+    int achados = 0;
+    for (int i = 0; i < fin.quantidade(); ++i) {
+      if (fin.valor(i, QStringLiteral("IDEVENTO")).texto() != u"101") continue;
+      ++achados;
+      QCOMPARE(fin.valor(i, QStringLiteral("REFERENCIA")).texto(), dias);
+      QCOMPARE(fin.valor(i, QStringLiteral("N_VALOR")).dinheiro(), salario);
+    }
+    QCOMPARE(achados, 1);
+    registro.cancelar();
   }
 
   // A few dozen employees with varied switches: every month's totals equal its entries, and

@@ -263,8 +263,10 @@ class TstSefip : public QObject {
     const QStringList l = LinhasArquivo(caminho());
     for (const QString& x : l)
       if (x.startsWith(u"32")) movs << Trecho(x, 124, 133);
+    // Each dated the day before the register's date, as the SEFIP takes a movement: a start on
+    // the last day worked, a return on the last day away; an absence returns under "Z5".
     QCOMPARE(movs,
-             QStringList({"Q101022018", "Q110032020", "Z101062018", "P105012020", "P104022020"}));
+             QStringList({"Q131012018", "Q109032020", "Z131052018", "P104012020", "Z503022020"}));
     QCOMPARE(l.size(), 4 + 1 + 5);
     QVERIFY(l[3].startsWith(u"30"));
   }
@@ -1121,7 +1123,7 @@ class TstSefip : public QObject {
         {4, 1, 2, "32"},
         {4, 33, 43, "12345671906"},
         {4, 124, 125, "Q1"},
-        {4, 126, 133, "10032020"},
+        {4, 126, 133, "09032020"},  // the day before the leave's first day, 10/03/2020
         // Trailer.
         {5, 1, 2, "90"},
         {5, 3, 53, "999999999999999999999999999999999999999999999999999"},

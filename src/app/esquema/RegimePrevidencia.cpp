@@ -7,8 +7,12 @@ bool SoRegimeProprio(const QString& descontaInss, const QString& descontaRpps) {
 }
 
 Regime RegimeDoMes(const QString& descontaInss, const QString& descontaRpps) {
-  if (SoRegimeProprio(descontaInss, descontaRpps)) return Regime::Proprio;
-  return descontaInss.trimmed() == u"S" ? Regime::Geral : Regime::Nenhum;
+  return RegimeDoMes(descontaInss.trimmed() == u"S", descontaRpps.trimmed() == u"S");
+}
+
+Regime RegimeDoMes(bool descontaInss, bool descontaRpps) {
+  if (descontaRpps && !descontaInss) return Regime::Proprio;
+  return descontaInss ? Regime::Geral : Regime::Nenhum;
 }
 
 }  // namespace previdencia

@@ -14,6 +14,8 @@ bool SoRegimeProprio(const QString& descontaInss, const QString& descontaRpps);
 // or neither (it takes no contribution).
 enum class Regime { Proprio, Geral, Nenhum };
 Regime RegimeDoMes(const QString& descontaInss, const QString& descontaRpps);
+// The same, of the two switches as the calculation reads them (ticked or not).
+Regime RegimeDoMes(bool descontaInss, bool descontaRpps);
 
 // Why such an employee marked for the SEFIP is named, for the register and the SEFIP alike.
 inline const QString kMotivoRegimeProprio = QStringLiteral(

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/esquema/MovimentosAfastamento.h"
+
 namespace datas {
 
 Intervalo Vinculo(const QDate& admissao, const QDate& demissao) {
@@ -10,6 +12,15 @@ Intervalo Vinculo(const QDate& admissao, const QDate& demissao) {
 
 Intervalo Afastamento(const QDate& inicio, const QDate& retorno) {
   return {inicio, retorno.isValid() ? retorno.addDays(-1) : QDate()};
+}
+
+Intervalo SemRemuneracao(const QDate& inicio, const QDate& retorno, const QString& movimento,
+                         bool regimeGeral) {
+  Intervalo i = Afastamento(inicio, retorno);
+  const afastamento::Movimento* m = afastamento::DoCodigo(movimento);
+  if (regimeGeral && m && i.primeiro.isValid())
+    i.primeiro = i.primeiro.addDays(m->diasPagosPeloEmpregador);
+  return i;
 }
 
 int PosicaoNoMes(const QDate& dia, bool mesDe30Dias) {

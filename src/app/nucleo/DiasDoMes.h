@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,13 @@ Intervalo Vinculo(const QDate& admissao, const QDate& demissao);
 // The days away of a leave or an absence: from its first day away to the day before the return
 // (the return day is worked again).
 Intervalo Afastamento(const QDate& inicio, const QDate& retorno);
+// The days of an absence ("Auxílio Doença / Sustar") that take the pay: its days away, less the
+// first ones the employer pays an employee of the general scheme by its SEFIP movement code
+// (afastamento::Movimento), counted from its first day away across months. An employee of
+// another scheme, and an absence whose code the register does not offer, has every day away
+// taken. Empty (its first day after its last) when the employer pays every day.
+Intervalo SemRemuneracao(const QDate& inicio, const QDate& retorno, const QString& movimento,
+                         bool regimeGeral);
 
 // The days of the month of `mes` (any date in it), counted on a commercial month of 30 days
 // when `mesDe30Dias` (the 31st and February's last day count as the 30th), else on the

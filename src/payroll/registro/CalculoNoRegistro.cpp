@@ -54,10 +54,13 @@ Ficha fichaDo(const cad::Conjunto& s) {
   for (auto [nivel, destino] :
        {std::pair{srv::kSustado, &f.sustados}, std::pair{srv::kMaternidade, &f.maternidades}}) {
     const cad::Conjunto& p = *s.detalhe(nivel);
+    const bool sustado = destino == &f.sustados;
     for (int i = 0; i < p.quantidade(); ++i)
-      destino->append({p.valor(i, QStringLiteral("MOVIMENTO")).texto(),
-                       p.valor(i, QStringLiteral("D_AFASTAMENTO")).data(),
-                       p.valor(i, QStringLiteral("D_RETORNO")).data()});
+      destino->append(
+          {p.valor(i, QStringLiteral("MOVIMENTO")).texto(),
+           p.valor(i, QStringLiteral("D_AFASTAMENTO")).data(),
+           p.valor(i, QStringLiteral("D_RETORNO")).data(),
+           sustado ? p.valor(i, QStringLiteral("MOVIMENTO_SEFIP")).texto() : QString()});
   }
   return f;
 }

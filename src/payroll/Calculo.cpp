@@ -200,9 +200,19 @@ ResultadoInss CalculaINSSProgressivo(Dinheiro base, const Tabela& t) {
   return r;
 }
 
+Dinheiro DeducaoDependentes(int dependentes, const Tabela& t) {
+  return dependentes > 0 ? t.deducaoDependente * dependentes : Dinheiro();
+}
+
+Dinheiro DeducaoDependentesDoLancamento(const Lancamento& e, const Catalogo& c) {
+  const bool irrf = e.evento == evento::kIrrf || e.evento == evento::kIrrfDecimo;
+  if (!irrf || !e.automatico() || e.referencia.trimmed().isEmpty()) return {};
+  return DeducaoDependentes(e.depIr, c.irrf(e.data));
+}
+
 ResultadoIrrf CalculaIRRF(int dependentes, Dinheiro base, const Tabela& t) {
   ResultadoIrrf r;
-  Dinheiro tributavel = base - t.deducaoDependente * dependentes;
+  Dinheiro tributavel = base - DeducaoDependentes(dependentes, t);
   if (tributavel < Dinheiro()) tributavel = Dinheiro();
   const int k = FaixaDoValor(t, tributavel);
   if (k < 0) return r;
@@ -380,12 +390,12 @@ class CalculoServidor {
             fontes_.retencaoPensao)
           base += fontes_.retencaoPensao(f_.origemPensao, k);
 
+    // A salary event's special base is the month's whole salary, prorated by the days worked.
+    especial = BaseEspecialDoSalario(c, f_.mensal, fatos, d, c_).value_or(Dinheiro());
     if (c == evento::kSalarioBase || c == evento::kVencimentos) {
-      especial = referenciaDoPlano(d, fatos);
       if (fatos.diasTrabalhados < diasMes_ && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, diasMes_);
     } else if (c == evento::kSubsidios || c == evento::kComissaoCargo) {
-      especial = c_.comissao(f_.mensal.idFuncao, d);
       if (fatos.diasTrabalhados < 30 && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, 30);
     }
@@ -413,11 +423,6 @@ class CalculoServidor {
     e.depIn = fatos.depIn;
     e.depRp = fatos.depRp;
     e.depIr = fatos.depIr;
-  }
-
-  Dinheiro referenciaDoPlano(const QDate& d, const Fatos& fatos) const {
-    return SalarioDasClasses(c_.referencias(f_.mensal.idPccs, d), fatos.anos, fatos.dias)
-        .value_or(Dinheiro());
   }
 
   // The thirteenth salary's share: whole for a year of service or an admission before the
@@ -684,6 +689,34 @@ std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int a
   });
   if (comFaixas) return std::nullopt;
   return refs.last().valor;
+}
+
+std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensal& m,
+                                              const Fatos& fatos, const QDate& d,
+                                              const Catalogo& c) {
+  if (evento == evento::kSalarioBase || evento == evento::kVencimentos)
+    return SalarioDasClasses(c.referencias(m.idPccs, d), fatos.anos, fatos.dias);
+  if (evento == evento::kSubsidios || evento == evento::kComissaoCargo)
+    return c.comissao(m.idFuncao, d);
+  return Dinheiro();
+}
+
+std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f,
+                                            const Catalogo& c) {
+  if (!e.automatico()) return e.valor;
+  if (!e.data.isValid()) return std::nullopt;
+  // The years of service on the entry's date; the month's days do not matter here.
+  Ficha ficha = f;
+  const Fatos fatos = ApuraFatos(ficha, e.data, 30, true);
+  const std::optional<Dinheiro> especial =
+      BaseEspecialDoSalario(e.evento, f.mensal, fatos, e.data, c);
+  if (!especial) return std::nullopt;
+  // As the valuation takes its components and its percentage in force (valora): an entry the
+  // month left at 0 (away all month) stored neither.
+  const Dinheiro saldo = *especial + e.base + e.baseFixa - e.desconto;
+  const bd::Decimal percentual =
+      c.percentual(e.evento, e.data).value_or(regras::kPercentualSemLinha);
+  return saldo > Dinheiro() ? Percentual(saldo, percentual) : Dinheiro();
 }
 
 bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p) {

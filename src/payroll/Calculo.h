@@ -46,6 +46,15 @@ struct ResultadoIrrf {
   bd::Decimal aliquota{0, -2};
 };
 ResultadoIrrf CalculaIRRF(int dependentes, Dinheiro base, const Tabela& t);
+// The income tax's deduction for dependants: `dependentes` at the table's amount per
+// dependant (none below one). CalculaIRRF takes it off the base.
+Dinheiro DeducaoDependentes(int dependentes, const Tabela& t);
+// The dependants deduction an income-tax entry (999, 996) as stored took off its base: its
+// count (I_DEP_IR) at the amount per dependant of the table in force at its date, as the run
+// read the tables. The valuation applies it only to an automatic entry whose value came out
+// above 0, and that rule then writes the rate as the entry's reference: an entry without one
+// (a value of 0, taxed nothing), a typed entry, or any other event deducted nothing.
+Dinheiro DeducaoDependentesDoLancamento(const Lancamento& e, const Catalogo& c);
 // The band of a value: the first, ascending, with lower <= value <= upper, bands with both
 // limits 0 skipped; -1 when none.
 int FaixaDoValor(const Tabela& t, Dinheiro valor);
@@ -56,6 +65,19 @@ int FaixaDoValor(const Tabela& t, Dinheiro valor);
 // everyone; a plan whose classes have years pays nothing and gives none here, for the run to
 // name him. A plan without references gives 0.
 std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int anos, int dias);
+
+// The special base of a salary event in force at `d`, whole, before the days worked prorate
+// it: the career plan's reference for the employee's class (100, 101), the commissioned
+// post's value (102, 103); 0 for any other event. None where SalarioDasClasses gives none.
+std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensal& m,
+                                              const Fatos& fatos, const QDate& d,
+                                              const Catalogo& c);
+// What an entry of a salary event (100 to 103) as stored pays for a whole month: a typed
+// entry its amount; an automatic one its value with its special base whole
+// (BaseEspecialDoSalario at the entry's date, for the employee's years then), added to the
+// bases and fixed base it stored less its discounts, at the percentage in force. None where
+// the plan's classes do not take the employee, or for an automatic entry without a date.
+std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f, const Catalogo& c);
 
 // An employee that cannot be calculated (an event listed without its catalogue row).
 class ErroCalculo : public std::runtime_error {

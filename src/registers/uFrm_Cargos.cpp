@@ -1,5 +1,9 @@
 #include "registers/uFrm_Cargos.h"
 
+#include <memory>
+
+#include "app/arquivos/HorasSemanais.h"
+#include "app/dados/uArredondamento.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -28,7 +32,9 @@ QVector<CampoTela> camposDoCargo() {
   cbo.mascara = MascaraDaColuna(QStringLiteral("CARGOS"), QStringLiteral("CBO"));
   CampoTela horas(QStringLiteral("C3"), QStringLiteral("N_CARGA_HORARIA"),
                   QStringLiteral("Carga Horaria Semanal"), CampoTela::Tipo::Decimal);
-  horas.formato = QStringLiteral("###,##0");
+  // Whole hours as whole numbers; a week of 37 hours and a half shows its half, as the
+  // positions' listing shows it, never rounded to another week.
+  horas.formato = QStringLiteral("###,##0.##");
   return {
       cbo,
       horas,
@@ -95,11 +101,35 @@ DescricaoCadastro DescricaoCargos() {
     if (c.coluna == u"IDPCCS" || c.coluna == u"PCCS") c.oculto = true;
   d.botoesPesquisa.last().oculto = true;
 
-  d.verificarAntesSalvar = [](TFrm_Cadastro& f) {
-    if (!SomenteNumeros(f.dados().texto(QStringLiteral("CBO"))).isEmpty()) return true;
-    Atencao(QStringLiteral("Atenção, informe CBO!"));
-    f.foca(QStringLiteral("C2"));
-    return false;
+  // Weekly hours the RAIS does not take (above 44, a fraction) may be the position's all the
+  // same (a shift, a week of 37 hours and a half): they are saved, and the clerk is told, when
+  // they are typed, what the RAIS will write for the position's employees.
+  auto avisoHoras = std::make_shared<QString>();
+  d.verificarAntesSalvar = [avisoHoras](TFrm_Cadastro& f) {
+    if (SomenteNumeros(f.dados().texto(QStringLiteral("CBO"))).isEmpty()) {
+      Atencao(QStringLiteral("Atenção, informe CBO!"));
+      f.foca(QStringLiteral("C2"));
+      return false;
+    }
+    avisoHoras->clear();
+    const QString coluna = QStringLiteral("N_CARGA_HORARIA");
+    const bd::Valor horas = f.dados().valor(coluna), antes = f.dados().valorGuardado(coluna);
+    if (horas.nulo() || horas.decimal().mantissa <= 0) return true;
+    if (!antes.nulo() && bd::ComparaNumeros(horas, antes) == 0) return true;
+    const arquivos::HorasSemanais rais = arquivos::HorasSemanaisDoArquivo(horas.decimal());
+    if (!rais.motivo.isEmpty())
+      *avisoHoras = QStringLiteral(
+                        "Atenção, a RAIS leva horas semanais inteiras, de %1 a %2: %3; "
+                        "os servidores deste cargo vão na RAIS com %4 horas semanais.")
+                        .arg(arquivos::kHorasSemanaisMinimas)
+                        .arg(arquivos::kHorasSemanaisMaximas)
+                        .arg(rais.motivo)
+                        .arg(rais.horas);
+    return true;
+  };
+  d.depoisSalvar = [avisoHoras](TFrm_Cadastro&) {
+    if (!avisoHoras->isEmpty()) Atencao(*avisoHoras);
+    avisoHoras->clear();
   };
 
   d.sqlPesquisa = QStringLiteral(

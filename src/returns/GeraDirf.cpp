@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DatasVinculo.h"
@@ -12,6 +13,10 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/nucleo/uFormatacao.h"
+#include "payroll/Calculo.h"
+#include "payroll/ColunasFicha.h"
+#include "payroll/ContextoBanco.h"
 #include "returns/AnoBase.h"
 #include "returns/Competencias.h"
 #include "returns/ConfereRetorno.h"
@@ -40,9 +45,15 @@ using Acumulados = QHash<QString, QHash<QString, Valores>>;
 // Per record code, the entries its fields could not carry on their own (a negative one), each
 // with its field (0 to 12): the record names them with their events.
 using Recusadas = QHash<QString, QVector<std::pair<int, arquivos::Parcela>>>;
-// Per field, the number of dependants the payroll's income tax deducted (FINANCEIRO.I_DEP_IR of
-// the month's 999 and of the thirteenth salary's 996); 0 for none.
-using DependentesIrrf = std::array<int, kCampos>;
+// A dependants deduction the payroll's income tax applied (calculo::DeducaoDependentesDoLancamento
+// of a 999 or 996 of an active month), with the payroll that applied it ("10/2019").
+struct Deducao {
+  Dinheiro valor;
+  int dependentes = 0;
+  QString folha;
+};
+// Per field, the deductions applied in it: a month's, the thirteenth salary's.
+using DeducoesIrrf = std::array<QVector<Deducao>, kCampos>;
 
 // The amounts: cents without separator or zeros in front, at most 13 digits (11 before the
 // cents), no sign; a month without income is empty.
@@ -180,28 +191,38 @@ bool eventoIrrf(const QString& evento) {
 // `recusadas`, for the record to name with its event. A complementary payroll's lines count in
 // the month of its competence ("Mês SEFIP"), of whatever year the payroll is. The payrolls
 // whose record-coded amounts stay out because the month was not active go to
-// `foraDaSituacao`; the dependants the income tax of an active month deducted, to
-// `dependentes`, field by field as the amounts.
-Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas,
-                     retornos::SemCompetencia& semCompetencia, ForaDaSituacao& foraDaSituacao,
-                     QHash<QString, DependentesIrrf>& dependentes) {
+// `foraDaSituacao`; the dependants deductions the income tax of an active month applied, read
+// by the payroll's own rule with the tables as its run read them (`folha`), to `deducoes`,
+// field by field as the amounts.
+Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& folha,
+                     QHash<QString, Recusadas>& recusadas, retornos::SemCompetencia& semCompetencia,
+                     ForaDaSituacao& foraDaSituacao, QHash<QString, DeducoesIrrf>& deducoes) {
   const QSet<QString>& codigos = codigosDirf();
   const retornos::Competencias competencias(t);
   Acumulados r;
-  const QString sql = QStringLiteral(
-      "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
-      "E.EVENTO, M.SITUACAO, F.I_DEP_IR FROM FINANCEIRO F "
-      "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
-      "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
-      "WHERE F.ANO = :ANO");
+  const QString sql = QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.ANO, ") +
+                      calculo::Nomes(calculo::ColunasLancamento(), QStringLiteral("F."))
+                          .join(QStringLiteral(", ")) +
+                      QStringLiteral(
+                          ", E.VINCULACAO_DIRF, E.EVENTO, M.SITUACAO FROM FINANCEIRO F "
+                          "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
+                          "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+                          "WHERE F.ANO = :ANO");
   const auto soma = [&](const bd::Linhas& linhas) {
     for (const bd::Linha& l : linhas) {
       const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
       const bool comCodigo = codigos.contains(codigo);
-      const int deduzidos = eventoIrrf(l["IDEVENTO"].texto()) && !l["I_DEP_IR"].nulo()
-                                ? int(l["I_DEP_IR"].inteiro())
-                                : 0;
-      if (!comCodigo && deduzidos <= 0) continue;
+      Dinheiro deduzido;
+      int dependentes = 0;
+      if (eventoIrrf(l["IDEVENTO"].texto())) {
+        calculo::Lancamento x;
+        calculo::LeColunas(x, calculo::ColunasLancamento(),
+                           [&l](const QString& c) { return l[c]; });
+        x.evento = x.evento.trimmed();
+        deduzido = calculo::DeducaoDependentesDoLancamento(x, folha);
+        dependentes = x.depIr;
+      }
+      if (!comCodigo && deduzido <= Dinheiro{}) continue;
       if (const QString situacao = l["SITUACAO"].texto().trimmed(); situacao != u"ATIVO") {
         if (!comCodigo) continue;
         // Only the lines of active months count; an amount of another month is named.
@@ -237,10 +258,8 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
       }
       if (campo < 0) continue;
       const QString id = l["IDSERVIDOR"].texto();
-      if (deduzidos > 0) {
-        int& d = dependentes[id][std::size_t(campo)];
-        d = std::max(d, deduzidos);
-      }
+      if (deduzido > Dinheiro{})
+        deducoes[id][std::size_t(campo)].append({deduzido, dependentes, periodo.texto()});
       if (!comCodigo) continue;
       const Dinheiro valor = l["N_VALOR"].dinheiro();
       // An absence linked to the taxable income is income not paid.
@@ -372,9 +391,21 @@ void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor,
 // A beneficiary's value records in code order: a code is written when its year has income;
 // one whose amounts or entries its fields cannot carry is refused, naming code, month and
 // event, and never left out in silence.
+constexpr int kQuantosCodigos = int(std::size(kCodigos));
+
+// The position of a record code in file order.
+constexpr int indiceDoCodigo(std::string_view codigo) {
+  for (int c = 0; c < kQuantosCodigos; ++c)
+    if (codigo == kCodigos[c]) return c;
+  return kQuantosCodigos;
+}
+constexpr int kAposInfpa = indiceDoCodigo(kCodigoAposInfpa);
+static_assert(kAposInfpa < kQuantosCodigos);
+
+// The records of the codes `de` to `ate` (excluded), in file order.
 void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
-                      const QHash<QString, Valores>& porCodigo, const Recusadas& recusadas) {
-  constexpr int kQuantosCodigos = int(std::size(kCodigos));
+                      const QHash<QString, Valores>& porCodigo, const Recusadas& recusadas, int de,
+                      int ate) {
   // What each field's amount is of ("RTRT de março"), worded once.
   static const auto origens = [] {
     std::array<std::array<arquivos::Referente, kCampos>, kQuantosCodigos> o;
@@ -385,7 +416,7 @@ void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
                 .arg(QString::fromLatin1(kCodigos[c]), QString::fromUtf8(kMeses[i])));
     return o;
   }();
-  for (int c = 0; c < kQuantosCodigos; ++c) {
+  for (int c = de; c < ate; ++c) {
     const QString codigo = QString::fromLatin1(kCodigos[c]);
     const auto v = porCodigo.constFind(codigo);
     if (v == porCodigo.constEnd()) continue;
@@ -453,8 +484,56 @@ struct Beneficiario {
   QVector<const bd::Linha*> vinculos;
   QHash<QString, Valores> valores;
   Recusadas recusadas;
-  DependentesIrrf dependentes{};
+  // The income tax's dependants deductions of all his rows, field by field.
+  DeducoesIrrf deducoes{};
+  // What the file declares of them where the payroll and an RTDP event differ, or where more
+  // than one payroll deducted in one field: named at the end.
+  QStringList deducoesConferidas;
 };
+
+const QString kRtdp = QStringLiteral("RTDP");
+
+QString quantia(Dinheiro v) {
+  return FormataNumero(kMascaraDinheiro, v);
+}
+QString quantosDependentes(int n) {
+  return n == 1 ? QStringLiteral("1 dependente") : QStringLiteral("%1 dependentes").arg(n);
+}
+
+// The dependants deduction the beneficiary's RTDP declares, field by field, once: where the
+// payroll's income tax applied one, that deduction (the largest where more than one payroll
+// applied one in the field: one person's dependants are deducted once a month, and once in the
+// thirteenth salary), in place of what events linked to RTDP carry there; elsewhere what those
+// events carry. Where they differ, or more than one payroll deducted, it is noted with both.
+void declaraDeducoes(Beneficiario& b) {
+  for (std::size_t i = 0; i < std::size_t(kCampos); ++i) {
+    const QVector<Deducao>& ds = b.deducoes[i];
+    if (ds.isEmpty()) continue;
+    const Deducao maior = *std::max_element(
+        ds.begin(), ds.end(), [](const Deducao& a, const Deducao& c) { return a.valor < c.valor; });
+    const QString campo = QStringLiteral("RTDP de ") + QString::fromUtf8(kMeses[i]);
+    if (ds.size() > 1) {
+      QStringList folhas;
+      for (const Deducao& d : ds)
+        folhas << QStringLiteral("folha %1: %2 (%3)")
+                      .arg(d.folha, quantia(d.valor), quantosDependentes(d.dependentes));
+      b.deducoesConferidas << QStringLiteral(
+                                  "%1: o IRRF deduziu dependentes em mais de uma "
+                                  "folha (%2); o arquivo declara %3, a maior")
+                                  .arg(campo, folhas.join(QStringLiteral(", ")),
+                                       quantia(maior.valor));
+    }
+    Dinheiro& declarado = b.valores[kRtdp][int(i)];
+    if (!declarado.zero() && declarado != maior.valor)
+      b.deducoesConferidas
+          << QStringLiteral(
+                 "%1: o IRRF da folha %2 deduziu %3 (%4) e os eventos vinculados ao "
+                 "RTDP levam %5; o arquivo declara a dedução da folha")
+                 .arg(campo, maior.folha, quantia(maior.valor),
+                      quantosDependentes(maior.dependentes), quantia(declarado));
+    declarado = maior.valor;
+  }
+}
 
 // The beneficiaries of the year in CPF order (one per CPF, named by his first selected row;
 // his amounts are those of every row of that CPF the year paid), with what the rows not
@@ -466,7 +545,7 @@ struct Plano {
 };
 Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores,
               const QHash<QString, Recusadas>& recusadas,
-              const QHash<QString, DependentesIrrf>& dependentes) {
+              const QHash<QString, DeducoesIrrf>& deducoes) {
   const auto pago = [&valores](const bd::Linha& s) {
     return temRendimento(valores.value(s["IDSERVIDOR"].texto()));
   };
@@ -487,7 +566,7 @@ Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores
       p.problemas.junta(r.problemas());
     } else {
       porCpf.insert(cpf, p.beneficiarios.size());
-      p.beneficiarios.append({cpf, std::move(r), {&s}, {}, {}, {}});
+      p.beneficiarios.append({cpf, std::move(r), {&s}, {}, {}, {}, {}});
     }
   }
   std::stable_sort(p.beneficiarios.begin(), p.beneficiarios.end(),
@@ -514,11 +593,12 @@ Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores
       const Recusadas r = recusadas.value(id);
       for (auto i = r.constBegin(); i != r.constEnd(); ++i)
         b.recusadas[i.key()] += i.value();
-      // The income tax of one person is taken on his main bond: the count is the largest.
-      const DependentesIrrf d = dependentes.value(id);
-      for (int i = 0; i < kCampos; ++i)
-        b.dependentes[std::size_t(i)] = std::max(b.dependentes[std::size_t(i)], d[std::size_t(i)]);
+      const DeducoesIrrf d = deducoes.value(id);
+      for (std::size_t i = 0; i < std::size_t(kCampos); ++i)
+        b.deducoes[i] += d[i];
     }
+  for (Beneficiario& b : p.beneficiarios)
+    declaraDeducoes(b);
   return p;
 }
 
@@ -551,8 +631,10 @@ void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha&
       r.valor(QStringLiteral("alimentando"), kS);
       f.escrever(r);
     }
+    // The alimony beneficiaries come before the alimony's records, as the layout has them.
+    registrosValores(f, b.registro.dono(), b.valores, b.recusadas, 0, kAposInfpa);
     infpa(f, primeiro, alimentandos);
-    registrosValores(f, b.registro.dono(), b.valores, b.recusadas);
+    registrosValores(f, b.registro.dono(), b.valores, b.recusadas, kAposInfpa, kQuantosCodigos);
     if (progresso) progresso(i + 1, total);
   }
   f.escrever(RegistroLista(leiautes().fim, {}).valores({QStringLiteral("FIMDIRF")}));
@@ -581,58 +663,16 @@ QString avisoForaDaSituacao(const bd::Linhas& todos, const ForaDaSituacao& fora,
           .arg(anoBase));
 }
 
-// "2 dependentes de julho a dezembro e no 13º salário": the fields whose deduction the file
-// does not declare, in runs of consecutive months with one count.
-QString mesesComDependentes(const DependentesIrrf& n, const std::array<bool, kCampos>& falta) {
-  const auto quantos = [](int d) {
-    return d == 1 ? QStringLiteral("1 dependente") : QStringLiteral("%1 dependentes").arg(d);
-  };
-  QStringList partes;
-  int anterior = 0;  // the count of the run just closed, when it ends in December
-  for (int i = 0; i < 12;) {
-    if (!falta[std::size_t(i)]) {
-      ++i;
-      anterior = 0;
-      continue;
-    }
-    int j = i;
-    while (j + 1 < 12 && falta[std::size_t(j + 1)] && n[std::size_t(j + 1)] == n[std::size_t(i)])
-      ++j;
-    const QString inicio = QString::fromUtf8(kMeses[i]), fim = QString::fromUtf8(kMeses[j]);
-    partes << quantos(n[std::size_t(i)]) + (i == j
-                                                ? QStringLiteral(" em ") + inicio
-                                                : QStringLiteral(" de %1 a %2").arg(inicio, fim));
-    anterior = j == 11 ? n[std::size_t(i)] : 0;
-    i = j + 1;
-  }
-  if (falta[12]) {
-    if (anterior == n[12])
-      partes.last() += QStringLiteral(" e no 13º salário");
-    else
-      partes << quantos(n[12]) + QStringLiteral(" no 13º salário");
-  }
-  return partes.join(QStringLiteral("; "));
-}
-
-// The beneficiaries whose income tax deducted dependants in a month whose RTDP the file has
-// not: no event carries the deduction to the record ("Vinculação DIRF"), and the payroll keeps
-// the number of dependants, not the amount, so the file does not make it up.
-QString avisoDependentes(const Plano& plano) {
+// The beneficiaries whose declared dependants deduction the file took from the payroll where
+// an RTDP event carried another amount, or where more than one payroll deducted in a field.
+QString avisoDeducoes(const Plano& plano) {
   arquivos::ListaProblemas lista;
-  for (const Beneficiario& b : plano.beneficiarios) {
-    const Valores declarado = b.valores.value(QStringLiteral("RTDP"));
-    std::array<bool, kCampos> falta{};
-    bool alguma = false;
-    for (std::size_t i = 0; i < std::size_t(kCampos); ++i) {
-      falta[i] = b.dependentes[i] > 0 && declarado[i] <= Dinheiro{};
-      alguma = alguma || falta[i];
-    }
-    if (alguma) lista.fora(b.registro.dono(), mesesComDependentes(b.dependentes, falta));
-  }
+  for (const Beneficiario& b : plano.beneficiarios)
+    if (!b.deducoesConferidas.isEmpty())
+      lista.fora(b.registro.dono(), b.deducoesConferidas.join(QStringLiteral("; ")));
   return lista.deixados(QStringLiteral(
-      "Atenção, dedução de dependentes que o arquivo não declara (registro RTDP): o IRRF da folha "
-      "deduziu estes dependentes e nenhum evento vinculado ao RTDP (\"Vinculação DIRF\" do "
-      "evento) leva a dedução ao arquivo. Informe-a no programa da DIRF:"));
+      "Atenção, dedução de dependentes (registro RTDP): o arquivo declara a que o IRRF da folha "
+      "aplicou; confira onde a folha e os eventos diferem:"));
 }
 
 // What the file declares without a datum the layout asks with it and the register does not
@@ -708,6 +748,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
     return recusa(m);
   const QString nomeArquivo = NomeArquivo(p.anoBase);
   const Ano ano(p.anoBase);
+  // The catalogue and the tables as the payroll's run reads them, for what its income tax
+  // deducted.
+  const std::unique_ptr<calculo::ContextoBanco> folha =
+      calculo::ContextoBanco::Carrega(con, calculo::Ajustes{});
   bd::Transacao t(con);
   // Every employee row: the year's selection is taken here, and the rows it leaves out are
   // told when the year paid them.
@@ -726,11 +770,11 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   QHash<QString, Recusadas> recusadas;
   retornos::SemCompetencia semCompetencia;
   ForaDaSituacao foraDaSituacao;
-  QHash<QString, DependentesIrrf> dependentesIrrf;
+  QHash<QString, DeducoesIrrf> deducoes;
   const Acumulados valores =
-      leValores(t, p.anoBase, recusadas, semCompetencia, foraDaSituacao, dependentesIrrf);
+      leValores(t, p.anoBase, *folha, recusadas, semCompetencia, foraDaSituacao, deducoes);
   const Dependentes dependentes = leDependentes(t);
-  const Plano plano = planeja(todos, ano, valores, recusadas, dependentesIrrf);
+  const Plano plano = planeja(todos, ano, valores, recusadas, deducoes);
   // The file is rehearsed first: whatever it would refuse is named before anything is asked,
   // and what the rehearsal built is what is written.
   const arquivos::ArquivoEnsaiado ensaio = arquivos::EnsaiaGuardando(
@@ -763,8 +807,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   if (const QString inativos = avisoForaDaSituacao(todos, foraDaSituacao, p.anoBase);
       !inativos.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + inativos;
-  if (const QString semDeducao = avisoDependentes(plano); !semDeducao.isEmpty())
-    r.mensagem += QStringLiteral("\n\n") + semDeducao;
+  if (const QString deducoes = avisoDeducoes(plano); !deducoes.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + deducoes;
   if (const QString semDado = avisoSemDadoDoCadastro(plano, dependentes); !semDado.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + semDado;
   if (const QString avisos = a.problemas.avisos(); !avisos.isEmpty())

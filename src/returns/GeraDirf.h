@@ -18,10 +18,15 @@ class Conexao;
 // Written whole or not at all; nothing in the database changes.
 namespace dirf {
 
-// The record codes in file order; an event feeds the one its VINCULACAO_DIRF names.
+// The record codes in file order, the order of a beneficiary's records in the base year's
+// layout: the taxable income, its deductions and the tax; the court compensations; the
+// suspended taxation; the private pension; the alimony, after the alimony beneficiaries'
+// INFPA records; the exempt income. An event feeds the one its VINCULACAO_DIRF names.
 inline constexpr const char* kCodigos[] = {
-    "RTPA", "RTRT", "RTPO", "RTPP", "RTDP", "RTIRF", "CJAC",  "CJAA",  "ESRT", "ESPO",
-    "ESPP", "ESDP", "ESPA", "ESIR", "ESDJ", "RIP65", "RIDAC", "RIIRP", "RIAP", "RIMOG"};
+    "RTRT", "RTPO", "RTDP", "RTIRF", "CJAC", "CJAA",  "ESRT",  "ESPO", "ESDP",  "ESIR",
+    "ESDJ", "RTPP", "ESPP", "RTPA",  "ESPA", "RIDAC", "RIIRP", "RIAP", "RIMOG", "RIP65"};
+// The first record code the alimony beneficiaries' INFPA records precede.
+inline constexpr const char* kCodigoAposInfpa = "RTPA";
 
 // The record codes of income (taxable, suspended or exempt): a debit linked to one, an
 // absence, lowers it; every other code adds its lines as stored (a contribution, a tax).
@@ -67,15 +72,18 @@ struct Resultado {
 // or when nobody had income in the year; the refusal names every fault at once, with the value
 // as stored. `confirma` is asked once all of that passed, before an existing file is replaced.
 // The employees the year paid that the selection leaves out are named, with the reason, in the
-// end message; so is every person whose income tax deducted dependants in a month where no
-// event carries the deduction to the RTDP record, with the months and the count (the payroll
-// keeps how many dependants, not the amount, and the file does not make it up). A beneficiary's
-// alimony indicator is "S" when his alimony beneficiaries follow (INFPA). The end message also
-// names what the file declares without a datum it asks with it: to correct in the register, an
-// alimony deduction (RTPA) without an alimony beneficiary and an INFPA relation written empty;
-// to type in the DIRF program, another bond's alimony beneficiary, a private pension (RTPP,
-// ESPP) without its entity (INFPC) and an exempt income for serious illness (RIMOG) without the
-// report's date. Throws bd::ErroBanco on a database failure.
+// end message. The RTDP record declares the dependants deduction the payroll's income tax
+// applied, month by month and in the thirteenth salary (calculo::DeducaoDependentesDoLancamento
+// of each 999 and 996, by the tables as the run read them), once: where the payroll deducted,
+// its deduction (the largest where two payrolls deducted in one field) takes the place of what
+// events linked to RTDP carry, and where it did not, those events' amounts are declared; a
+// field where they differ, or where two payrolls deducted, is named with both amounts. A
+// beneficiary's alimony indicator is "S" when his alimony beneficiaries follow (INFPA). The end
+// message also names what the file declares without a datum it asks with it: to correct in the
+// register, an alimony deduction (RTPA) without an alimony beneficiary and an INFPA relation
+// written empty; to type in the DIRF program, another bond's alimony beneficiary, a private pension
+// (RTPP, ESPP) without its entity (INFPC) and an exempt income for serious illness (RIMOG) without
+// the report's date. Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const Progresso& progresso = {}, const retornos::ConfirmaSubstituir& confirma = {});
 

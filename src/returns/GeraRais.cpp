@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/HorasSemanais.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
@@ -17,6 +20,9 @@
 #include "app/esquema/MovimentosAfastamento.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
+#include "payroll/Calculo.h"
+#include "payroll/ColunasFicha.h"
+#include "payroll/ContextoBanco.h"
 #include "returns/Afastamentos.h"
 #include "returns/AnoBase.h"
 #include "returns/Competencias.h"
@@ -274,9 +280,6 @@ Dono donoDe(const bd::Linha& l, const char* nome = "NOME") {
 }
 
 struct Valores {
-  // The salary of the year's first period that paid one: its gross less the credits kept out
-  // of the remuneration (the thirteenth salary above all); none when no period did.
-  std::optional<Dinheiro> contratual;
   std::array<Dinheiro, 12> meses{};
   Dinheiro decimo;
   QString mesDecimo;
@@ -295,10 +298,9 @@ struct Valores {
 };
 
 // Each bond's amounts of the year: the gross of every period less the thirteenth salary and
-// the events kept out (evento::kForaDaRemuneracaoRais) month by month, the thirteenth salary,
-// and the contract salary: the gross of the first period that paid a salary, less the credits
-// kept out (a birthday thirteenth paid with the month is no salary). A complementary payroll's
-// amounts count in the month of its competence ("Mês SEFIP"), of whatever year the payroll is.
+// the events kept out (evento::kForaDaRemuneracaoRais) month by month, and the thirteenth
+// salary. A complementary payroll's amounts count in the month of its competence ("Mês SEFIP"),
+// of whatever year the payroll is.
 QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
                                   retornos::SemCompetencia& semCompetencia) {
   QHash<QString, Valores> r;
@@ -322,13 +324,6 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
     if (!c) semCompetencia.anota(p, competencias.problema(p));
     return c && c->ano() == anoBase ? c->mes() : 0;
   };
-  // Each bond's periods in order with their gross, and the credits of each kept out of the
-  // remuneration, for the contract salary.
-  const auto chave = [](const bd::Linha& l) {
-    return l["ANO"].texto().trimmed() + u'/' + l["MES"].texto().trimmed();
-  };
-  QHash<QString, QVector<std::pair<QString, Dinheiro>>> brutos;
-  QHash<QString, QHash<QString, Dinheiro>> creditosFora;
   // The year's periods (a whole year: the null period), then the complementary payrolls of
   // other years whose competence is in it.
   QVector<Periodo> periodos{Periodo()};
@@ -348,7 +343,6 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
                      parametros(periodo))) {
       Valores& v = r[l[0].texto()];
       const Dinheiro bruto = l[3].nulo() ? Dinheiro{} : l[3].dinheiro();
-      brutos[l[0].texto()].append({chave(l), bruto});
       const Periodo p = periodoDe(l);
       const int m = mesDoAno(p);
       if (m >= 1) v.meses[m - 1] += bruto;
@@ -379,9 +373,6 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
       const bool decimo =
           l[3].texto().trimmed() == evento::kDecimoTerceiro && (m >= 1 || p.decimo());
       if (m >= 1) v.meses[m - 1] -= valor;
-      // The gross sums the credits: a debit kept out (the absences) is pay not earned, not
-      // pay that is not salary.
-      if (l[6].texto().trimmed() == u"C") creditosFora[l[0].texto()][chave(l)] += valor;
       if (decimo && !valor.zero()) {
         v.decimo += valor;
         // The month it was paid in: "13" is December's; a complementary payroll's, its
@@ -397,15 +388,75 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
         v.parcelas.append({f::mes(m), parcela});
     }
   }
-  for (auto b = brutos.cbegin(); b != brutos.cend(); ++b) {
-    const QHash<QString, Dinheiro> fora = creditosFora.value(b.key());
-    for (const auto& [periodo, bruto] : b.value())
-      if (const Dinheiro salario = bruto - fora.value(periodo); salario > Dinheiro{}) {
-        r[b.key()].contratual = salario;
-        break;
-      }
-  }
   return r;
+}
+
+// An entry of a salary event (evento::kSalarioContratual, evento::kComissaoCargo) of a monthly
+// period of the base year, with its month record's plan and commissioned post.
+struct SalarioLancado {
+  Periodo periodo;
+  calculo::Lancamento lancamento;
+  calculo::Mensal mensal;
+};
+
+// The salary events' entries of the base year's monthly periods, by bond, latest period first.
+QHash<QString, QVector<SalarioLancado>> leSalarios(bd::Transacao& t, int anoBase) {
+  bd::Parametros par{{QStringLiteral("ANO"), QString::number(anoBase)}};
+  const QString sql =
+      QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.ANO, ") +
+      (calculo::Nomes(calculo::ColunasLancamento(), QStringLiteral("F.")) +
+       calculo::Nomes(calculo::ColunasMensalLidas(), QStringLiteral("M.")))
+          .join(QStringLiteral(", ")) +
+      QStringLiteral(
+          " FROM FINANCEIRO F JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = "
+          "F.MES AND M.ANO = F.ANO WHERE F.ANO = :ANO AND F.IDEVENTO IN ") +
+      evento::ListaSql(QStringLiteral("EVENTO"),
+                       evento::kSalarioContratual + QStringList{evento::kComissaoCargo}, par);
+  QHash<QString, QVector<SalarioLancado>> r;
+  for (const bd::Linha& l : t.consultar(sql, par)) {
+    const Periodo p = Periodo::LeCampos(l["MES"].texto(), l["ANO"].texto());
+    // A period that is no month is named with the amounts (leValores); a thirteenth salary or a
+    // complementary payroll pays no month's salary.
+    if (!p.mensal()) continue;
+    SalarioLancado x{p, {}, {}};
+    const auto coluna = [&l](const QString& c) { return l[c]; };
+    calculo::LeColunas(x.lancamento, calculo::ColunasLancamento(), coluna);
+    calculo::LeColunas(x.mensal, calculo::ColunasMensalLidas(), coluna);
+    x.lancamento.evento = x.lancamento.evento.trimmed();
+    r[l["IDSERVIDOR"].texto()].append(x);
+  }
+  for (QVector<SalarioLancado>& v : r)
+    std::stable_sort(v.begin(), v.end(), [](const SalarioLancado& a, const SalarioLancado& b) {
+      return b.periodo < a.periodo;
+    });
+  return r;
+}
+
+// The contract salary of a bond: what its latest monthly period of the year that pays one pays
+// for a whole month (calculo::SalarioDoMesInteiro: the salary the plan or the commissioned post
+// gives, not prorated by the days, without the allowances), of the salary events, or of the
+// commission where they pay none; none when no period of the year pays a salary.
+struct Contratual {
+  std::optional<Dinheiro> valor;
+  Periodo periodo;
+};
+Contratual salarioContratual(const bd::Linha& s, const QVector<SalarioLancado>& salarios,
+                             const calculo::Catalogo& folha) {
+  calculo::Ficha f;
+  f.admissao = dataDe(s, "DATA_ADMISSAO");
+  for (const QStringList& eventos :
+       {evento::kSalarioContratual, QStringList{evento::kComissaoCargo}})
+    for (qsizetype i = 0; i < salarios.size();) {
+      const Periodo periodo = salarios[i].periodo;
+      Dinheiro soma;
+      for (; i < salarios.size() && salarios[i].periodo == periodo; ++i) {
+        if (!eventos.contains(salarios[i].lancamento.evento)) continue;
+        f.mensal = salarios[i].mensal;
+        soma += calculo::SalarioDoMesInteiro(salarios[i].lancamento, f, folha).value_or(Dinheiro{});
+      }
+      if (soma > Dinheiro{}) return {soma, periodo};
+    }
+  return {};
 }
 
 const QString kSelecao = QStringLiteral(
@@ -524,24 +575,84 @@ Registro registro1(const bd::Linha& o, const Pedido& p) {
   return r;
 }
 
-// The weekly hours of the bond's December position, whole; the file's kHorasPadrao when the
-// bond has no December position or it keeps none (0 included). Hours with a fraction are
-// quoted in `problema`, which refuses the file.
+// The weekly hours of the bond's December position as the RAIS takes them
+// (arquivos::HorasSemanaisDoArquivo: whole, 1 to 44); the file's kHorasPadrao when the bond has
+// no December position or it keeps none (0 or less). `ajuste` quotes hours the file writes
+// otherwise than typed, for the end message: never a refused file for one bond's hours.
 const QString kHorasPadrao = QStringLiteral("40");
 struct Horas {
   QString texto;
   bool padrao = false;
-  QString problema;
+  QString ajuste;
 };
 Horas horasDe(const bd::Linha& s, const Valores& v) {
   const bd::Valor& h = s["N_CARGA_HORARIA"];
-  const std::int64_t centesimos = h.nulo() ? 0 : bd::ComCasas(h.decimal(), 2).mantissa;
-  if (!v.dezembro || s["CARGO"].nulo() || centesimos == 0) return {kHorasPadrao, true, {}};
-  if (centesimos % 100 != 0)
+  if (!v.dezembro || s["CARGO"].nulo() || h.nulo()) return {kHorasPadrao, true, {}};
+  const bd::Decimal horas = h.decimal();
+  if (horas.mantissa <= 0) {
+    if (horas.mantissa == 0) return {kHorasPadrao, true, {}};
     return {kHorasPadrao, false,
-            QStringLiteral("carga horária semanal %1 não é de horas inteiras")
-                .arg(FormataNumero(kMascaraDinheiro, Dinheiro::deCentavos(centesimos)))};
-  return {QString::number(centesimos / 100), false, {}};
+            QStringLiteral("carga horária semanal %1 não é uma carga horária: escrito %2 horas "
+                           "semanais")
+                .arg(FormataNumero(QStringLiteral("###,##0.00"), horas), kHorasPadrao)};
+  }
+  const arquivos::HorasSemanais a = arquivos::HorasSemanaisDoArquivo(horas);
+  const QString texto = QString::number(a.horas);
+  if (a.motivo.isEmpty()) return {texto, false, {}};
+  return {texto, false,
+          QStringLiteral("%1, a RAIS leva horas inteiras de %2 a %3: escrito %4")
+              .arg(a.motivo)
+              .arg(arquivos::kHorasSemanaisMinimas)
+              .arg(arquivos::kHorasSemanaisMaximas)
+              .arg(texto)};
+}
+
+// The values of record 2 the layout can carry without the register's: each is read by its kind
+// and written as the register keeps it when sound; one the kind refuses is written as the
+// file's default (the CBO 411010, no work card, the schooling "00", the race 2) and named with
+// what it holds, never refusing the whole file for one bond's field.
+const QString kCboPadrao = QStringLiteral("4110.10");
+struct Escritos {
+  QString cbo, carteira, serie, instrucao, raca;
+  QString problemaCbo;  // of the December position's CBO
+  QStringList problemas;
+};
+Escritos escritosDe(const bd::Linha& s) {
+  Escritos e;
+  const auto texto = [&s](const char* c) { return arquivos::SemControles(s[c].texto()).trimmed(); };
+  const auto digitos = [](const QString& t, int ate) {
+    return !t.isEmpty() && t.size() <= ate &&
+           std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  };
+  e.cbo = s["CBO"].texto();
+  if (const QString p = arquivos::Le(Natureza::Cbo, e.cbo, f::cbo).problema; !p.isEmpty()) {
+    e.problemaCbo =
+        p + QStringLiteral(": escrito o CBO ") + arquivos::Le(Natureza::Cbo, kCboPadrao).valor;
+    e.cbo = kCboPadrao;
+  }
+  for (const auto& [coluna, nome, destino] :
+       {std::tuple{"CARTEIRA_PROFISSIONAL", &f::carteira, &e.carteira},
+        std::tuple{"SERIE_CARTEIRAPROF", &f::serie, &e.serie}}) {
+    *destino = s[coluna].texto();
+    if (const QString p = arquivos::Le(Natureza::Matricula, *destino, *nome).problema;
+        !p.isEmpty()) {
+      e.problemas << p + QStringLiteral(": escrito com zeros");
+      destino->clear();
+    }
+  }
+  e.instrucao = texto("CODIGO_INSTRUCAO");
+  if (!e.instrucao.isEmpty() && !digitos(e.instrucao, 2)) {
+    e.problemas << QStringLiteral("%1 \"%2\" não é um código da lista: escrito 00")
+                       .arg(f::instrucao, e.instrucao);
+    e.instrucao.clear();
+  }
+  e.raca = texto("RACA");
+  if (!digitos(e.raca, 1)) {
+    e.problemas
+        << QStringLiteral("%1 \"%2\" não é um código da lista: escrito 2").arg(f::raca, e.raca);
+    e.raca = QStringLiteral("2");
+  }
+  return e;
 }
 
 // What the register keeps of the bond, as its RAIS type is read.
@@ -560,8 +671,9 @@ FatosDoVinculo fatosDe(const bd::Linha& s, const Valores& v) {
 }
 
 Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const Valores& v,
-                   const TipoDeVinculo& tipo, const Pedido& p) {
+                   const Contratual& contratual, const TipoDeVinculo& tipo, const Pedido& p) {
   const auto c = [&](const char* n) { return s[n].texto(); };
+  const Escritos e = escritosDe(s);
   // "13" is December's thirteenth salary.
   const QString mesDecimo = v.mesDecimo.trimmed() == u"13" ? QStringLiteral("12") : v.mesDecimo;
   const Dono orgao = donoOrgao(), janela = donoJanela(p);
@@ -571,20 +683,20 @@ Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const 
       .texto(f::pis, c("PIS_PASEP"))
       .texto(f::nome, c("NOME"))
       .data(f::nascimento, dataDe(s, "DATA_NASCIMENTO"))
-      .numero(f::instrucao, arquivos::SemControles(c("CODIGO_INSTRUCAO")).trimmed())
+      .numero(f::instrucao, e.instrucao)
       .texto(f::cpf, c("CPF"))
-      .texto(f::carteira, c("CARTEIRA_PROFISSIONAL"))
-      .texto(f::serie, c("SERIE_CARTEIRAPROF"))
+      .texto(f::carteira, e.carteira)
+      .texto(f::serie, e.serie)
       .data(f::admissao, dataDe(s, "DATA_ADMISSAO"))
-      .valor(f::salario, v.contratual.value_or(Dinheiro{}),
+      .valor(f::salario, contratual.valor.value_or(Dinheiro{}),
              arquivos::Referente::Total(
-                 QStringLiteral("salário da primeira folha do ano (bruto sem o 13º salário)")))
+                 QStringLiteral("salário contratual da folha %1").arg(contratual.periodo.texto())))
       .numero(f::horas, horasDe(s, v).texto)
-      .texto(f::cbo, c("CBO"))
+      .texto(f::cbo, e.cbo)
       .numero(f::tipoVinculo, tipo.codigo)
       .valor(f::decimo, v.decimo, arquivos::Referente::Total(QStringLiteral("13º salário do ano")))
       .numero(f::mesDecimo, mesDecimo.trimmed())
-      .numero(f::raca, arquivos::SemControles(c("RACA")).trimmed())
+      .numero(f::raca, e.raca)
       .texto(f::sexo, c("CODIGO_SEXO"))
       .texto(f::cnpjAnual, p.cnpjAnual, janela)
       .texto(f::cnpjMensal, p.cnpjMensal, janela)
@@ -621,17 +733,18 @@ QString enumera(const QStringList& itens) {
 
 // What the file writes of its own where the register has nothing, or where the register
 // contradicts itself, named with the bond: the default CBO and weekly hours of a bond without
-// the December record or whose December position lacks them, the bond type the register does
-// not tell (TipoDoVinculo), the schooling "00", the race and the sex of a bond without them.
-// Weekly hours that are not whole refuse the file.
-void anotaPadroes(const bd::Linha& s, const Valores& v, const TipoDeVinculo& tipo, int anoBase,
-                  arquivos::ListaProblemas& lista) {
+// the December record or whose December position lacks them, the weekly hours the RAIS does not
+// take written as it takes them, a contract salary no payroll of the year pays, the bond type
+// the register does not tell (TipoDoVinculo), the schooling "00", the race and the sex of a bond
+// without them.
+void anotaPadroes(const bd::Linha& s, const Valores& v, const Contratual& contratual,
+                  const TipoDeVinculo& tipo, int anoBase, arquivos::ListaProblemas& lista) {
   const Dono dono = donoDe(s);
   const auto aviso = [&](const QString& texto) {
     lista.anota(dono, texto, arquivos::Gravidade::Aviso);
   };
-  const QString cbo =
-      QStringLiteral("o CBO ") + arquivos::Le(Natureza::Cbo, s["CBO"].texto()).valor;
+  const Escritos campos = escritosDe(s);
+  const QString cbo = QStringLiteral("o CBO ") + arquivos::Le(Natureza::Cbo, campos.cbo).valor;
   const QString horas = kHorasPadrao + QStringLiteral(" horas semanais");
   if (!v.dezembro) {
     QStringList fontes{QStringLiteral("o cargo"), QStringLiteral("o CBO"),
@@ -665,7 +778,18 @@ void anotaPadroes(const bd::Linha& s, const Valores& v, const TipoDeVinculo& tip
     if (!faltam.isEmpty())
       aviso(QStringLiteral("%1 não tem %2: escrito %3")
                 .arg(cargo, faltam.join(QStringLiteral(" nem ")), enumera(escritos)));
-    if (!h.problema.isEmpty()) lista.anota(dono, cargo + QStringLiteral(": ") + h.problema);
+    if (!h.ajuste.isEmpty()) aviso(cargo + QStringLiteral(": ") + h.ajuste);
+    if (!campos.problemaCbo.isEmpty()) aviso(cargo + QStringLiteral(": ") + campos.problemaCbo);
+  }
+  for (const QString& p : campos.problemas)
+    aviso(p);
+  if (!contratual.valor) {
+    QStringList eventos = evento::kSalarioContratual;
+    eventos << evento::kComissaoCargo;
+    aviso(QStringLiteral("nenhuma folha mensal de %1 paga salário (eventos %2): salário "
+                         "contratual escrito 0,00; informe-o no programa da RAIS")
+              .arg(anoBase)
+              .arg(enumera(eventos).replace(QStringLiteral(" e "), QStringLiteral(" ou "))));
   }
   for (const QString& a : tipo.avisos)
     aviso(a);
@@ -752,8 +876,10 @@ void confereJanela(const Pedido& p, arquivos::ListaProblemas& lista) {
 // Every record of the file in order, into `f`, with what is checked beyond the records' kinds
 // (the dialog's inputs, the inscription's type, the bonds' dates) and those left out.
 void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Linhas& servidores,
-             const QHash<QString, Valores>& valores, const Afastamentos& afastamentos,
-             const Pedido& p, const arquivos::ListaProblemas& foraDaSelecao) {
+             const QHash<QString, Valores>& valores,
+             const QHash<QString, QVector<SalarioLancado>>& salarios,
+             const calculo::Catalogo& folha, const Afastamentos& afastamentos, const Pedido& p,
+             const arquivos::ListaProblemas& foraDaSelecao) {
   arquivos::ListaProblemas& lista = f.problemas();
   lista.junta(foraDaSelecao);
   confereJanela(p, lista);
@@ -764,11 +890,13 @@ void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Li
   int sequencia = 3;
   for (const bd::Linha& s : servidores) {
     const Valores v = valores.value(s["IDSERVIDOR"].texto());
+    const Contratual contratual =
+        salarioContratual(s, salarios.value(s["IDSERVIDOR"].texto()), folha);
     for (const QString& problema : arquivos::ProblemasDatas(
              {dataDe(s, "DATA_NASCIMENTO"), dataDe(s, "DATA_ADMISSAO"), QDate()}, true))
       lista.anota(donoDe(s), problema);
     const TipoDeVinculo tipo = TipoDoVinculo(fatosDe(s, v), p.anoBase);
-    anotaPadroes(s, v, tipo, p.anoBase, lista);
+    anotaPadroes(s, v, contratual, tipo, p.anoBase, lista);
     if (const QStringList a = afastamentos.value(s["IDSERVIDOR"].texto()); !a.isEmpty())
       lista.anota(donoDe(s),
                   QStringLiteral("afastamentos de %1 que o arquivo não declara (vai sem "
@@ -776,7 +904,7 @@ void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Li
                       .arg(p.anoBase)
                       .arg(a.join(QStringLiteral("; "))),
                   arquivos::Gravidade::Aviso);
-    f.escrever(registro2(sequencia++, s, orgao, v, tipo, p));
+    f.escrever(registro2(sequencia++, s, orgao, v, contratual, tipo, p));
   }
   f.escrever(registro9(sequencia, orgao, int(servidores.size())));
 }
@@ -836,6 +964,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
     return r;
   };
   if (const QString m = RecusaAnoBase(p.anoBase); !m.isEmpty()) return recusa(m);
+  // The catalogue, the career plans and the commissioned posts as the payroll's run reads them,
+  // for the contract salary.
+  const std::unique_ptr<calculo::ContextoBanco> folha =
+      calculo::ContextoBanco::Carrega(con, calculo::Ajustes{});
   bd::Transacao t(con);
   const bd::Linhas servidores = listaVinculos(t, p.anoBase);
   if (servidores.isEmpty()) {
@@ -854,11 +986,12 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   const bd::Linha& orgao = orgaos.first();
   retornos::SemCompetencia semCompetencia;
   const QHash<QString, Valores> valores = leValores(t, p.anoBase, semCompetencia);
+  const QHash<QString, QVector<SalarioLancado>> salarios = leSalarios(t, p.anoBase);
   const Afastamentos afastamentos = leAfastamentos(t, p.anoBase);
   arquivos::ListaProblemas foraDaSelecao;
   deixados(t, servidores, valores, p.anoBase, foraDaSelecao);
   const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
-    escreve(f, orgao, servidores, valores, afastamentos, p, foraDaSelecao);
+    escreve(f, orgao, servidores, valores, salarios, *folha, afastamentos, p, foraDaSelecao);
   };
   const QString nomeArquivo = QFileInfo(caminho).fileName();
   // The check is the writer itself, writing nothing; what it built is what is written.

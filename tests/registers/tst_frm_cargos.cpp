@@ -202,6 +202,60 @@ class TstFrmCargos : public QObject {
     QVERIFY(!elegibilidade->isEnabled());
   }
 
+  // Weekly hours the RAIS does not take are real hours of a position (a shift, a week of 37
+  // hours and a half): saved as typed, and the clerk is told what the RAIS will write, when he
+  // types them; saving the position again without changing them says nothing.
+  void horasQueARaisNaoLeva_data() {
+    QTest::addColumn<QString>("horas");
+    QTest::addColumn<QString>("gravado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("mensagem");  // empty: none
+    const QString leva =
+        QStringLiteral("Atenção, a RAIS leva horas semanais inteiras, de 1 a 44: ");
+    QTest::newRow("44") << "44"
+                        << "44.00"
+                        << "44" << QString();
+    QTest::newRow("60") << "60"
+                        << "60.00"
+                        << "60"
+                        << leva +
+                               "carga horária semanal 60 acima de 44; os servidores deste "
+                               "cargo vão na RAIS com 44 horas semanais.";
+    QTest::newRow("37,50") << "37,50"
+                           << "37.50"
+                           << "37,5"
+                           << leva +
+                                  "carga horária semanal 37,50 não é de horas inteiras; os "
+                                  "servidores deste cargo vão na RAIS com 38 horas semanais.";
+  }
+  void horasQueARaisNaoLeva() {
+    QFETCH(QString, horas);
+    QFETCH(QString, gravado);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, mensagem);
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoCargos());
+    f.show();
+    novo(f, QStringLiteral("15"));
+    Digita(Edicao(&f, "C2"), QStringLiteral("782305"));
+    Edicao(&f, "C3")->clear();
+    Digita(Edicao(&f, "C3"), horas);
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(f.dados().estado(), Estado::Navegando);
+    // The hours as stored: 37,50 is no 38.
+    QCOMPARE(Edicao(&f, "C3")->text(), mostrado);
+    QCOMPARE(msgs.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(texto(QStringLiteral("SELECT CAST(N_CARGA_HORARIA AS VARCHAR(20)) FROM CARGOS")),
+             gravado);
+    msgs.limpar();
+    Clica(&f, "Botao_Alterar");
+    Cola(Edicao(&f, "C1"), QStringLiteral("vigia"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(texto(QStringLiteral("SELECT CARGO || '|' || N_CARGA_HORARIA FROM CARGOS")),
+             QStringLiteral("VIGIA|") + gravado);
+  }
+
   // The plan link works though nothing shows it: refused while browsing, padded and named
   // when a plan is picked, and kept when the row is saved.
   void planoDoCargo() {

@@ -9,6 +9,7 @@
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
+#include "support/TabelasOficiais.h"
 
 using namespace dirf;
 
@@ -369,10 +370,20 @@ class TstDirf : public QObject {
         "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, PENSIONISTA) "
         "VALUES ('00000001', '003', 'SEM PENSAO', 'FILHO', 'N')"));
     lancamento(QStringLiteral("00000001"), "01", "001", "100,00");
+    lancamento(QStringLiteral("00000001"), "01", "301", "7,00");
+    evento(QStringLiteral("401"), QStringLiteral("RTPA"));
+    lancamento(QStringLiteral("00000001"), "01", "401", "20,00");
+    evento(QStringLiteral("402"), QStringLiteral("RIDAC"));
+    lancamento(QStringLiteral("00000001"), "01", "402", "30,00");
     const QStringList l = gera();
     QCOMPARE(comPrefixo(l, "INFPA"),
              QStringList({"INFPA|55566677720|20010203|JOAO|04|", "INFPA|||ZE||"}));
-    QCOMPARE(l.indexOf("INFPA|55566677720|20010203|JOAO|04|"), 5);
+    // The beneficiary's records in the order of the base year's layout: the taxable income and
+    // the tax, then the alimony beneficiaries followed by the alimony, then the exempt income.
+    QCOMPARE(l.mid(4, 7),
+             QStringList({"BPFDEC|11122233396|ANA||S|N|", "RTRT|10000|||||||||||||",
+                          "RTIRF|700|||||||||||||", "INFPA|55566677720|20010203|JOAO|04|",
+                          "INFPA|||ZE||", "RTPA|2000|||||||||||||", "RIDAC|3000|||||||||||||"}));
   }
 
   // What the beneficiary's record says agrees with the records that follow it: "S" in the
@@ -561,79 +572,143 @@ class TstDirf : public QObject {
                             "00000001 - ANA: folha 12/2019 (DEMITIDO), folha 13/2019 (DEMITIDO)"));
   }
 
-  // The payroll's income tax deducted two dependants each month and in the thirteenth salary
-  // (I_DEP_IR of 999 and 996, as the calculation stores it). The deduction is declared (RTDP)
-  // where an event linked to RTDP carries it; every month it does not is named at the end with
-  // the employee and the count, never a plain success. A month without the deduction is not.
+  // An income-tax entry as the payroll's run stores it: automatic, with the rate as its
+  // reference when it taxed a positive value, the dependants it deducted, the period's date.
+  void irrf(const QString& id, const QString& mes, const QString& ev, const char* valor,
+            int dependentes, const QString& automatica = QStringLiteral("S"),
+            const QString& referencia = QStringLiteral("27,50%")) {
+    con().executar(
+        QStringLiteral("UPDATE OR INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO) "
+                       "VALUES (:ID, :MES, '2019', 'ATIVO') MATCHING (IDSERVIDOR, MES, ANO)"),
+        {{QStringLiteral("ID"), id}, {QStringLiteral("MES"), mes}});
+    const int m = mes.toInt();
+    Insere(con(),
+           LancamentoTeste{.servidor = id,
+                           .mes = mes,
+                           .ano = "2019",
+                           .evento = ev,
+                           .tipo = "D",
+                           .valor = R(valor),
+                           .automatica = automatica,
+                           .referencia = referencia,
+                           .data = QDate(2019, std::min(m, 12), 1).addMonths(1).addDays(-1)});
+    con().executar(QStringLiteral("UPDATE FINANCEIRO SET I_DEP_IR = :N WHERE IDSERVIDOR = :S "
+                                  "AND MES = :M AND ANO = '2019' AND IDEVENTO = :E"),
+                   {{QStringLiteral("N"), dependentes},
+                    {QStringLiteral("S"), id},
+                    {QStringLiteral("M"), mes},
+                    {QStringLiteral("E"), ev}});
+  }
+
+  // The dependants deduction the payroll's income tax applied is declared in RTDP, month by
+  // month and in the thirteenth salary, once: the count each 999 and 996 stored at the amount
+  // per dependant of the table in force at its date (189,59 from 2015; 2 dependants: 379,18).
+  // An event linked to RTDP declares its amount where the payroll deducted nothing; where the
+  // payroll deducted, the payroll's deduction is declared, never both, and a different amount
+  // of the event is named with both. Each row: the RTDP event's entries ("MM:amount").
   void deducaoDeDependentes_data() {
-    QTest::addColumn<QStringList>("mesesRtdp");  // periods with the RTDP event's 379,18
-    QTest::addColumn<QString>("rtdp");           // the RTDP record; empty: none
-    QTest::addColumn<QString>("nomeado");        // after "00000001 - ANA: "; empty: nobody
-    QTest::newRow("nenhum evento leva a dedução")
-        << QStringList{} << QString() << "2 dependentes de julho a dezembro e no 13º salário";
-    QTest::newRow("declarada até novembro") << QStringList{"07", "08", "09", "10", "11"}
-                                            << "RTDP|||||||37918|37918|37918|37918|37918|||"
-                                            << "2 dependentes em dezembro e no 13º salário";
-    QTest::newRow("declarada em todos os meses")
-        << QStringList{"07", "08", "09", "10", "11", "12", "13"}
-        << "RTDP|||||||37918|37918|37918|37918|37918|37918|37918|" << QString();
+    QTest::addColumn<QStringList>("eventoRtdp");
+    QTest::addColumn<QString>("rtdp");     // ANA's RTDP record
+    QTest::addColumn<QString>("nomeado");  // after "00000001 - ANA: "; empty: nobody
+    const QString folha = QStringLiteral("RTDP|||||||37918|37918|37918|37918|37918|37918|37918|");
+    QTest::newRow("sem evento") << QStringList{} << folha << QString();
+    QTest::newRow("evento com a dedução da folha")
+        << QStringList{"07:379,18", "08:379,18", "09:379,18", "10:379,18",
+                       "11:379,18", "12:379,18", "13:379,18"}
+        << folha << QString();
+    QTest::newRow("evento onde a folha não deduziu")
+        << QStringList{"06:100,00"} << "RTDP||||||10000|37918|37918|37918|37918|37918|37918|37918|"
+        << QString();
+    QTest::newRow("evento diferente da folha")
+        << QStringList{"10:500,00"} << folha
+        << "RTDP de outubro: o IRRF da folha 10/2019 deduziu 379,18 (2 dependentes) e os "
+           "eventos vinculados ao RTDP levam 500,00; o arquivo declara a dedução da folha";
   }
   void deducaoDeDependentes() {
-    QFETCH(QStringList, mesesRtdp);
+    QFETCH(QStringList, eventoRtdp);
     QFETCH(QString, rtdp);
     QFETCH(QString, nomeado);
     orgao();
+    InsereVersao<regras::Tabela::Irrf>(con(), Irrf2015());
     evento(QStringLiteral("999"), QStringLiteral("RTIRF"));
     evento(QStringLiteral("996"), QStringLiteral("RTIRF"));
     evento(QStringLiteral("801"), QStringLiteral("RTDP"));
     const QString ana = QStringLiteral("00000001"), bia = QStringLiteral("00000002");
     servidor(ana, kCpfA, QStringLiteral("ANA"));
     servidor(bia, QStringLiteral("100.000.001-08"), QStringLiteral("BIA"));
-    const auto dependentes = [&](const QString& id, const QString& mes, const QString& ev, int n) {
-      con().executar(QStringLiteral("UPDATE FINANCEIRO SET I_DEP_IR = :N WHERE IDSERVIDOR = :S "
-                                    "AND MES = :M AND ANO = '2019' AND IDEVENTO = :E"),
-                     {{QStringLiteral("N"), n},
-                      {QStringLiteral("S"), id},
-                      {QStringLiteral("M"), mes},
-                      {QStringLiteral("E"), ev}});
-    };
     for (const char* m : {"07", "08", "09", "10", "11", "12"}) {
       const QString mes = QString::fromLatin1(m);
       lancamento(ana, mes, "001", "5000,00");
-      lancamento(ana, mes, "999", "412,21");
-      dependentes(ana, mes, QStringLiteral("999"), 2);
+      irrf(ana, mes, QStringLiteral("999"), "412,21", 2);
       // Taxed without dependants: nothing to declare.
       lancamento(bia, mes, "001", "4000,00");
-      lancamento(bia, mes, "999", "250,00");
-      dependentes(bia, mes, QStringLiteral("999"), 0);
+      irrf(bia, mes, QStringLiteral("999"), "250,00", 0);
     }
     lancamento(ana, "13", "200", "5000,00");
-    lancamento(ana, "13", "996", "412,21");
-    dependentes(ana, QStringLiteral("13"), QStringLiteral("996"), 2);
-    for (const QString& mes : mesesRtdp)
-      lancamento(ana, mes, "801", "379,18");
+    irrf(ana, QStringLiteral("13"), QStringLiteral("996"), "412,21", 2);
+    for (const QString& e : eventoRtdp) {
+      const QStringList partes = e.split(u':');
+      lancamento(ana, partes[0], "801", partes[1].toLatin1().constData());
+    }
     const Resultado r = Gera(con(), Pedido{}, caminho());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
-    // In CPF order: BIA (100...), then ANA (111...).
+    // In CPF order: BIA (100...), then ANA (111...); RTDP between RTPO and RTIRF.
     QStringList esperado{"RTRT|||||||400000|400000|400000|400000|400000|400000||",
                          "RTIRF|||||||25000|25000|25000|25000|25000|25000||",
-                         "RTRT|||||||500000|500000|500000|500000|500000|500000|500000|"};
-    if (!rtdp.isEmpty()) esperado << rtdp;
-    esperado << "RTIRF|||||||41221|41221|41221|41221|41221|41221|41221|";
+                         "RTRT|||||||500000|500000|500000|500000|500000|500000|500000|", rtdp,
+                         "RTIRF|||||||41221|41221|41221|41221|41221|41221|41221|"};
     QCOMPARE(comPrefixo(linhas(), "RT"), esperado);
     const QString sucesso = QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!");
     if (nomeado.isEmpty()) {
       QCOMPARE(r.mensagem, sucesso);
       return;
     }
-    QCOMPARE(
-        r.mensagem,
-        sucesso +
-            QStringLiteral("\n\nAtenção, dedução de dependentes que o arquivo não declara "
-                           "(registro RTDP): o IRRF da folha deduziu estes dependentes e nenhum "
-                           "evento vinculado ao RTDP (\"Vinculação DIRF\" do evento) leva a "
-                           "dedução ao arquivo. Informe-a no programa da DIRF:\n00000001 - ANA: ") +
-            nomeado);
+    QCOMPARE(r.mensagem,
+             sucesso +
+                 QStringLiteral("\n\nAtenção, dedução de dependentes (registro RTDP): o "
+                                "arquivo declara a que o IRRF da folha aplicou; confira "
+                                "onde a folha e os eventos diferem:\n00000001 - ANA: ") +
+                 nomeado);
+  }
+
+  // What the payroll applied, as it applied it: the amount per dependant of the table in force
+  // at each entry's date (a new table from October), nothing where its income tax taxed no
+  // positive value (no rate as its reference) or where the entry was typed (the calculation
+  // does not value it); and where two payrolls deducted in one field (the birthday thirteenth
+  // in May, the rest of the thirteenth in period 13), once, the larger, named with both.
+  void deducaoComoAFolhaAplicou() {
+    orgao();
+    InsereVersao<regras::Tabela::Irrf>(con(), Irrf2015());
+    regras::VersaoIrrf outubro = Irrf2015();
+    outubro.id = QStringLiteral("0002");
+    outubro.data = QDate(2019, 10, 1);
+    outubro.deducaoDependente = R("200,00");
+    InsereVersao<regras::Tabela::Irrf>(con(), outubro);
+    evento(QStringLiteral("999"), QStringLiteral("RTIRF"));
+    evento(QStringLiteral("996"), QStringLiteral("RTIRF"));
+    const QString ana = QStringLiteral("00000001");
+    servidor(ana, kCpfA, QStringLiteral("ANA"));
+    for (const char* m : {"07", "08", "09", "10", "11", "12"})
+      lancamento(ana, QString::fromLatin1(m), "001", "5000,00");
+    irrf(ana, QStringLiteral("07"), QStringLiteral("999"), "100,00", 1);
+    irrf(ana, QStringLiteral("08"), QStringLiteral("999"), "0,00", 1, QStringLiteral("S"),
+         QString());
+    irrf(ana, QStringLiteral("09"), QStringLiteral("999"), "100,00", 1, QStringLiteral("N"));
+    irrf(ana, QStringLiteral("10"), QStringLiteral("999"), "100,00", 1);
+    irrf(ana, QStringLiteral("11"), QStringLiteral("999"), "100,00", 3);
+    irrf(ana, QStringLiteral("12"), QStringLiteral("999"), "100,00", 0);
+    lancamento(ana, "05", "200", "2500,00");
+    irrf(ana, QStringLiteral("05"), QStringLiteral("996"), "10,00", 2);
+    lancamento(ana, "13", "200", "2500,00");
+    irrf(ana, QStringLiteral("13"), QStringLiteral("999"), "10,00", 3);
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(comPrefixo(linhas(), "RTDP"), QStringList{"RTDP|||||||18959|||20000|60000||60000|"});
+    QVERIFY2(r.mensagem.endsWith(QStringLiteral(
+                 "00000001 - ANA: RTDP de 13º salário: o IRRF deduziu dependentes em mais de uma "
+                 "folha (folha 05/2019: 379,18 (2 dependentes), folha 13/2019: 600,00 (3 "
+                 "dependentes)); o arquivo declara 600,00, a maior")),
+             qPrintable(r.mensagem));
   }
 
   // Two people under one CPF (a typing error) would be one beneficiary carrying both

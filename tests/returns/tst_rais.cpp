@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "returns/GeraRais.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
@@ -111,7 +112,8 @@ class TstRais : public QObject {
   // The bond paid in December of the base year.
   void pago(const QString& id) { mensal(id, "12", "1000,00"); }
 
-  // A month of an effective statutory servant under the general scheme (RAIS type 31).
+  // A month of an effective statutory servant under the general scheme (RAIS type 31), whose
+  // gross is the salary of event 101, typed.
   void mensal(const QString& id, const QString& mes, const char* bruto, const QString& cargo = {}) {
     Insere(con(), MensalTeste{.servidor = id,
                               .mes = mes,
@@ -119,6 +121,13 @@ class TstRais : public QObject {
                               .cargo = cargo,
                               .bruto = R(bruto),
                               .descontaInss = QStringLiteral("S")});
+    if (R(bruto) > Dinheiro{} && Periodo::LeCampos(mes, QStringLiteral("2019")).mensal())
+      Insere(con(), LancamentoTeste{.servidor = id,
+                                    .mes = mes,
+                                    .ano = QStringLiteral("2019"),
+                                    .evento = QStringLiteral("101"),
+                                    .valor = R(bruto),
+                                    .automatica = QStringLiteral("N")});
   }
 
   // The position 0001 with its CBO and weekly hours (nullptr: none stored).
@@ -308,7 +317,8 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 35, 86), QStringLiteral("ANA CONCEICAO").leftJustified(52));
     QCOMPARE(Trecho(r, 87, 136), QStringLiteral("0605198010000007111222333960000123400012040120100"
                                                 "1"));
-    QCOMPARE(Trecho(r, 137, 145), QStringLiteral("000123456"));
+    // The contract salary in force at the year's end: December's.
+    QCOMPARE(Trecho(r, 137, 145), QStringLiteral("000300000"));
     QCOMPARE(Trecho(r, 149, 154), QStringLiteral("252105"));
     QCOMPARE(Trecho(r, 163, 180), QStringLiteral("000123456000190000"));
     QCOMPARE(Trecho(r, 262, 270), QStringLiteral("000300000"));
@@ -505,26 +515,49 @@ class TstRais : public QObject {
   }
 
   // Codes the layout takes as digits: one with a letter is refused naming the employee.
+  // A bond's value its kind refuses, where the layout can do without it, is written as the
+  // file's default and named with what the register holds: never a refused file for one bond's
+  // field. A name is no such value: the layout cannot do without it.
   void codigoComLetra_data() {
     QTest::addColumn<QString>("ajuste");
-    QTest::addColumn<QString>("problema");
-    QTest::newRow("raça") << "RACA = 'A'"
-                          << "Raça/cor \"A\" aceita somente números";
-    QTest::newRow("grau de instrução") << "ESCOLARIDADERAIS = '0A'"
-                                       << "Grau de instrução \"0A\" aceita somente números";
-    QTest::newRow("nome sem letras") << "SERVIDOR = '.  -'"
-                                     << "Nome do empregado \".  -\" inválido";
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<QString>("escrito");   // empty: refused
+    QTest::addColumn<QString>("problema");  // after "00000001 - ANA CONCEIÇÃO: "
+    QTest::newRow("raça") << "RACA = 'A'" << 293 << "2"
+                          << "Raça/cor \"A\" não é um código da lista: escrito 2";
+    QTest::newRow("grau de instrução")
+        << "ESCOLARIDADERAIS = '0A'" << 101 << "00"
+        << "Grau de instrução \"0A\" não é um código da lista: escrito 00";
+    QTest::newRow("carteira com letra")
+        << "CARTEIRA_PROFISSIONAL = '12A4'" << 114 << "00000000"
+        << "Número da carteira de trabalho \"12A4\" aceita somente números: escrito com zeros";
+    QTest::newRow("série com letra")
+        << "CARTEIRA_SERIE = 'B1'" << 122 << "00000"
+        << "Série da carteira de trabalho \"B1\" aceita somente números: escrito com zeros";
+    QTest::newRow("nome sem letras")
+        << "SERVIDOR = '.  -'" << 0 << QString() << "Nome do empregado \".  -\" inválido";
   }
   void codigoComLetra() {
     QFETCH(QString, ajuste);
+    QFETCH(int, inicio);
+    QFETCH(QString, escrito);
     QFETCH(QString, problema);
     orgao();
     servidor(kId);
     pago(kId);
     con().executar(QStringLiteral("UPDATE SERVIDORES SET ") + ajuste);
     const Resultado r = Gera(con(), pedido(), caminho());
-    QVERIFY(!r.gravado);
-    QVERIFY2(r.mensagem.contains(QStringLiteral(": ") + problema), qPrintable(r.mensagem));
+    if (escrito.isEmpty()) {
+      QVERIFY(!r.gravado);
+      QVERIFY2(r.mensagem.contains(QStringLiteral(": ") + problema), qPrintable(r.mensagem));
+      return;
+    }
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QString l = LinhasArquivo(caminho()).value(2);
+    QCOMPARE(Trecho(l, inicio, inicio + int(escrito.size()) - 1), escrito);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("00000001 - ANA CONCEIÇÃO: ")) &&
+                 r.mensagem.contains(problema),
+             qPrintable(r.mensagem));
   }
 
   void selecaoVazia() {
@@ -733,9 +766,6 @@ class TstRais : public QObject {
     QTest::newRow("nascido depois da admissão")
         << "D_NASCIMENTO = '2011-01-01'"
         << "00000002 - BIA: data de nascimento 01/01/2011 não é anterior à admissão 04/01/2010";
-    QTest::newRow("carteira com letra")
-        << "CARTEIRA_PROFISSIONAL = '12A4'"
-        << "00000002 - BIA: Número da carteira de trabalho \"12A4\" aceita somente números";
   }
   void vinculoImpossivel() {
     QFETCH(QString, ajuste);
@@ -757,18 +787,21 @@ class TstRais : public QObject {
   }
 
   // The CBO of the December position is read from its digits, however it is stored (the
-  // mask's positions would cut "231205" to "23125"); one without six digits is refused
-  // naming the employee.
+  // mask's positions would cut "231205" to "23125"); one without six digits is written as the
+  // file's default CBO, named with the position and the CBO it holds.
   void cboDoCargo_data() {
     QTest::addColumn<QString>("cbo");
-    QTest::addColumn<QString>("escrito");  // empty: refused
+    QTest::addColumn<QString>("escrito");
     QTest::newRow("máscara do cadastro") << "2521.05"
                                          << "252105";
     QTest::newRow("só dígitos") << "231205"
                                 << "231205";
     QTest::newRow("com hífen") << "2312-05"
                                << "231205";
-    QTest::newRow("cinco dígitos") << "23125" << QString();
+    QTest::newRow("cinco dígitos") << "23125"
+                                   << "411010";
+    QTest::newRow("com letra") << "25A1.05"
+                               << "411010";
   }
   void cboDoCargo() {
     QFETCH(QString, cbo);
@@ -780,18 +813,19 @@ class TstRais : public QObject {
                    {{QStringLiteral("CBO"), cbo}});
     mensal(kId, "12", "1000,00", QStringLiteral("0001"));
     const Resultado r = Gera(con(), pedido(), caminho());
-    if (escrito.isEmpty()) {
-      QVERIFY(!r.gravado);
-      QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: CBO \"%1\" deve "
-                                                  "ter 6 dígitos")
-                                       .arg(cbo)),
-               qPrintable(r.mensagem));
-      return;
-    }
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 149, 154), escrito);
-    // A CBO of the register is no default: the end message names nobody.
-    QCOMPARE(r.mensagem, sucesso());
+    if (Trecho(LinhasArquivo(caminho()).value(2), 149, 154) == SomenteNumeros(cbo)) {
+      // A CBO of the register is no default: the end message names nobody.
+      QCOMPARE(r.mensagem, sucesso());
+      return;
+    }
+    const QString problema = cbo.size() == 5 ? QStringLiteral("CBO \"%1\" deve ter 6 dígitos")
+                                             : QStringLiteral("CBO \"%1\" aceita somente números");
+    QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: o cargo 0001 - "
+                                                "PROFESSOR da folha de dezembro de 2019: ") +
+                                 problema.arg(cbo) + QStringLiteral(": escrito o CBO 411010")),
+             qPrintable(r.mensagem));
   }
 
   // The telephones and CEPs are read from their digits, however they are stored: the area code
@@ -996,6 +1030,7 @@ class TstRais : public QObject {
                               .bruto = R("3200,00"),
                               .descontaInss = inss,
                               .descontaRpps = rpps});
+    lancamento(kId, "12", "101", "3200,00");
     con().executar(QStringLiteral("UPDATE MENSAL SET FGTS = :F"), {{QStringLiteral("F"), fgts}});
     const Resultado r = Gera(con(), pedido(), caminho());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
@@ -1016,43 +1051,92 @@ class TstRais : public QObject {
                              aviso);
   }
 
-  // The contract salary is the salary of the year's first period that paid one: its gross less
-  // the thirteenth salary (a birthday thirteenth paid with July's pay) and the other credits
-  // kept out of the pay; an absence, pay not earned, is no credit and stays in it. Each period:
-  // "MM|gross|event:amount:C or D;...".
+  // The contract salary is the monthly salary of the bond's contract, whole, in force at the
+  // year's end: what the salary event (100, 101, 102) of the latest monthly period of the year
+  // that pays one pays for a whole month, as the payroll values it before the days worked
+  // prorate it; a commissioned post's commission (103) where no salary event pays one. Neither
+  // an allowance nor a thirteenth salary is salary, and the remuneration of the months is the
+  // gross as before. Each payroll: "MM|gross|event:amount:C|D:S|N (automatic);..."; an
+  // automatic 101 is valued by the career plan 0001 (2.200,00; 2.640,00 from 01/12/2019), an
+  // automatic 103 by the commissioned post 0001 (3.000,00).
   void salarioContratual_data() {
+    QTest::addColumn<QDate>("admissao");
     QTest::addColumn<QStringList>("folhas");
     QTest::addColumn<QString>("salario");
-    QTest::addColumn<int>("mes");  // the month whose remuneration is checked
-    QTest::addColumn<QString>("remuneracao");
-    QTest::addColumn<QString>("decimo");  // amount and month
-    QTest::newRow("13º de aniversário na primeira folha")
-        << QStringList{"07|6400,00|200:3200,00:C", "08|3200,00|", "12|3200,00|"} << "000320000" << 7
-        << "000320000"
-        << "00032000007";
-    QTest::newRow("primeira folha só com o 13º")
-        << QStringList{"06|1500,00|200:1500,00:C", "07|3200,00|", "12|3200,00|"} << "000320000" << 6
-        << "000000000"
-        << "00015000006";
-    QTest::newRow("faltas não tiram do salário")
-        << QStringList{"03|3200,00|991:320,00:D", "12|3200,00|"} << "000320000" << 3 << "000288000"
-        << "00000000000";
-    QTest::newRow("salário-família não é salário")
-        << QStringList{"03|3296,36|898:96,36:C", "12|3200,00|"} << "000320000" << 3 << "000320000"
-        << "00000000000";
+    QTest::addColumn<QString>("nomeado");  // after "00000001 - ANA CONCEIÇÃO: "; empty: nobody
+    const QDate antiga(2010, 1, 4);
+    QTest::newRow("adicional no primeiro mês")
+        << antiga
+        << QStringList{"10|1799,60|101:1600,00:C:N;150:199,60:C:N", "11|1600,00|101:1600,00:C:N",
+                       "12|1600,00|101:1600,00:C:N"}
+        << "000160000" << QString();
+    QTest::newRow("só o primeiro mês, com adicional")
+        << antiga << QStringList{"12|1799,60|101:1600,00:C:N;150:199,60:C:N"} << "000160000"
+        << QString();
+    QTest::newRow("admissão no meio de outubro")
+        << QDate(2019, 10, 14)
+        << QStringList{"10|1246,67|101:1246,67:C:S", "11|2200,00|101:2200,00:C:S",
+                       "12|2640,00|101:2640,00:C:S"}
+        << "000264000" << QString();
+    QTest::newRow("admissão no meio de dezembro")
+        << QDate(2019, 12, 16) << QStringList{"12|1320,00|101:1320,00:C:S"} << "000264000"
+        << QString();
+    QTest::newRow("aumento durante o ano")
+        << antiga
+        << QStringList{"03|2000,00|101:2000,00:C:N", "09|2500,00|101:2500,00:C:N",
+                       "12|2500,00|101:2500,00:C:N"}
+        << "000250000" << QString();
+    QTest::newRow("afastado dezembro inteiro")
+        << antiga << QStringList{"11|2200,00|101:2200,00:C:S", "12|0,00|101:0,00:C:S"}
+        << "000264000" << QString();
+    QTest::newRow("dezembro sem salário")
+        << antiga << QStringList{"11|2500,00|101:2500,00:C:N", "12|300,00|150:300,00:C:N"}
+        << "000250000" << QString();
+    QTest::newRow("13º de aniversário não é salário")
+        << antiga << QStringList{"12|6400,00|101:3200,00:C:N;200:3200,00:C:N"} << "000320000"
+        << QString();
+    QTest::newRow("cargo em comissão")
+        << antiga << QStringList{"12|3000,00|103:3000,00:C:S"} << "000300000" << QString();
+    QTest::newRow("sem evento de salário")
+        << antiga << QStringList{"12|1500,00|150:1500,00:C:N"} << "000000000"
+        << "nenhuma folha mensal de 2019 paga salário (eventos 100, 101, 102 ou 103): salário "
+           "contratual escrito 0,00; informe-o no programa da RAIS";
   }
   void salarioContratual() {
+    QFETCH(QDate, admissao);
     QFETCH(QStringList, folhas);
     QFETCH(QString, salario);
-    QFETCH(int, mes);
-    QFETCH(QString, remuneracao);
-    QFETCH(QString, decimo);
+    QFETCH(QString, nomeado);
     orgao();
+    cargo();
     servidor(kId);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET D_ADMISSAO = :D"),
+                   {{QStringLiteral("D"), admissao}});
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    con().executar(
+        QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, "
+                       "I_ANO_FINAL) VALUES ('0001', '0001', 0, 99)"));
+    for (const char* r : {"('0001', '2019-01-01', 2200)", "('0002', '2019-12-01', 2640)"})
+      con().executar(QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, "
+                                    "D_DATA, N_VALOR) VALUES ('0001', '0001', %1")
+                         .arg(QString::fromLatin1(r).mid(1)));
+    con().executar(
+        QStringLiteral("INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', "
+                       "'DIRETOR')"));
+    con().executar(
+        QStringLiteral("INSERT INTO COMISSOES (IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR) "
+                       "VALUES ('0001', '0001', '2019-01-01', 3000)"));
     for (const QString& folha : folhas) {
       const QStringList partes = folha.split(u'|');
       const QString m = partes[0];
-      mensal(kId, m, partes[1].toLatin1().constData());
+      Insere(con(), MensalTeste{.servidor = kId,
+                                .mes = m,
+                                .ano = QStringLiteral("2019"),
+                                .cargo = m == u"12" ? QStringLiteral("0001") : QString(),
+                                .pccs = QStringLiteral("0001"),
+                                .funcao = QStringLiteral("0001"),
+                                .bruto = R(partes[1].toLatin1().constData()),
+                                .descontaInss = QStringLiteral("S")});
       for (const QString& lancado : partes[2].split(u';', Qt::SkipEmptyParts)) {
         const QStringList e = lancado.split(u':');
         Insere(con(), LancamentoTeste{.servidor = kId,
@@ -1060,34 +1144,110 @@ class TstRais : public QObject {
                                       .ano = QStringLiteral("2019"),
                                       .evento = e[0],
                                       .tipo = e[2],
-                                      .valor = R(e[1].toLatin1().constData())});
+                                      .valor = R(e[1].toLatin1().constData()),
+                                      .automatica = e[3],
+                                      .data = QDate(2019, m.toInt(), 1).addMonths(1).addDays(-1)});
       }
     }
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QString l = LinhasArquivo(caminho()).value(2);
+    QCOMPARE(l.size(), kTamanhoRegistro);
+    QCOMPARE(Trecho(l, 137, 146), salario + u'1');  // with the salary type: monthly
+    if (nomeado.isEmpty()) {
+      QCOMPARE(r.mensagem, sucesso());
+      return;
+    }
+    QCOMPARE(r.mensagem, sucesso() +
+                             QStringLiteral("\n\nAtenção, o arquivo foi gravado com estes dados "
+                                            "como estão no cadastro; corrija-os e gere o arquivo "
+                                            "de novo:\n00000001 - ANA CONCEIÇÃO: ") +
+                             nomeado);
+  }
+
+  // The months' remuneration is each month's gross less what the RAIS keeps out of it: a
+  // birthday thirteenth paid with July's pay goes to the thirteenth salary, the family allowance
+  // goes nowhere, an absence (pay not earned) stays out. Each: "MM|gross|event:amount:C or D".
+  void remuneracaoDosMeses_data() {
+    QTest::addColumn<QString>("folha");
+    QTest::addColumn<QString>("remuneracao");
+    QTest::addColumn<QString>("decimo");  // amount and month
+    QTest::newRow("13º de aniversário") << "07|6400,00|200:3200,00:C"
+                                        << "000320000"
+                                        << "00032000007";
+    QTest::newRow("faltas") << "03|3200,00|991:320,00:D"
+                            << "000288000"
+                            << "00000000000";
+    QTest::newRow("salário-família") << "03|3296,36|898:96,36:C"
+                                     << "000320000"
+                                     << "00000000000";
+  }
+  void remuneracaoDosMeses() {
+    QFETCH(QString, folha);
+    QFETCH(QString, remuneracao);
+    QFETCH(QString, decimo);
+    orgao();
+    servidor(kId);
+    const QStringList partes = folha.split(u'|');
+    const QString m = partes[0];
+    mensal(kId, m, partes[1].toLatin1().constData());
+    const QStringList e = partes[2].split(u':');
+    Insere(con(), LancamentoTeste{.servidor = kId,
+                                  .mes = m,
+                                  .ano = QStringLiteral("2019"),
+                                  .evento = e[0],
+                                  .tipo = e[2],
+                                  .valor = R(e[1].toLatin1().constData())});
     const QString r = gera().value(2);
     QCOMPARE(r.size(), kTamanhoRegistro);
-    QCOMPARE(Trecho(r, 137, 145), salario);
-    const int inicio = 163 + (mes - 1) * 9;
+    const int inicio = 163 + (m.toInt() - 1) * 9;
     QCOMPARE(Trecho(r, inicio, inicio + 8), remuneracao);
     QCOMPARE(Trecho(r, 282, 292), decimo);
   }
 
-  // The weekly hours are those of the December position, whole; a position without them (or
-  // with 0) is written 40 and named; hours with a fraction refuse the file naming the position.
+  // The weekly hours are those of the December position as the RAIS takes them, whole hours
+  // from 1 to 44: 60 is written 44, 37,50 as 38 (halves away from zero), 0,40 as 1, each named
+  // with the position and the hours typed; a position without them (or with 0) is written 40
+  // and named. Never a refused file for one bond's hours.
   void horasSemanais_data() {
     QTest::addColumn<QString>("horas");  // null: not stored
     QTest::addColumn<QString>("escrito");
     QTest::addColumn<QString>("mensagem");  // after "00000001 - ANA CONCEIÇÃO: "; empty: none
-    const QString sem = QStringLiteral(
-        "o cargo 0001 - PROFESSOR da folha de dezembro de 2019 não tem carga horária semanal: "
-        "escrito 40 horas semanais");
-    QTest::newRow("do cargo") << "30,00"
-                              << "30" << QString();
+    const QString cargo = QStringLiteral("o cargo 0001 - PROFESSOR da folha de dezembro de 2019");
+    const QString sem = cargo + QStringLiteral(
+                                    " não tem carga horária semanal: escrito 40 horas "
+                                    "semanais");
+    const QString leva = QStringLiteral(", a RAIS leva horas inteiras de 1 a 44: escrito ");
+    QTest::newRow("20") << "20,00"
+                        << "20" << QString();
+    QTest::newRow("44") << "44,00"
+                        << "44" << QString();
+    QTest::newRow("60") << "60,00"
+                        << "44" << cargo + ": carga horária semanal 60 acima de 44" + leva + "44";
+    QTest::newRow("100") << "100,00"
+                         << "44" << cargo + ": carga horária semanal 100 acima de 44" + leva + "44";
+    QTest::newRow("37,50") << "37,50"
+                           << "38"
+                           << cargo + ": carga horária semanal 37,50 não é de horas inteiras" +
+                                  leva + "38";
+    QTest::newRow("37,40") << "37,40"
+                           << "37"
+                           << cargo + ": carga horária semanal 37,40 não é de horas inteiras" +
+                                  leva + "37";
+    QTest::newRow("44,50") << "44,50"
+                           << "44"
+                           << cargo + ": carga horária semanal 44,50 acima de 44" + leva + "44";
+    QTest::newRow("0,40") << "0,40"
+                          << "01"
+                          << cargo + ": carga horária semanal 0,40 abaixo de 1" + leva + "1";
     QTest::newRow("sem carga horária") << QString() << "40" << sem;
     QTest::newRow("zero") << "0,00"
                           << "40" << sem;
-    QTest::newRow("fração") << "37,50" << QString()
-                            << "o cargo 0001 - PROFESSOR da folha de dezembro de 2019: carga "
-                               "horária semanal 37,50 não é de horas inteiras";
+    QTest::newRow("negativa") << "-5,00"
+                              << "40"
+                              << cargo +
+                                     ": carga horária semanal -5,00 não é uma carga horária: "
+                                     "escrito 40 horas semanais";
   }
   void horasSemanais() {
     QFETCH(QString, horas);
@@ -1099,13 +1259,6 @@ class TstRais : public QObject {
     servidor(kId);
     mensal(kId, "12", "3200,00", QStringLiteral("0001"));
     const Resultado r = Gera(con(), pedido(), caminho());
-    if (escrito.isEmpty()) {
-      QVERIFY(!r.gravado);
-      QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: ") + mensagem),
-               qPrintable(r.mensagem));
-      QVERIFY(!QFile::exists(caminho()));
-      return;
-    }
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 147, 148), escrito);
     if (mensagem.isEmpty())

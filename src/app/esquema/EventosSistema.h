@@ -65,6 +65,11 @@ inline const QStringList kForaDaRemuneracaoRais = {QStringLiteral("111"),
                                                    kFamiliaInss,
                                                    kFaltas};
 
+// The events of the contract salary the RAIS declares: the monthly pay the bond is engaged for
+// (the salary base, the servant's pay, the elected office's subsidy). A commissioned post's
+// commission (kComissaoCargo) stands for it where none of them pays one.
+inline const QStringList kSalarioContratual = {kSalarioBase, kVencimentos, kSubsidios};
+
 // The MANAD classes of the catalogue (EVENTOS.MANAD): the MANAD list takes the events of either
 // out of the remuneration it declares.
 inline const QString kManadFaltas = QStringLiteral("F - Faltas");

@@ -48,7 +48,7 @@ CampoLista Nome() {
 }
 
 arquivos::LeiauteLista Layout(const QString& nome, const QVector<CampoLista>& campos) {
-  return arquivos::LeiauteLista(nome, arquivos::Formato::PontoEVirgulaEntre, campos,
+  return arquivos::LeiauteLista(nome, arquivos::Formato::ProgramaEntre, campos,
                                 arquivos::Gravidade::Aviso);
 }
 

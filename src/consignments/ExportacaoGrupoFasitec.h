@@ -19,8 +19,8 @@ class Conexao;
 // with CR LF line ends. Every line is a record of its layout, whose fields say the kind of
 // each value of the register: a ";", a line break or a tab inside a text becomes a blank, so
 // that it can neither shift the fields after it nor split the line, and each value is a cell
-// as RFC 4180 reads it (a quote in quotes, a text a spreadsheet would take for a formula after
-// an apostrophe, arquivos::CelulaCsv); the files carry the
+// as RFC 4180 reads it (a value holding a quote in quotes, arquivos::CelulaCsv). The manager's
+// program imports them: every value as stored, never an apostrophe in front. The files carry the
 // register as it stands, and what a value's kind refuses (a CPF, PIS, CEP, telephone or CBO,
 // one CPF under two names, a bond's impossible dates) is named for the end message.
 namespace consignados {

@@ -132,7 +132,7 @@ const arquivos::LeiauteLista& Leiaute() {
     QVector<arquivos::CampoLista> campos;
     for (const Coluna& c : kTabela)
       campos << Campo(c);
-    return arquivos::LeiauteLista(QStringLiteral("Cadastro"), arquivos::Formato::PontoEVirgula,
+    return arquivos::LeiauteLista(QStringLiteral("Cadastro"), arquivos::Formato::PlanilhaAoFim,
                                   campos, arquivos::Gravidade::Aviso);
   }();
   return l;

@@ -19,8 +19,9 @@ class Conexao;
 // whole, Windows-1252 with CR LF. Each line is a record of the register's layout, whose
 // fields say the kind of each value: the file is the register as it stands, and a value its
 // kind refuses (a CPF, PIS, CEP or voter card) is named for the end message, not changed.
-// Each value is a cell as a spreadsheet reads it (RFC 4180): a quote in quotes, a name that
-// begins as a formula after an apostrophe. Database and file failures throw ErroFolha.
+// Each value is a cell as a spreadsheet reads it (RFC 4180): a quote in quotes, a text that
+// begins as a formula or a signed number after an apostrophe (a lone "-" as it stands).
+// Database and file failures throw ErroFolha.
 namespace cadastro_csv {
 
 inline constexpr int kColunas = 51;

@@ -413,7 +413,7 @@ QVector<CampoLista> Cabeca() {
 }
 
 arquivos::LeiauteLista Layout(Populacao p, const QVector<CampoLista>& campos) {
-  return arquivos::LeiauteLista(NomeArquivo(p), arquivos::Formato::PontoEVirgula, Cabeca() + campos,
+  return arquivos::LeiauteLista(NomeArquivo(p), arquivos::Formato::ProgramaAoFim, Cabeca() + campos,
                                 arquivos::Gravidade::Aviso);
 }
 
@@ -548,7 +548,7 @@ const arquivos::LeiauteLista& Leiaute(Populacao p) {
 
 const arquivos::LeiauteLista& LeiauteOrgao() {
   static const arquivos::LeiauteLista l(QStringLiteral("Órgão do censo"),
-                                        arquivos::Formato::PontoEVirgula,
+                                        arquivos::Formato::ProgramaAoFim,
                                         {Coluna("CNPJ_ORGAO")
                                              .de(Natureza::Cnpj)
                                              .escrito(Saida::Guardado)

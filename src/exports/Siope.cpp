@@ -176,7 +176,7 @@ QString TituloMes(const QString& mes) {
 
 const arquivos::LeiauteLista& LeiauteItem() {
   static const arquivos::LeiauteLista l(
-      QStringLiteral("SIOPE item"), arquivos::Formato::PontoEVirgulaEntre,
+      QStringLiteral("SIOPE item"), arquivos::Formato::ProgramaEntre,
       {campo(QStringLiteral("C1")), campo(QStringLiteral("NUMERO")).comoNumero(),
        campo(QStringLiteral("MES")).comoNumero(),
        // SIOPE identifies the professional by his CPF.

@@ -156,7 +156,7 @@ arquivos::RegistroLista RegistroAnual(const bd::Linha& l) {
 
 const arquivos::LeiauteLista& LeiauteMensal() {
   static const arquivos::LeiauteLista l(
-      QStringLiteral("Transparência mensal"), arquivos::Formato::PontoEVirgula,
+      QStringLiteral("Transparência mensal"), arquivos::Formato::PlanilhaAoFim,
       {campo(QStringLiteral("MATRICULA")),
        campo(QStringLiteral("NOME")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
        campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Mascarado),
@@ -169,7 +169,7 @@ const arquivos::LeiauteLista& LeiauteMensal() {
 // Its field names are the file's header.
 const arquivos::LeiauteLista& LeiauteAnual() {
   static const arquivos::LeiauteLista l(
-      QStringLiteral("Transparência anual"), arquivos::Formato::PontoEVirgulaEntre,
+      QStringLiteral("Transparência anual"), arquivos::Formato::PlanilhaEntre,
       {campo(QStringLiteral("NOME")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
        campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Pontuado),
        campo(QStringLiteral("CARGO")).de(Natureza::Texto).opcional(),

@@ -41,7 +41,9 @@ const char* const kDeducoes =
     "GROUP BY F.IDSERVIDOR";
 
 // An employee's line, each value of the registers read and checked by its field's kind; a ";"
-// or a line break inside a text is written as a blank, and each value as an RFC 4180 cell. The PIS
+// or a line break inside a text is written as a blank, and each value as an RFC 4180 cell, as
+// stored: the list is imported by another program, for which an apostrophe would be part of the
+// value. The PIS
 // and the body's CNPJ are written as the registers keep them, with their masks; the CNPJ, the same
 // on every line, is checked once. The remuneration: at most two decimals after a comma, "-" in
 // front when the deductions pass the gross.
@@ -49,7 +51,7 @@ const arquivos::Quantia kRemuneracao = arquivos::DecimalCompacta(arquivos::kDigi
 
 const LeiauteLista& leiaute() {
   static const LeiauteLista l(
-      QStringLiteral("MANAD CSV"), arquivos::Formato::PontoEVirgula,
+      QStringLiteral("MANAD CSV"), arquivos::Formato::ProgramaAoFim,
       {campo(QStringLiteral("competência")),
        campo(QStringLiteral("matrícula")).de(Natureza::Matricula).ate(8),
        campo(QStringLiteral("nome")).de(Natureza::Nome),

@@ -117,9 +117,13 @@ class TstExportacaoFasitec : public QObject {
     const ArquivosExportados a = ExportaGrupoFasitec(con(), parametros(false), saida->path());
     QCOMPARE(a.servidoresExportados, 2);
     const QStringList fpdtm = LinhasArquivo(a.fpdtm);
-    // BRUNO: no work place, no entries, no base salary.
+    // BRUNO: no work place, no entries, no base salary, and neither agency nor account: each
+    // a lone "-", as the manager reads it.
     QCOMPARE(fpdtm.last(), QStringLiteral("M;12;;;00000006;;;;;"));
     QCOMPARE(fpdtm[fpdtm.size() - 2].section(u';', 8, 8), QStringLiteral("0.00"));
+    const QStringList f = fpdtm[fpdtm.size() - 3].split(u';');
+    QCOMPARE(f.mid(0, 6), QStringList({"F", "12", "", "", "00000006", "BRUNO"}));
+    QCOMPARE(f.mid(18, 2), QStringList({"-", "-"}));
   }
 
   // The three files are one set: the last one failing leaves the earlier run's three as they
@@ -194,8 +198,8 @@ class TstExportacaoFasitec : public QObject {
 
   // A name and an event's name as a register may hold them: the files read back as RFC 4180
   // reads them have one record for each line written, each with its record type's count of
-  // fields, and the name in its field, a text a spreadsheet would take for a formula after an
-  // apostrophe.
+  // fields, and the name in its field as stored: the manager's program imports them, and an
+  // apostrophe would be part of the name.
   void nomeLidoComoRfc4180_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("lido");
@@ -208,13 +212,13 @@ class TstExportacaoFasitec : public QObject {
     QTest::newRow("fim de linha") << "ANA\r\nLIMA"
                                   << "ANA  LIMA";
     QTest::newRow("mais") << "+5 ANA"
-                          << "'+5 ANA";
+                          << "+5 ANA";
     QTest::newRow("menos") << "-3 ANA"
-                           << "'-3 ANA";
+                           << "-3 ANA";
     QTest::newRow("arroba") << "@SUM(A1)"
-                            << "'@SUM(A1)";
+                            << "@SUM(A1)";
     QTest::newRow("igual com letra") << "=A1+1"
-                                     << "'=A1+1";
+                                     << "=A1+1";
   }
   void nomeLidoComoRfc4180() {
     QFETCH(QString, nome);

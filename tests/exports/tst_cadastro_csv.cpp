@@ -130,7 +130,8 @@ class TstCadastroCsv : public QObject {
   // A name as a register may hold it (stored before its entry refused such a start, or come
   // from an older database): the file read back as RFC 4180 reads it has the header and one
   // record for each employee, each with the header's count of fields, and the name in its
-  // field, a text a spreadsheet would take for a formula after an apostrophe.
+  // field: a text a spreadsheet would run, or read as a signed number (a telephone's "+"
+  // lost), after an apostrophe; a lone "-" (a father not known) as it stands.
   void nomeLidoComoRfc4180_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("lido");
@@ -152,6 +153,10 @@ class TstCadastroCsv : public QObject {
                             << "'@SUM(A1)";
     QTest::newRow("hiperligação") << "=HYPERLINK(\"http://x.invalid\",\"JOSE\")"
                                   << "'=HYPERLINK(\"http://x.invalid\",\"JOSE\")";
+    QTest::newRow("só o menos") << "-"
+                                << "-";
+    QTest::newRow("telefone com mais") << "+5582999990000"
+                                       << "'+5582999990000";
   }
   void nomeLidoComoRfc4180() {
     QFETCH(QString, nome);

@@ -257,8 +257,8 @@ class TstSiope : public QObject {
 
   // A name and a category as the registers may hold them: the file read back as RFC 4180 reads
   // it has the title lines and one record for each professional and month, each item with
-  // its nineteen fields, and the name and category in theirs, a text a spreadsheet would take
-  // for a formula after an apostrophe.
+  // its nineteen fields, and the name and category in theirs as stored: SIOPE imports the
+  // file, and an apostrophe would be part of the name.
   void nomeLidoComoRfc4180_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("lido");
@@ -269,11 +269,11 @@ class TstSiope : public QObject {
     QTest::newRow("fim de linha") << "ANA\r\nLIMA"
                                   << "ANA  LIMA";
     QTest::newRow("mais") << "+5 ANA"
-                          << "'+5 ANA";
+                          << "+5 ANA";
     QTest::newRow("menos") << "-3 ANA"
-                           << "'-3 ANA";
+                           << "-3 ANA";
     QTest::newRow("arroba") << "@SUM(A1)"
-                            << "'@SUM(A1)";
+                            << "@SUM(A1)";
   }
   void nomeLidoComoRfc4180() {
     QFETCH(QString, nome);

@@ -481,9 +481,10 @@ class TstMotorRelatorio : public QObject {
 
   // A text a row may hold, in a text field and in the code that begins the line: read back as
   // RFC 4180 reads it, the CSV has one record for each of its lines and the text in its field,
-  // after an apostrophe where a spreadsheet would take it for a formula; the text export
-  // begins the line so too, and after an apostrophe where it would open a quoted cell. A
-  // negative amount, a field's or a computed one declared a number, keeps its sign.
+  // after an apostrophe where a spreadsheet would take it for a formula or a signed number
+  // (a telephone's "+"), a lone "-" as it stands; the text export begins the line so too, and
+  // after an apostrophe where it would open a quoted cell or where a "-" begins a line that
+  // goes on. A negative amount, a field's or a computed one declared a number, keeps its sign.
   void textoLidoComoRfc4180_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("celula");
@@ -512,6 +513,25 @@ class TstMotorRelatorio : public QObject {
     QTest::newRow("arroba") << "@SUM(A1)"
                             << "'@SUM(A1)"
                             << "'@SUM(A1)";
+    QTest::newRow("só o menos") << "-"
+                                << "-"
+                                << "'-";
+    QTest::newRow("telefone com mais") << "+5582999990000"
+                                       << "'+5582999990000"
+                                       << "'+5582999990000";
+    QTest::newRow("quantia em texto") << "-12,50"
+                                      << "'-12,50"
+                                      << "'-12,50";
+  }
+
+  // A label that is a lone "-" (a group without a name, a total not known) runs nothing in a
+  // spreadsheet: the CSV and the text export write it as it stands, on its own line.
+  void sinalSozinhoComoEsta() {
+    Listagem l(linhasNumeradas(1));
+    l.resumo->controle(QStringLiteral("Total")).texto = QStringLiteral("-");
+    const Documento d = l.r.prepara();
+    QVERIFY2(ComoCsv(d).split(u'\n').contains(QStringLiteral("-")), qPrintable(ComoCsv(d)));
+    QVERIFY2(ComoTexto(d).split(u'\n').contains(QStringLiteral("-")), qPrintable(ComoTexto(d)));
   }
   void textoLidoComoRfc4180() {
     QFETCH(QString, texto);

@@ -229,7 +229,8 @@ class TstManadCsv : public QObject {
 
   // A name as a register may hold it: the list read back as RFC 4180 reads it has the header
   // and a record for each employee, each with the header's count of fields, and the name in
-  // its field, a text a spreadsheet would take for a formula after an apostrophe.
+  // its field as stored: another program imports the list, and an apostrophe would be part of
+  // the name.
   void nomeLidoComoRfc4180_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("lido");
@@ -238,11 +239,11 @@ class TstManadCsv : public QObject {
     QTest::newRow("aspas no meio") << "JOSE \"ZECA\" SILVA"
                                    << "JOSE \"ZECA\" SILVA";
     QTest::newRow("mais") << "+5 SILVA"
-                          << "'+5 SILVA";
+                          << "+5 SILVA";
     QTest::newRow("menos") << "-3 SILVA"
-                           << "'-3 SILVA";
+                           << "-3 SILVA";
     QTest::newRow("arroba") << "@SUM(A1)"
-                            << "'@SUM(A1)";
+                            << "@SUM(A1)";
   }
   void nomeLidoComoRfc4180() {
     QFETCH(QString, nome);

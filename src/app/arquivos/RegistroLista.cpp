@@ -23,8 +23,10 @@ QChar delimitador(Formato f) {
     case Formato::BarrasAoFim:
     case Formato::BarrasEntre:
       return u'|';
-    case Formato::PontoEVirgula:
-    case Formato::PontoEVirgulaEntre:
+    case Formato::PlanilhaAoFim:
+    case Formato::PlanilhaEntre:
+    case Formato::ProgramaAoFim:
+    case Formato::ProgramaEntre:
       return u';';
     case Formato::Sql:
     case Formato::Xml:
@@ -48,6 +50,16 @@ void confereQuantia(const LeiauteLista& l, int i, bool quantia) {
 }
 
 }  // namespace
+
+bool EmCelulas(Formato formato) {
+  return delimitador(formato) == u';';
+}
+
+Leitor LeitorDe(Formato formato) {
+  // The "|" files, the scripts and the XML are read by programs too.
+  return formato == Formato::PlanilhaAoFim || formato == Formato::PlanilhaEntre ? Leitor::Planilha
+                                                                                : Leitor::Programa;
+}
 
 CampoLista CampoLista::de(Natureza e) const {
   return muda(*this, [e](CampoLista& c) { c.natureza = e; });
@@ -426,9 +438,11 @@ std::pair<QChar, bool> juncao(const LeiauteLista& l) {
       return {u'|', true};
     case Formato::BarrasEntre:
       return {u'|', false};
-    case Formato::PontoEVirgula:
+    case Formato::PlanilhaAoFim:
+    case Formato::ProgramaAoFim:
       return {u';', true};
-    case Formato::PontoEVirgulaEntre:
+    case Formato::PlanilhaEntre:
+    case Formato::ProgramaEntre:
       return {u';', false};
     case Formato::Sql:
     case Formato::Xml:
@@ -443,28 +457,30 @@ QString LeiauteLista::cabecalho() const {
   const auto [separador, aoFim] = juncao(*this);
   QStringList nomes;
   for (const CampoLista& c : campos_)
-    nomes << (emCelulas() ? CelulaCsv(c.nome, separador, true) : c.nome);
+    nomes << (emCelulas() ? CelulaCsv(c.nome, separador, leitor(), true) : c.nome);
   return juntos(nomes, separador, aoFim);
 }
 
 namespace {
 
 // Whether a value of a record changes in its cell. The record's values hold no delimiter and no
-// line end (texto() blanks them): past the first character only a quote can change one, and
-// that is searched for over the whole value at once.
-bool mudaNaCelula(const QString& t, bool texto) {
-  return !t.isEmpty() && (MudaNaCelula(QStringView(t).first(1), u';', texto) || t.contains(u'"'));
+// line end (texto() blanks them): past its start only a quote can change one, and that is
+// searched for over the whole value at once.
+bool mudaNaCelula(const QString& t, Leitor leitor, bool texto) {
+  return !t.isEmpty() &&
+         ((leitor == Leitor::Planilha && PedeApostrofo(t, texto)) || t.contains(u'"'));
 }
 
 }  // namespace
 
 QStringList RegistroLista::naLinha() const {
   if (!leiaute_->emCelulas()) return textos_;
+  const Leitor leitor = leiaute_->leitor();
   // Shared until a value changes: nearly every line changes none.
   QStringList r = textos_;
   for (int i = 0; i < textos_.size(); ++i)
-    if (mudaNaCelula(textos_[i], leiaute_->celulaDeTexto(i)))
-      r[i] = CelulaCsv(textos_[i], u';', leiaute_->celulaDeTexto(i));
+    if (mudaNaCelula(textos_[i], leitor, leiaute_->celulaDeTexto(i)))
+      r[i] = CelulaCsv(textos_[i], u';', leitor, leiaute_->celulaDeTexto(i));
   return r;
 }
 

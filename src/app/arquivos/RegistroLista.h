@@ -19,26 +19,34 @@
 // what is wrong refuses the file or, in the files that publish the register as it stands, is
 // written as stored and named in the end message.
 //
-// The ";" files are read by spreadsheets and portals as RFC 4180 reads them: their lines write
-// each value as a cell (CelulaCsv), so that a line is one record with every field in its place
-// and no text field is taken for a formula; a field that takes a number (an amount, a count:
-// `numerico`) is written as it stands, its sign kept. The "|" files are read by the federal
-// receivers' programs, which take every character between two bars as the value and read no
-// quotes: their values are written as they stand.
+// The ";" files are read as RFC 4180 reads them: their lines write each value as a cell
+// (CelulaCsv), so that a line is one record with every field in its place. Each declares who
+// reads it (Leitor): the files a person opens in a spreadsheet keep a text cell text (no
+// formula runs, no text is read as a number), a field that takes a number (an amount, a count:
+// `numerico`) written as it stands, its sign kept; the files another program imports carry
+// every value as stored. The "|" files are read by the federal receivers' programs, which take
+// every character between two bars as the value and read no quotes: their values are written
+// as they stand.
 namespace arquivos {
 
 // What the record's values are written for: its delimiter, and how the values join.
 enum class Formato {
   BarrasAoFim,  // each value followed by "|" (DIRF)
   BarrasEntre,  // values joined by "|" (MANAD)
-  // Each cell followed by ";" (the register CSV, the census, the monthly transparency file,
-  // the MANAD CSV).
-  PontoEVirgula,
-  // Cells joined by ";" (SIOPE, the yearly transparency file, the consignment manager's files).
-  PontoEVirgulaEntre,
-  Sql,  // literals of a web database's script: texts in quotes, quotes doubled
-  Xml,  // element contents: markup is escaped by the XML writer
+  // The ";" files, by how their cells join and who reads them (LeitorDe). For a person, in a
+  // spreadsheet:
+  PlanilhaAoFim,  // each cell followed by ";" (the register CSVs, the monthly transparency file)
+  PlanilhaEntre,  // cells joined by ";" (the yearly transparency file)
+  // Imported by another program:
+  ProgramaAoFim,  // each cell followed by ";" (the census, the MANAD CSV)
+  ProgramaEntre,  // cells joined by ";" (SIOPE, the consignment manager's files)
+  Sql,            // literals of a web database's script: texts in quotes, quotes doubled
+  Xml,            // element contents: markup is escaped by the XML writer
 };
+
+// Whether the format's lines are of cells (the ";" files), and who reads them.
+bool EmCelulas(Formato formato);
+Leitor LeitorDe(Formato formato);
 
 // How an identifier is written.
 enum class Saida {
@@ -125,9 +133,8 @@ class LeiauteLista {
   // only of control characters and the delimiter: no kind, no amount, nothing it changes.
   bool simples(int i) const { return simples_[i]; }
   // Whether the lines write cells (the ";" files), and whether field `i` is a text cell there.
-  bool emCelulas() const {
-    return formato_ == Formato::PontoEVirgula || formato_ == Formato::PontoEVirgulaEntre;
-  }
+  bool emCelulas() const { return EmCelulas(formato_); }
+  Leitor leitor() const { return LeitorDe(formato_); }
   bool celulaDeTexto(int i) const { return !campos_[i].numerico; }
   // The fields' names joined as the lines join their values: the header of a file whose
   // columns are the layout's fields, with as many fields as each of its lines. Throws

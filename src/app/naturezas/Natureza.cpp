@@ -217,47 +217,27 @@ bool pedeAspas(QStringView valor, QChar separador) {
   });
 }
 
-// A signed number as the files write one ("-1.234,56", "+3", "-0.5"): a spreadsheet reads it as
-// the number it is, and runs nothing.
-bool numeroComSinal(QStringView valor) {
-  if (valor.size() < 2 || (valor.front() != u'-' && valor.front() != u'+')) return false;
-  if (!valor[1].isDigit()) return false;
-  bool decimal = false;
-  for (qsizetype i = 2; i < valor.size(); ++i) {
-    const QChar c = valor[i];
-    if (c.isDigit()) continue;
-    if ((c == u',' || c == u'.') && i + 1 < valor.size() && valor[i + 1].isDigit()) {
-      if (c == u',' && decimal) return false;
-      decimal = decimal || c == u',';
-      continue;
-    }
-    return false;
-  }
-  return true;
-}
-
-// A number's "-" or "+" is its sign; nothing else a formula begins with is part of one. A text
-// that is all a signed number is read as that number too (a computed amount of a report not
-// declared a number): no formula runs, and an apostrophe would only spoil the amount.
-bool ehFormula(QStringView valor, bool texto) {
-  if (!ComoFormula(valor)) return false;
-  if (!texto) return valor.front() != u'-' && valor.front() != u'+';
-  return !numeroComSinal(valor);
-}
-
 }  // namespace
 
-bool MudaNaCelula(QStringView valor, QChar separador, bool texto) {
-  return ehFormula(valor, texto) || pedeAspas(valor, separador);
+bool PedeApostrofo(QStringView valor, bool texto) {
+  if (!ComoFormula(valor)) return false;
+  const QChar primeiro = valor.front();
+  if (primeiro != u'-' && primeiro != u'+') return true;
+  // A sign alone is no formula and no number; a number's sign is its own.
+  return texto && valor.size() > 1;
 }
 
-QString CelulaCsv(const QString& valor, QChar separador, bool texto) {
-  const bool formula = ehFormula(valor, texto);
-  if (!formula && !pedeAspas(valor, separador)) return valor;
+bool MudaNaCelula(QStringView valor, QChar separador, Leitor leitor, bool texto) {
+  return (leitor == Leitor::Planilha && PedeApostrofo(valor, texto)) || pedeAspas(valor, separador);
+}
+
+QString CelulaCsv(const QString& valor, QChar separador, Leitor leitor, bool texto) {
+  const bool apostrofo = leitor == Leitor::Planilha && PedeApostrofo(valor, texto);
+  if (!apostrofo && !pedeAspas(valor, separador)) return valor;
   QString r;
   r.reserve(valor.size() + 4);
   r += u'"';
-  if (formula) r += u'\'';
+  if (apostrofo) r += u'\'';
   for (const QChar c : valor) {
     r += c;
     if (c == u'"') r += c;

@@ -120,16 +120,32 @@ inline constexpr char16_t kInicioDeFormula[] = u"=+-@\t\r";
 // Whether a spreadsheet would take a cell of this text for a formula.
 bool ComoFormula(QStringView texto);
 
-// A cell of a delimited file that a spreadsheet or a portal reads as RFC 4180 reads it,
-// `separador` between cells. A text cell a spreadsheet would take for a formula is given an
-// apostrophe in front, so that it stays text ("'=1+1"); a cell holding a quote, the
-// separator, a CR or a LF, or given the apostrophe, is written in quotes with each of its
-// quotes doubled. A number (`texto` false: an amount, a count) keeps its "-" or "+", a sign;
-// anything else a formula begins with is no part of a number and is kept text the same way.
-// Every other cell, nearly all of them, is handed back shared.
-QString CelulaCsv(const QString& valor, QChar separador, bool texto);
+// Who reads a file of cells (a ";" file, a report's CSV), which says what its cells guard
+// against; each file declares it (arquivos::Formato, a report's export).
+enum class Leitor {
+  // A person, who opens it in a spreadsheet: a text cell the spreadsheet would run, or read as
+  // a number, is kept text by an apostrophe in front.
+  Planilha,
+  // Another program, which imports it: every value as stored, the apostrophe would be part of
+  // it; only what RFC 4180 needs is quoted.
+  Programa,
+};
+
+// Whether a cell for a spreadsheet needs an apostrophe in front for the spreadsheet to keep it
+// as written: a text that begins with "=", "@", a tab or a CR, or with "+" or "-" and goes on
+// (a formula in Excel, or a signed number read without its text: a telephone "+5582..." loses
+// its "+"). A lone "-" or "+" runs nothing and is read as itself. A number (`texto` false: an
+// amount, a count) keeps its "-" or "+", a sign.
+bool PedeApostrofo(QStringView valor, bool texto);
+
+// A cell of a delimited file read as RFC 4180 reads it, `separador` between cells: a cell
+// holding a quote, the separator, a CR or a LF is written in quotes with each of its quotes
+// doubled. For a spreadsheet (Leitor::Planilha) a cell that PedeApostrofo is given the
+// apostrophe, in quotes too ("'=1+1"); for a program every value stays as stored. Every other
+// cell, nearly all of them, is handed back shared.
+QString CelulaCsv(const QString& valor, QChar separador, Leitor leitor, bool texto);
 // Whether CelulaCsv changes the value.
-bool MudaNaCelula(QStringView valor, QChar separador, bool texto);
+bool MudaNaCelula(QStringView valor, QChar separador, Leitor leitor, bool texto);
 
 // The value quoted as the messages quote it: cleaned of control characters, trimmed.
 QString Citado(const QString& valor);

@@ -54,6 +54,9 @@ QStringList linhasDoTexto(const ItemTexto& t) {
   return s.split(u'\n');
 }
 
+// A report's CSV and text exports are opened by a person, in a spreadsheet.
+constexpr arquivos::Leitor kLeitor = arquivos::Leitor::Planilha;
+
 QString montaLinha(std::vector<Fragmento> frags, double margem) {
   std::sort(frags.begin(), frags.end(),
             [](const Fragmento& a, const Fragmento& b) { return a.x0 < b.x0; });
@@ -77,11 +80,14 @@ QString montaLinha(std::vector<Fragmento> frags, double margem) {
     inicio = std::max(inicio, cursor);
     if (linha.size() < inicio) linha = linha.leftJustified(inicio, u' ');
     // A spreadsheet that opens the file takes each line for a cell: a text that would begin
-    // the line as a formula or with an opening quote begins it after an apostrophe, as the
-    // CSV's cells do (a number keeps its sign).
-    if (linha.trimmed().isEmpty() && !f.numero &&
-        (arquivos::ComoFormula(f.texto) || f.texto.startsWith(u'"')))
-      linha += u'\'';
+    // the line as a formula, as a signed number or with an opening quote begins it after an
+    // apostrophe, as the CSV's cells do (a number keeps its sign). A lone "-" stays, unless
+    // the line goes on after it.
+    if (kLeitor == arquivos::Leitor::Planilha && linha.trimmed().isEmpty()) {
+      const QString celula = &f == &frags.back() ? f.texto : f.texto + u' ';
+      if (arquivos::PedeApostrofo(celula, !f.numero) || (!f.numero && f.texto.startsWith(u'"')))
+        linha += u'\'';
+    }
     linha += f.texto;
     cursor = int(linha.size()) + 1;
   }
@@ -92,12 +98,13 @@ QString montaLinha(std::vector<Fragmento> frags, double margem) {
 
 // A text as a cell of the CSV: its line breaks blanks, so that a line of the report is a line
 // of the file, then a cell as every file a spreadsheet reads writes one (a text taken for a
-// formula after an apostrophe, a quote or a ";" in quotes; a number as it stands).
+// formula or a signed number after an apostrophe, a quote or a ";" in quotes; a number as it
+// stands).
 QString campoCsv(const ItemTexto& t) {
   QString texto = t.texto;
   texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   texto.replace(u'\n', u' ').replace(u'\r', u' ');
-  return arquivos::CelulaCsv(texto, u';', !t.numero);
+  return arquivos::CelulaCsv(texto, u';', kLeitor, !t.numero);
 }
 
 QString escapaHtml(const QString& texto) {

@@ -23,13 +23,16 @@ std::optional<FormatoExportacao> FormatoDoFiltro(const QString& filtro);
 // The page model as plain text: each page's texts placed in lines by their height (texts
 // less than 2 mm apart share a line; a wide gap leaves one blank line) and in columns by
 // their position (one column per 2 mm, pushed right where a text would overlap the one
-// before it), pages separated by a form feed. A text (not a number) that begins a line as a
-// spreadsheet's formula or with a quote has an apostrophe in front, as in the CSV.
+// before it), pages separated by a form feed. A person opens both in a spreadsheet
+// (arquivos::Leitor::Planilha): a text (not a number) that begins a line as a spreadsheet's
+// formula, as a signed number or with a quote has an apostrophe in front, as in the CSV; a
+// lone "-" that is the whole line does not.
 QString ComoTexto(const Documento& documento);
 // One line per line of text of each printed band, its texts left to right joined by ";", each
 // a cell as RFC 4180 reads it (arquivos::CelulaCsv): a text holding ";" or a quote is quoted,
-// one a spreadsheet would take for a formula is kept text by an apostrophe in front, a number
-// (a field whose value is one, a computed amount) is written as it stands.
+// one a spreadsheet would take for a formula or a signed number is kept text by an apostrophe
+// in front (a lone "-" is not), a number (a field whose value is one, a computed amount
+// declared one) is written as it stands.
 QString ComoCsv(const Documento& documento);
 // One HTML page holding every page, each text, box, line and picture at its position.
 QString ComoHtml(const Documento& documento);

@@ -154,29 +154,54 @@ RegistroLista preenchida(const LeiauteLista& l, const Dono& dono = kDono) {
 }
 
 QChar delimitador(Formato f) {
-  return f == Formato::PontoEVirgula || f == Formato::PontoEVirgulaEntre ? u';' : u'|';
+  return EmCelulas(f) ? u';' : u'|';
 }
 
 bool temLinha(Formato f) {
   return f != Formato::Sql && f != Formato::Xml;
 }
 
-// What a register may hold that a spreadsheet or a portal must read back in its one field: a
-// quote at the start or in the middle, the separator, a line end, and the starts a
-// spreadsheet takes for a formula.
-const QVector<std::pair<const char*, QString>>& textosHostis() {
-  static const QVector<std::pair<const char*, QString>> t{
-      {"aspas no início", QStringLiteral("\"ZECA DA SILVA")},
-      {"aspas no meio", QStringLiteral("JOSE \"ZECA\" SILVA")},
-      {"separador", QStringLiteral("SILVA; JOSE")},
-      {"fim de linha", QStringLiteral("ANA\r\nLIMA")},
-      {"igual", QStringLiteral("=1+1")},
-      {"mais", QStringLiteral("+5 SILVA")},
-      {"menos", QStringLiteral("-3 SILVA")},
-      {"arroba", QStringLiteral("@SUM(A1)")},
-      {"hiperligação", QStringLiteral("=HYPERLINK(\"http://x.invalid\",\"JOSE\")")},
+// What a register may hold that a spreadsheet or another program must read back in its one
+// field: a quote at the start or in the middle, the separator, a line end, the starts a
+// spreadsheet takes for a formula, a lone "-" (an unknown parent, an empty agency), a
+// telephone with its "+" and an amount kept as text. Each with how a file for a person in a
+// spreadsheet reads it back in a text cell (the value kept text: a formula that would run or a
+// signed number that would lose its text after an apostrophe); a file another program imports
+// reads back the value as stored.
+struct TextoHostil {
+  const char* caso;
+  QString valor;
+  QString naPlanilha;
+};
+const QVector<TextoHostil>& textosHostis() {
+  static const QVector<TextoHostil> t{
+      {"aspas no início", QStringLiteral("\"ZECA DA SILVA"), QStringLiteral("\"ZECA DA SILVA")},
+      {"aspas no meio", QStringLiteral("JOSE \"ZECA\" SILVA"),
+       QStringLiteral("JOSE \"ZECA\" SILVA")},
+      {"separador", QStringLiteral("SILVA; JOSE"), QStringLiteral("SILVA  JOSE")},
+      {"fim de linha", QStringLiteral("ANA\r\nLIMA"), QStringLiteral("ANA  LIMA")},
+      {"igual", QStringLiteral("=1+1"), QStringLiteral("'=1+1")},
+      {"mais", QStringLiteral("+5 SILVA"), QStringLiteral("'+5 SILVA")},
+      {"menos", QStringLiteral("-3 SILVA"), QStringLiteral("'-3 SILVA")},
+      {"arroba", QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+      {"hiperligação", QStringLiteral("=HYPERLINK(\"http://x.invalid\",\"JOSE\")"),
+       QStringLiteral("'=HYPERLINK(\"http://x.invalid\",\"JOSE\")")},
+      {"só o menos", QStringLiteral("-"), QStringLiteral("-")},
+      {"telefone com mais", QStringLiteral("+5582999990000"), QStringLiteral("'+5582999990000")},
+      {"quantia em texto", QStringLiteral("-12,50"), QStringLiteral("'-12,50")},
   };
   return t;
+}
+
+// How a cell whose value is `t` reads back from a file read by `leitor`: for a person in a
+// spreadsheet, a text that begins as a formula or as a signed number after an apostrophe (a
+// lone sign, and a number's sign, as they stand); for another program, as stored.
+QString lidoDe(Leitor leitor, bool texto, const QString& t) {
+  if (leitor == Leitor::Programa || t.isEmpty()) return t;
+  const QChar c = t.front();
+  const bool sinal = c == u'-' || c == u'+';
+  const bool formula = c == u'=' || c == u'@' || c == u'\t' || c == u'\r';
+  return formula || (sinal && texto && t.size() > 1) ? u'\'' + t : t;
 }
 
 // The file of a layout's records under its header, as the ";" files write them.
@@ -356,7 +381,8 @@ class TstLeiautesPorNatureza : public QObject {
                qPrintable(t));
     if (temLinha(a.lista->formato())) {
       const bool entre = a.lista->formato() == Formato::BarrasEntre ||
-                         a.lista->formato() == Formato::PontoEVirgulaEntre;
+                         a.lista->formato() == Formato::PlanilhaEntre ||
+                         a.lista->formato() == Formato::ProgramaEntre;
       const qsizetype esperados = a.lista->campos().size() - (entre ? 1 : 0);
       QCOMPARE(r.linha().count(d), esperados);
     }
@@ -471,31 +497,35 @@ class TstLeiautesPorNatureza : public QObject {
              qPrintable(t));
   }
 
-  // Every field but the amounts of every layout whose lines a spreadsheet or a portal reads as
-  // RFC 4180 cells (the ";" files), given each text a register may hold: the file, read back
-  // by the system's own reader of sheets, holds the header and the records written, each with
-  // the header's count of fields; every field reads back the record's value, a text that a
-  // spreadsheet would take for a formula after an apostrophe (a number keeps its sign), and no
-  // text cell begins as a formula. A record the value's kind refuses is never written.
+  // Every field but the amounts of every layout of a ";" file, given each text a register may
+  // hold, with every amount that may be negative negative: the file, read back by the system's
+  // own RFC 4180 reader of sheets, holds the header and the records written, each with the
+  // header's count of fields, and every field reads back by the file's declared reader. In a
+  // file a person opens in a spreadsheet, a text that a spreadsheet would run or read as a
+  // signed number reads after an apostrophe, a lone "-" and a number's sign as they stand, and
+  // no text cell begins as a formula; in a file another program imports, every value reads
+  // back as stored, with no apostrophe. A record the value's kind refuses is never written.
   void linhaLidaComoRfc4180_data() {
     QTest::addColumn<int>("indice");
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("valor");
-    QTest::newRow("sem campo") << -1 << QString() << QString();
+    QTest::addColumn<QString>("naPlanilha");
+    QTest::newRow("sem campo") << -1 << QString() << QString() << QString();
     for (int i = 0; i < todos().size(); ++i) {
       const LeiauteDeArquivo& a = todos()[i];
       if (!a.lista || !a.lista->emCelulas()) continue;
       for (const CampoLista& c : a.lista->campos())
         if (!c.quantia)
-          for (const auto& [caso, valor] : textosHostis())
-            QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, QString::fromUtf8(caso)))
-                << i << c.nome << valor;
+          for (const TextoHostil& h : textosHostis())
+            QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, QString::fromUtf8(h.caso)))
+                << i << c.nome << h.valor << h.naPlanilha;
     }
   }
   void linhaLidaComoRfc4180() {
     QFETCH(int, indice);
     QFETCH(QString, campo);
     QFETCH(QString, valor);
+    QFETCH(QString, naPlanilha);
     if (indice < 0) return;
     const LeiauteLista& l = *todos()[indice].lista;
     RegistroLista r = preenchida(l);
@@ -518,17 +548,23 @@ class TstLeiautesPorNatureza : public QObject {
     QCOMPARE(p.colunas(2), campos);
     QCOMPARE(p.colunas(3), campos);
     const QStringList textos = r.textos();
+    const int sob = l.indice(campo);
     for (int j = 0; j < l.campos().size(); ++j) {
       const QString& t = textos[j];
-      const bool sinal = t.startsWith(u'-') || t.startsWith(u'+');
-      const bool formula = ComoFormula(t) && (l.celulaDeTexto(j) || !sinal);
       const QString lido = p.celula(2, j + 1);
-      QCOMPARE(lido, formula ? u'\'' + t : t);
-      if (l.celulaDeTexto(j)) QVERIFY2(!ComoFormula(lido), qPrintable(lido));
+      QCOMPARE(lido, lidoDe(l.leitor(), l.celulaDeTexto(j), t));
+      if (l.leitor() == Leitor::Planilha && l.celulaDeTexto(j))
+        QVERIFY2(!ComoFormula(lido) || lido == u"-" || lido == u"+", qPrintable(lido));
       if (l.campos()[j].quantia && l.campos()[j].quantia->comSinal)
-        QVERIFY2(lido.startsWith(u'-'), qPrintable(lido));
+        QVERIFY2(lido.startsWith(QStringLiteral("-1")), qPrintable(lido));
       QCOMPARE(p.celula(3, j + 1), seguinte.textos()[j]);
     }
+    // The value under test, where its field writes it as given (no kind changed it), reads
+    // back as stated for the file's reader.
+    const QString limpo =
+        QString(valor).replace(u';', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+    if (textos[sob] == limpo && l.celulaDeTexto(sob))
+      QCOMPARE(p.celula(2, sob + 1), l.leitor() == Leitor::Planilha ? naPlanilha : limpo);
   }
 
   // A record that names its person by a document: two people under one are refused (or, in

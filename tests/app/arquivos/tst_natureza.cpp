@@ -506,39 +506,64 @@ class TstNatureza : public QObject {
     confere(Natureza::Texto);
   }
 
-  // A cell as a spreadsheet reads it: a text a formula would begin kept text, a signed number
-  // a number (a report's computed amount may come as text), a quote or ";" quoted.
+  // A cell as RFC 4180 reads it, by who reads the file. For a spreadsheet: a text a formula
+  // would begin, or a signed number, kept text after an apostrophe; a lone sign as it stands;
+  // a number with its sign. For a program: every value as stored. A quote or ";" quoted in
+  // both.
   void celulaCsv_data() {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<bool>("texto");
-    QTest::addColumn<QString>("celula");
-    const auto caso = [](const char* nome, const char* valor, bool texto, const char* celula) {
-      QTest::newRow(nome) << QString::fromUtf8(valor) << texto << QString::fromUtf8(celula);
+    QTest::addColumn<QString>("planilha");
+    QTest::addColumn<QString>("programa");
+    const auto caso = [](const char* nome, const char* valor, bool texto, const char* planilha,
+                         const char* programa) {
+      QTest::newRow(nome) << QString::fromUtf8(valor) << texto << QString::fromUtf8(planilha)
+                          << QString::fromUtf8(programa);
     };
-    caso("fórmula", "=1+1", true, "\"'=1+1\"");
-    caso("mais e nome", "+5 SILVA", true, "\"'+5 SILVA\"");
-    caso("menos e nome", "-3 SILVA", true, "\"'-3 SILVA\"");
-    caso("arroba", "@SUM(A1)", true, "\"'@SUM(A1)\"");
-    caso("hiperligação", "=HYPERLINK(\"x\",\"J\")", true, "\"'=HYPERLINK(\"\"x\"\",\"\"J\"\")\"");
-    caso("só o sinal", "-", true, "\"'-\"");
-    caso("menos e conta", "-1+2", true, "\"'-1+2\"");
-    caso("quantia negativa em texto", "-1.234,56", true, "-1.234,56");
-    caso("contagem com sinal em texto", "+3", true, "+3");
-    caso("duas vírgulas", "-1,2,3", true, "\"'-1,2,3\"");
-    caso("vírgula no fim", "-12,", true, "\"'-12,\"");
-    caso("quantia negativa", "-1.234,56", false, "-1.234,56");
-    caso("número com arroba", "@12", false, "\"'@12\"");
-    caso("aspas no meio", "ZECA \"BOI\"", true, "\"ZECA \"\"BOI\"\"\"");
-    caso("aspas no início", "\"ZECA", true, "\"\"\"ZECA\"");
-    caso("separador", "A;B", true, "\"A;B\"");
-    caso("comum", "ANA", true, "ANA");
+    caso("fórmula", "=1+1", true, "\"'=1+1\"", "=1+1");
+    caso("mais e nome", "+5 SILVA", true, "\"'+5 SILVA\"", "+5 SILVA");
+    caso("menos e nome", "-3 SILVA", true, "\"'-3 SILVA\"", "-3 SILVA");
+    caso("menos e texto", "-abc", true, "\"'-abc\"", "-abc");
+    caso("menos e branco", "- ", true, "\"'- \"", "- ");
+    caso("arroba", "@SUM(A1)", true, "\"'@SUM(A1)\"", "@SUM(A1)");
+    caso("tabulação", "\tX", true, "\"'\tX\"", "\tX");
+    caso("hiperligação", "=HYPERLINK(\"x\",\"J\")", true, "\"'=HYPERLINK(\"\"x\"\",\"\"J\"\")\"",
+         "\"=HYPERLINK(\"\"x\"\",\"\"J\"\")\"");
+    caso("só o menos", "-", true, "-", "-");
+    caso("só o mais", "+", true, "+", "+");
+    caso("só o igual", "=", true, "\"'=\"", "=");
+    caso("menos e conta", "-1+2", true, "\"'-1+2\"", "-1+2");
+    caso("telefone com mais", "+5582999990000", true, "\"'+5582999990000\"", "+5582999990000");
+    caso("quantia negativa em texto", "-12,50", true, "\"'-12,50\"", "-12,50");
+    caso("quantia negativa", "-1.234,56", false, "-1.234,56", "-1.234,56");
+    caso("contagem com sinal", "+3", false, "+3", "+3");
+    caso("número só o sinal", "-", false, "-", "-");
+    caso("número com arroba", "@12", false, "\"'@12\"", "@12");
+    // What runs nothing and begins with no sign stays as the files always carried it, though a
+    // spreadsheet reads some as numbers (zeros in front, an exponent): there an apostrophe
+    // would be seen in the cell.
+    caso("zeros na frente", "00123", true, "00123", "00123");
+    caso("fração", "1/2", true, "1/2", "1/2");
+    caso("expoente", "1e5", true, "1e5", "1e5");
+    caso("hífen no meio", "3221-1234", true, "3221-1234", "3221-1234");
+    caso("apóstrofo", "D'ÁVILA", true, "D'ÁVILA", "D'ÁVILA");
+    caso("aspas no meio", "ZECA \"BOI\"", true, "\"ZECA \"\"BOI\"\"\"", "\"ZECA \"\"BOI\"\"\"");
+    caso("aspas no início", "\"ZECA", true, "\"\"\"ZECA\"", "\"\"\"ZECA\"");
+    caso("separador", "A;B", true, "\"A;B\"", "\"A;B\"");
+    caso("fim de linha", "A\r\nB", true, "\"A\r\nB\"", "\"A\r\nB\"");
+    caso("comum", "ANA", true, "ANA", "ANA");
+    caso("vazio", "", true, "", "");
   }
   void celulaCsv() {
     QFETCH(QString, valor);
     QFETCH(bool, texto);
-    QFETCH(QString, celula);
-    QCOMPARE(arquivos::CelulaCsv(valor, u';', texto), celula);
-    QCOMPARE(arquivos::MudaNaCelula(valor, u';', texto), celula != valor);
+    QFETCH(QString, planilha);
+    QFETCH(QString, programa);
+    using arquivos::Leitor;
+    QCOMPARE(arquivos::CelulaCsv(valor, u';', Leitor::Planilha, texto), planilha);
+    QCOMPARE(arquivos::MudaNaCelula(valor, u';', Leitor::Planilha, texto), planilha != valor);
+    QCOMPARE(arquivos::CelulaCsv(valor, u';', Leitor::Programa, texto), programa);
+    QCOMPARE(arquivos::MudaNaCelula(valor, u';', Leitor::Programa, texto), programa != valor);
   }
 
   // What a required value that is missing is named, and a wrong one.

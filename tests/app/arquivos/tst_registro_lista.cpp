@@ -24,7 +24,7 @@ const LeiauteLista& dirf() {
 
 const LeiauteLista& publicacao() {
   static const LeiauteLista l(
-      QStringLiteral("Teste ;"), Formato::PontoEVirgula,
+      QStringLiteral("Teste ;"), Formato::PlanilhaAoFim,
       {campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Pontuado),
        campo(QStringLiteral("Oculto")).de(Natureza::Cpf).escrito(Saida::Mascarado),
        campo(QStringLiteral("Nome")).de(Natureza::Nome)},
@@ -62,13 +62,15 @@ class TstRegistroLista : public QObject {
     QTest::addColumn<QString>("esperado");
     QTest::newRow("barras") << int(Formato::BarrasAoFim) << QStringLiteral("A  B C|");
     QTest::newRow("barras entre") << int(Formato::BarrasEntre) << QStringLiteral("A  B C");
-    QTest::newRow("ponto e vírgula") << int(Formato::PontoEVirgula) << QStringLiteral("A  B C;");
+    QTest::newRow("ponto e vírgula") << int(Formato::PlanilhaAoFim) << QStringLiteral("A  B C;");
+    QTest::newRow("ponto e vírgula entre")
+        << int(Formato::ProgramaEntre) << QStringLiteral("A  B C");
   }
   void textoLimpoPeloRegistro() {
     QFETCH(int, formato);
     QFETCH(QString, esperado);
-    const QString valor = formato == int(Formato::PontoEVirgula) ? QStringLiteral("A\r\nB;C")
-                                                                 : QStringLiteral("A\r\nB|C");
+    const QString valor = EmCelulas(static_cast<Formato>(formato)) ? QStringLiteral("A\r\nB;C")
+                                                                   : QStringLiteral("A\r\nB|C");
     const LeiauteLista l(QStringLiteral("T"), static_cast<Formato>(formato),
                          {campo(QStringLiteral("Texto")).de(Natureza::Texto)});
     QCOMPARE(RegistroLista(l, kAna).valor(0, valor).linha(), esperado);
@@ -86,8 +88,12 @@ class TstRegistroLista : public QObject {
     QTest::newRow("barras entre, vazio no meio") << int(Formato::BarrasEntre) << meio << "A||C";
     QTest::newRow("barras entre, vazios no fim") << int(Formato::BarrasEntre) << fim << "A||";
     QTest::newRow("ponto e vírgula, vazio no meio")
-        << int(Formato::PontoEVirgula) << meio << "A;;C;";
-    QTest::newRow("ponto e vírgula, vazios no fim") << int(Formato::PontoEVirgula) << fim << "A;;;";
+        << int(Formato::PlanilhaAoFim) << meio << "A;;C;";
+    QTest::newRow("ponto e vírgula, vazios no fim") << int(Formato::ProgramaAoFim) << fim << "A;;;";
+    QTest::newRow("ponto e vírgula entre, vazio no meio")
+        << int(Formato::PlanilhaEntre) << meio << "A;;C";
+    QTest::newRow("ponto e vírgula entre, vazios no fim")
+        << int(Formato::ProgramaEntre) << fim << "A;;";
   }
   void linhaPorFormato() {
     QFETCH(int, formato);

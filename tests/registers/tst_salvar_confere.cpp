@@ -920,30 +920,52 @@ class TstSalvarConfere : public QObject {
   }
 
   // Every name and description the declaration lists (colunas::Inicio), typed beginning as a
-  // spreadsheet's formula: a name refuses "=", "+", "-" and "@", a description "=" and "@",
-  // naming the column and quoting the value, through the register's Salvar and through the
-  // checked writer every import uses; a description's "-" or "+" (a note, a list) is posted.
-  // A column is covered by being declared.
+  // spreadsheet's formula: a name refuses "=", "+" and "@", and a "-" before what a
+  // spreadsheet computes (a number, a cell, a function), a description "=" and "@", naming the
+  // column and quoting the value, through the register's Salvar and through the checked
+  // writer every import uses. What real registers hold is posted as typed: the "-" of a
+  // father, mother or spouse not known, alone or with blanks, a name after a "-", and a
+  // description's "-" or "+" (a note, a list). A column is covered by being declared.
   void comecaComoFormula_data() {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QString>("coluna");
     QTest::addColumn<QString>("valor");
     QTest::addColumn<bool>("recusado");
     QTest::addColumn<bool>("gravador");
+    struct Caso {
+      const char16_t* valor;
+      bool recusadoNoNome, recusadoNoTexto;
+    };
+    const Caso casos[] = {
+        {u"=2 A", true, true},
+        {u"+2 A", true, false},
+        {u"-2 A", true, false},
+        {u"@2 A", true, true},
+        {u"-A1", true, false},
+        {u"-SOMA(A1)", true, false},
+        {u"- 3", true, false},
+        {u"-", false, false},
+        {u"- ", false, false},
+        {u"- -", false, false},
+        {u"---", false, false},
+        {u"-JOÃO", false, false},
+        {u"- ANA D'ÁVILA", false, false},
+    };
     int n = 0;
     for (const colunas::Tabela& t : colunas::Tabelas())
       for (const colunas::Coluna& c : t.colunas) {
         if (c.inicio == colunas::Inicio::Qualquer) continue;
         ++n;
-        for (const QChar inicio : QStringView(u"=+-@"))
-          for (const bool gravador : {false, true}) {
-            const bool sinal = inicio == u'-' || inicio == u'+';
-            const QString valor = inicio + QStringLiteral("2 A");
+        for (const Caso& caso : casos) {
+          const QString valor = QString::fromUtf16(caso.valor);
+          if (c.tamanho > 0 && valor.size() > c.tamanho) continue;
+          for (const bool gravador : {false, true})
             QTest::addRow("%s.%s %s, %s", qPrintable(t.nome), qPrintable(c.nomeMaiusculo()),
                           qPrintable(valor), gravador ? "gravador" : "Salvar")
                 << t.nome << c.nomeMaiusculo() << valor
-                << (c.inicio == colunas::Inicio::Nome || !sinal) << gravador;
-          }
+                << (c.inicio == colunas::Inicio::Nome ? caso.recusadoNoNome : caso.recusadoNoTexto)
+                << gravador;
+        }
       }
     QVERIFY(n > 0);
   }
@@ -964,6 +986,8 @@ class TstSalvarConfere : public QObject {
       preenche(con(), *conjunto, t, coluna);
       conjunto->definir(coluna, valor);
       falha = falhaDe(*conjunto);
+      // Posted as typed.
+      if (!recusado) QCOMPARE(conjunto->texto(coluna).trimmed(), valor.trimmed());
     }
     QCOMPARE(falha, recusado
                         ? QStringLiteral("%1: \"%2\" começa com \"%3\", e uma planilha leria o "

@@ -230,6 +230,21 @@ QString ControleQueSobra(QStringView texto) {
       .arg(Trecho(visivel(texto)), codigo, QString::number(achado + 1));
 }
 
+namespace {
+
+// Whether a text that begins with "-" holds nothing but what a name is written with: letters,
+// blanks, dashes, apostrophes and dots. So it is a "-" that stands for a name not known ("-",
+// "- -"), or a name typed after one ("-JOÃO", "- MARIA D'ÁVILA"); a digit, a bracket, an
+// operator or a "|" after it is what a spreadsheet computes ("-3 SILVA", "-A1", "-SOMA(A1)").
+bool tracoDeNome(QStringView t) {
+  return std::all_of(t.cbegin(), t.cend(), [](QChar c) {
+    return c.isLetter() || c == u' ' || c == u'-' || c == u'.' || c == u'\'' || c == u'\u2019' ||
+           c == u'\u00B4' || c == u'`';
+  });
+}
+
+}  // namespace
+
 QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto) {
   if (coluna.inicio == colunas::Inicio::Qualquer) return {};
   // Blanks in front are not kept: the text is what follows them.
@@ -237,6 +252,7 @@ QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto) {
   if (!arquivos::ComoFormula(t)) return {};
   const QChar primeiro = t.front();
   if (coluna.inicio == colunas::Inicio::Texto && (primeiro == u'-' || primeiro == u'+')) return {};
+  if (coluna.inicio == colunas::Inicio::Nome && primeiro == u'-' && tracoDeNome(t)) return {};
   return QStringLiteral("\"%1\" começa com \"%2\", e uma planilha leria o texto como fórmula")
       .arg(Trecho(t.toString()), QString(primeiro));
 }

@@ -54,7 +54,8 @@ QString ControleQueSobra(QStringView texto);
 
 // Why a text of `coluna`, declared a name or a description (colunas::Inicio), is refused for
 // what it begins with, blanks in front aside: "\"=1+1\" começa com \"=\", e uma planilha
-// leria o texto como fórmula"; empty when it may begin so. A tab or a CR, at the start or
+// leria o texto como fórmula"; empty when it may begin so (a name's "-" as real registers hold
+// one: alone, "- -", "-JOÃO"). A tab or a CR, at the start or
 // anywhere, is the control character every text column refuses (ControleQueSobra).
 QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto);
 

@@ -174,6 +174,29 @@ QString categoria(const Empregado& e, const Dono& dono, arquivos::ListaProblemas
   return {};
 }
 
+// The dates of the bond K050 carries. A missing admission goes empty, and a date that cannot be
+// true beside the admission (a dismissal before it, often one a returning employee's record
+// kept; a birth on or after it) is written empty: each is named with its employee and the
+// dates as stored, as a missing category is, and the file is written.
+arquivos::DatasVinculo datasDoVinculo(const Empregado& e, const Dono& dono,
+                                      arquivos::ListaProblemas& lista) {
+  arquivos::DatasVinculo d{e.nascimento, e.admissao, e.demissao};
+  for (const arquivos::ProblemaDaData& p : arquivos::ProblemasDasDatas(d, false)) {
+    const char* campo = "data de admissão";
+    if (p.data == arquivos::DataDoVinculo::Nascimento) {
+      d.nascimento = {};
+      campo = "data de nascimento";
+    } else if (p.data == arquivos::DataDoVinculo::Demissao) {
+      d.demissao = {};
+      campo = "data de demissão";
+    }
+    lista.anota(
+        dono, p.texto + QStringLiteral(": %1 vazia no registro K050").arg(QString::fromUtf8(campo)),
+        arquivos::Gravidade::Aviso);
+  }
+  return d;
+}
+
 // A period whose lines go without their competence (DT_COMP): a complementary payroll whose
 // "Mês SEFIP" and "Ano SEFIP" Parâmetros does not give.
 void anotaSemCompetencia(const QString& folha, arquivos::ListaProblemas& lista) {
@@ -331,6 +354,7 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     codigoRepetido = codigoRepetido || porCodigo.contains(codigo);
     porCodigo.insert(codigo, donos.size());
     donos.append(dono);
+    const arquivos::DatasVinculo datas = datasDoVinculo(e, dono, arquivo.problemas());
     poe(novo(l.k050, dono)
             .valores({l.k050.nome(),
                       cnpj,
@@ -340,16 +364,13 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
                       e.pis,
                       categoria(e, dono, arquivo.problemas()),
                       e.nome,
-                      emData(l.k050, "data de nascimento", e.nascimento),
-                      emData(l.k050, "data de admissão", e.admissao),
-                      emData(l.k050, "data de demissão", e.demissao),
+                      emData(l.k050, "data de nascimento", datas.nascimento),
+                      emData(l.k050, "data de admissão", datas.admissao),
+                      emData(l.k050, "data de demissão", datas.demissao),
                       um,
                       QStringLiteral("4"),
                       {},
                       {}}));
-    for (const QString& problema :
-         arquivos::ProblemasDatas({e.nascimento, e.admissao, e.demissao}, false))
-      arquivo.problemas().anota(dono, problema);
   });
   porBloco(Bloco::Locacoes, f.locacoes, progresso, [&](const Locacao& x) {
     poe(novo(l.k100, donoCadastro("Locações", x.codigo))

@@ -130,8 +130,10 @@ void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo,
             .valor(remuneracao, e.remuneracao, bruto)
             .valor(decimo, Dinheiro{}, semDecimo)
             .data(QStringLiteral("data de admissão"), e.admissao));
+    // A missing admission leaves its column empty, named, as the MANAD's K050 does.
     for (const QString& problema : arquivos::ProblemasDatas({{}, e.admissao, {}}, false))
-      arquivo.problemas().anota(dono, problema);
+      arquivo.problemas().anota(dono, problema + QStringLiteral(": D_ADMISSAO vazia na lista"),
+                                arquivos::Gravidade::Aviso);
     if (progresso) progresso(++feitos, total);
   }
 }
@@ -188,7 +190,11 @@ Resultado Gera(bd::Conexao& con, const Periodo& periodo, const QString& cnpj,
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Procedimento concluído com sucesso!") : a.erro;
-  if (a.gravado) r.pendencias = NaoDeclarados(linhas);
+  if (a.gravado) {
+    QStringList pendencias{a.problemas.avisos(), NaoDeclarados(linhas)};
+    pendencias.removeAll(QString());
+    r.pendencias = pendencias.join(QStringLiteral("\n\n"));
+  }
   return r;
 }
 

@@ -80,7 +80,9 @@ struct Resultado {
   // Employees with a month record of the period: with none, every line is the register's
   // with remuneration 0.
   qint64 naFolha = 0;
-  QString pendencias;  // NaoDeclarados: what the clerk must know the list does not declare
+  // What the list wrote as the register does not mean it (an admission missing), and
+  // NaoDeclarados: what the clerk must know the list does not declare.
+  QString pendencias;
 };
 // Reads the period's employees and entries, checks them and writes `caminho`; once every
 // check passed and before anything is written, `podeGravar` is asked when given. `progresso`

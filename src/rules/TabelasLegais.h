@@ -172,10 +172,10 @@ template <Tabela T>
 QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v);
 
 // What a version holds that no table means, by the checks every path that writes one makes
-// (the table's declaration): a rate outside 0 to 100, a negative amount, bands out of order or
-// overlapping. Each as the problem names it ("faixa 2: Valor Final 1.000,00 abaixo do Valor
-// Inicial 2.000,00"); empty when none. A version stored before those checks, or by an older
-// database, may hold one; the payroll names it.
+// (the table's declaration): a rate outside 0 to 100, a negative amount, bands out of order,
+// overlapping or with a gap between them. Each as the problem names it ("faixa 2: Valor
+// Final 1.000,00 abaixo do Valor Inicial 2.000,00"); empty when none. A version stored before those
+// checks, or by an older database, may hold one; the payroll names it.
 template <Tabela T>
 QStringList ProblemasDaVersao(const Versao<T>& v);
 

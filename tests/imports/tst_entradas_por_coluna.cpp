@@ -701,6 +701,40 @@ class TstEntradasPorColuna : public QObject {
     QCOMPARE(utf16.gravado, semMarca.gravado);
   }
 
+  // What real registers hold in a name is stored as it came on every path that writes one:
+  // the "-" of a father, mother or spouse not known (alone, with blanks, repeated), a name
+  // after a "-". Nothing refused, nothing cut, nothing said.
+  void nomesDosRegistrosReais_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("entrada");
+    QTest::addColumn<QString>("valor");
+    banco.emplace();
+    const QVector<Caminho2> todos = caminhos();
+    int n = 0;
+    for (int i = 0; i < todos.size(); ++i)
+      for (int j = 0; j < todos[i].entradas.size(); ++j) {
+        if (coluna(todos[i].entradas[j]).inicio != colunas::Inicio::Nome) continue;
+        ++n;
+        for (const char* valor : {"-", "- ", "- -", "---", "-JOAO", "- ANA D'AVILA"})
+          QTest::newRow(qPrintable(
+              QStringLiteral("%1 / %2 / %3")
+                  .arg(todos[i].nome, todos[i].entradas[j].onde, QString::fromLatin1(valor))))
+              << i << j << QString::fromLatin1(valor);
+      }
+    banco.reset();
+    QVERIFY(n >= 3);
+  }
+  void nomesDosRegistrosReais() {
+    QFETCH(int, caminho);
+    QFETCH(int, entrada);
+    QFETCH(QString, valor);
+    const Caminho2 c = caminhos()[caminho];
+    const Resposta r = c.roda(c.entradas[entrada], valor);
+    QCOMPARE(r.mensagem, QString());
+    QVERIFY(r.gravado);
+    QCOMPARE(r.gravado->trimmed(), valor.trimmed());
+  }
+
   void valorQueAColunaNaoGuarda_data() {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<int>("entrada");

@@ -253,6 +253,20 @@ class TstCalculoRegras : public QObject {
     // 2.826,66 x 15 % - 354,80 = 423,999 - 354,80 = 69,199
     QTest::newRow("2015 faixa 3") << 1 << 0 << R("2826.66") << R("69.20") << 1500;
     QTest::newRow("isento") << 1 << 0 << R("1500") << R("0") << 0;
+    // 2.295,96 x 7,5 % - 142,80 = 172,197 - 142,80 = 29,397
+    QTest::newRow("2015 faixa 2") << 1 << 0 << R("2295.96") << R("29.40") << 750;
+    // The band starts one cent above the exemption, and holds it: 1.903,99 x 7,5 % - 142,80 =
+    // -0,00075, no tax.
+    QTest::newRow("2015 no início da faixa 2") << 1 << 0 << R("1903.99") << R("0") << 0;
+    QTest::newRow("2015 no fim da faixa 4")  // 4.664,68 x 22,5 % - 636,13 = 413,423
+        << 1 << 0 << R("4664.68") << R("413.42") << 2250;
+    // "Acima de 4.664,68" typed as it reads, the last band starting where the one before ends:
+    // 4.664,68 stays in the band that ends there (27,5 % would give 413,43).
+    QTest::newRow("última faixa do fim da anterior")
+        << 2 << 0 << R("4664.68") << R("413.42") << 2250;
+    // 4.664,69 x 27,5 % - 869,36 = 1.282,78975 - 869,36 = 413,42975
+    QTest::newRow("última faixa, um centavo acima")
+        << 2 << 0 << R("4664.69") << R("413.43") << 2750;
   }
   void irrf() {
     QFETCH(int, tabela);
@@ -260,8 +274,12 @@ class TstCalculoRegras : public QObject {
     QFETCH(Dinheiro, base);
     QFETCH(Dinheiro, imposto);
     QFETCH(int, aliquota);
-    const ResultadoIrrf r =
-        CalculaIRRF(dependentes, base, tabela == 0 ? irrfExemplo() : irrf2015());
+    Tabela acimaDe = irrf2015();
+    acimaDe.faixas[4].inicial = R("4664.68");
+    const ResultadoIrrf r = CalculaIRRF(dependentes, base,
+                                        tabela == 0   ? irrfExemplo()
+                                        : tabela == 1 ? irrf2015()
+                                                      : acimaDe);
     QCOMPARE(r.imposto, imposto);
     QCOMPARE(ComCasas(r.aliquota, 2).mantissa, qint64(aliquota));
   }

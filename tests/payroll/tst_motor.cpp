@@ -827,6 +827,21 @@ class TstMotor : public QObject {
                errada("Salário Família - INSS", "0001, de 01/01/2020",
                       "valor -48,62 negativo, e o campo Salário Família da faixa 1 não aceita "
                       "negativo")};
+    // The 7,5 % band left out, the others moved up a band: a base between 1.903,99 and
+    // 2.826,65 is in no band and would be taxed nothing.
+    QTest::newRow("IRRF com uma faixa deixada de fora")
+        << "03"
+        << QStringList{"UPDATE IRRF SET N_INICIAL2 = 2826.66, N_FINAL2 = 3751.05, "
+                       "N_ALIQUOTA2 = 15, N_ADEDUZIR2 = 354.80, N_INICIAL3 = 3751.06, "
+                       "N_FINAL3 = 4664.68, N_ALIQUOTA3 = 22.5, N_ADEDUZIR3 = 636.13, "
+                       "N_INICIAL4 = 4664.69, N_FINAL4 = 999999999.99, N_ALIQUOTA4 = 27.5, "
+                       "N_ADEDUZIR4 = 869.36, N_INICIAL5 = 0, N_FINAL5 = 0, N_ALIQUOTA5 = 0, "
+                       "N_ADEDUZIR5 = 0 WHERE IDIRRF = '0001'"}
+        << false
+        << QStringList{errada("IRRF", "0001, de 01/04/2015",
+                              "faixa 2: Valor Inicial 2.826,66 deixa sem faixa os valores de "
+                              "1.903,99 a 2.826,65, depois do Valor Final 1.903,98 da faixa 1 "
+                              "(uma faixa começa 0,01 acima do fim da anterior)")};
     QTest::newRow("RPPS só a partir de abril, décimo no aniversário")
         << "03" << QStringList{"UPDATE RPPS SET D_DATA = '2020-04-01'"} << true
         << QStringList{"Atenção, nenhuma tabela de RPPS em vigor em 31/03/2020", semBase("997"),

@@ -171,9 +171,10 @@ class TstFrmTabelasLegais : public QObject {
     QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM IRRF")).data(), QDate(2015, 4, 1));
   }
 
-  // Bands out of order are refused where they are typed, naming the band and the field by its
-  // caption and quoting the values: the version stays being inserted, nothing is written.
-  // Put in order, the same version is saved, though another version has its date.
+  // Bands out of order, overlapping or leaving a gap are refused where they are typed, naming
+  // the band and the field by its caption and quoting the values: the version stays being inserted,
+  // nothing is written. Put in order, the same version is saved, though another version has its
+  // date.
   void faixasForaDeOrdem_data() {
     QTest::addColumn<QStringList>("digitados");  // control=text
     QTest::addColumn<QString>("mensagem");
@@ -189,6 +190,14 @@ class TstFrmTabelasLegais : public QObject {
         << QStringLiteral(
                "Atenção, campo Valor Inicial inválido: faixa 2: Valor Inicial 50,00 "
                "abaixo do Valor Final 1.045,00 da faixa 1 (as faixas se sobrepõem)") +
+               fim;
+    // The 9 % band left out: a base between the two bands would pay nothing.
+    QTest::newRow("faixa deixada de fora")
+        << QStringList{"C2=1045", "C3=7,5", "C4=2089,61", "C5=6000", "C6=12"}
+        << QStringLiteral(
+               "Atenção, campo Valor Inicial inválido: faixa 2: Valor Inicial 2.089,61 "
+               "deixa sem faixa os valores de 1.045,01 a 2.089,60, depois do Valor Final "
+               "1.045,00 da faixa 1 (uma faixa começa 0,01 acima do fim da anterior)") +
                fim;
     QTest::newRow("alíquota negativa")
         << QStringList{"C2=1045", "C3=-7,5"}

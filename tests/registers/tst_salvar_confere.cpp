@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -248,24 +249,54 @@ struct Versao {
   Valores valores;
 };
 
-// A version the cases start from, by its name: an official table as the registers keep it,
+template <regras::Tabela T>
+Versao versaoDe(const regras::Versao<T>& v) {
+  return {regras::NomeTabela(T), regras::ValoresDaVersao<T>(v)};
+}
+
+// The tables as the law published them, by name, as the registers keep them: the INSS of
+// 2019 and of January 2020 in a single rate, the progressive INSS of March 2020, January 2023
+// and May 2023, the income tax of 2015, 2023 and 2024, the family allowance of 2015 (two
+// bands), 2019, 2020 and 2023 in either regime, and a body's own regime in one rate or in the
+// INSS's four bands. Every band starts one cent above the end of the one before.
+using Publicada = std::pair<QString, std::function<Versao()>>;
+const QVector<Publicada>& publicadas() {
+  using regras::Tabela;
+  static const QVector<Publicada> todas = [] {
+    QVector<Publicada> r{
+        {"INSS 2019", [] { return versaoDe<Tabela::Inss>(Inss2019()); }},
+        {"INSS 2020", [] { return versaoDe<Tabela::Inss>(Inss2020()); }},
+        {"INSS 2020 progressiva", [] { return versaoDe<Tabela::Inss>(Inss2020Progressiva()); }},
+        {"INSS 2023", [] { return versaoDe<Tabela::Inss>(Inss2023()); }},
+        {"INSS maio 2023", [] { return versaoDe<Tabela::Inss>(Inss2023Maio()); }},
+        {"IRRF 2015", [] { return versaoDe<Tabela::Irrf>(Irrf2015()); }},
+        {"IRRF maio 2023", [] { return versaoDe<Tabela::Irrf>(Irrf2023()); }},
+        {"IRRF 2024", [] { return versaoDe<Tabela::Irrf>(Irrf2024()); }},
+        {"RPPS 2020", [] { return versaoDe<Tabela::Rpps>(Rpps2020()); }},
+        {"RPPS maio 2023", [] { return versaoDe<Tabela::Rpps>(Rpps2023()); }},
+    };
+    const std::pair<const char*, regras::VersaoSalarioFamilia (*)()> familias[] = {
+        {"2015", SalarioFamilia2015},
+        {"2019", SalarioFamilia2019},
+        {"2020", SalarioFamilia2020},
+        {"2023", SalarioFamilia2023}};
+    for (const auto& [ano, versao] : familias) {
+      r.append({QStringLiteral("Salário Família INSS ") + QLatin1String(ano),
+                [versao] { return versaoDe<Tabela::SalarioFamiliaInss>(versao()); }});
+      r.append({QStringLiteral("Salário Família RPPS ") + QLatin1String(ano),
+                [versao] { return versaoDe<Tabela::SalarioFamiliaRpps>(versao()); }});
+    }
+    return r;
+  }();
+  return todas;
+}
+
+// A version the cases start from, by its name: a published table as the registers keep it,
 // or "nova <TABELA>", a new version before anything is typed (every figure 0).
 Versao versaoDoCaso(const QString& nome) {
   using regras::Tabela;
-  if (nome == u"INSS 2019")
-    return {QStringLiteral("INSS"), regras::ValoresDaVersao<Tabela::Inss>(Inss2019())};
-  if (nome == u"INSS 2020 progressiva")
-    return {QStringLiteral("INSS"), regras::ValoresDaVersao<Tabela::Inss>(Inss2020Progressiva())};
-  if (nome == u"IRRF 2015")
-    return {QStringLiteral("IRRF"), regras::ValoresDaVersao<Tabela::Irrf>(Irrf2015())};
-  if (nome == u"RPPS 2020")
-    return {QStringLiteral("RPPS"), regras::ValoresDaVersao<Tabela::Rpps>(Rpps2020())};
-  if (nome == u"Salário Família INSS 2019")
-    return {QStringLiteral("SFAMILIA_INSS"),
-            regras::ValoresDaVersao<Tabela::SalarioFamiliaInss>(SalarioFamilia2019())};
-  if (nome == u"Salário Família RPPS 2019")
-    return {QStringLiteral("SFAMILIA_RPPS"),
-            regras::ValoresDaVersao<Tabela::SalarioFamiliaRpps>(SalarioFamilia2019())};
+  for (const auto& [publicada, versao] : publicadas())
+    if (nome == publicada) return versao();
   for (const Tabela t : regras::kTabelas)
     if (nome == QStringLiteral("nova ") + regras::NomeTabela(t)) {
       Valores v = regras::ValoresNovaVersao(t);
@@ -584,12 +615,12 @@ class TstSalvarConfere : public QObject {
 
   // The statutory tables keep their meaning, through the register's Salvar and through the
   // checked writer any file that brings them uses: a rate from 0 to 100, no negative amount,
-  // bands in order and not overlapping. Each refusal names the field (its column, and in the
-  // text the band and the register's caption) and quotes the value. The tables as the law
-  // publishes them are stored: single-rate INSS 2019 up to the ceiling 5.839,45 (its last
-  // band repeated as band 4, or left empty, or the ceiling alone), the progressive INSS of
-  // 2020, IRRF 2015 with its exempt band at 0 % and its last band open, the family
-  // allowance of 2019 in one band, an RPPS of one rate on the whole base.
+  // bands in order, neither overlapping nor leaving a gap. Each refusal names the field (its
+  // column, and in the text the band and the register's caption) and quotes the value. The
+  // tables as the law publishes them are stored (publicadas(): every one of every table),
+  // and so are the ways a clerk types them: single-rate INSS 2019 with its last band left
+  // empty or the ceiling alone as band 4, the income tax's "acima de 4.664,68" typed from
+  // 4.664,68, a band starting at the end of the one before.
   void tabelasLegais_data() {
     QTest::addColumn<QString>("versao");
     QTest::addColumn<QStringList>("mudancas");
@@ -602,16 +633,15 @@ class TstSalvarConfere : public QObject {
             << QString::fromUtf8(versao) << mudancas << QString::fromUtf8(recusa) << gravador;
     };
     // The law's tables.
-    caso("INSS 2019", "INSS 2019", {}, "");
+    for (const auto& [nome, versao] : publicadas())
+      for (const bool gravador : {false, true})
+        QTest::addRow("%s, %s", qPrintable(nome), gravador ? "gravador" : "Salvar")
+            << nome << QStringList() << QString() << gravador;
     caso("INSS 2019 em três faixas", "INSS 2019", {"N_INICIAL4=0", "N_FINAL4=0", "N_ALIQUOTA4=0"},
          "");
     caso("INSS 2019 com o teto como última faixa", "INSS 2019",
          {"N_INICIAL4=5.839,45", "N_FINAL4=5.839,45"}, "");
-    caso("INSS 2020 progressiva", "INSS 2020 progressiva", {}, "");
-    caso("IRRF 2015", "IRRF 2015", {}, "");
-    caso("Salário Família INSS 2019", "Salário Família INSS 2019", {}, "");
-    caso("Salário Família RPPS 2019", "Salário Família RPPS 2019", {}, "");
-    caso("RPPS de uma alíquota", "RPPS 2020", {}, "");
+    caso("IRRF com a última faixa acima de 4.664,68", "IRRF 2015", {"N_INICIAL5=4.664,68"}, "");
     caso("versão nova, toda em zero", "nova IRRF", {}, "");
     caso("faixa que começa no fim da anterior", "Salário Família INSS 2019",
          {"N_INICIAL2=907,77", "N_FINAL2=1.200,00", "N_SF2=10,00"}, "");
@@ -656,6 +686,25 @@ class TstSalvarConfere : public QObject {
     caso("última faixa que repete a anterior com outra alíquota", "INSS 2019", {"N_ALIQUOTA4=14"},
          "N_INICIAL4: faixa 4: Valor Inicial 2.919,73 abaixo do Valor Final 5.839,45 da faixa 3 "
          "(as faixas se sobrepõem)");
+    // The 7,5 % band left out, the next one typed in its place: a taxable base of 2.295,96
+    // would be in no band, and pay nothing where the law takes 29,40.
+    caso("faixa deixada de fora", "IRRF 2015",
+         {"N_INICIAL2=2.826,66", "N_FINAL2=3.751,05", "N_ALIQUOTA2=15", "N_ADEDUZIR2=354,80",
+          "N_INICIAL3=3.751,06", "N_FINAL3=4.664,68", "N_ALIQUOTA3=22,5", "N_ADEDUZIR3=636,13",
+          "N_INICIAL4=4.664,69", "N_FINAL4=999.999.999,99", "N_ALIQUOTA4=27,5",
+          "N_ADEDUZIR4=869,36", "N_INICIAL5=0", "N_FINAL5=0", "N_ALIQUOTA5=0", "N_ADEDUZIR5=0"},
+         "N_INICIAL2: faixa 2: Valor Inicial 2.826,66 deixa sem faixa os valores de 1.903,99 a "
+         "2.826,65, depois do Valor Final 1.903,98 da faixa 1 (uma faixa começa 0,01 acima do "
+         "fim da anterior)");
+    caso("lacuna de um centavo", "INSS 2020 progressiva", {"N_INICIAL3=2.089,62"},
+         "N_INICIAL3: faixa 3: Valor Inicial 2.089,62 deixa sem faixa os valores de 2.089,61 a "
+         "2.089,61, depois do Valor Final 2.089,60 da faixa 2 (uma faixa começa 0,01 acima do "
+         "fim da anterior)");
+    caso("faixa de salário família deixada de fora", "Salário Família RPPS 2015",
+         {"N_INICIAL2=1.000,00"},
+         "N_INICIAL2: faixa 2: Valor Inicial 1.000,00 deixa sem faixa os valores de 725,03 a "
+         "999,99, depois do Valor Final 725,02 da faixa 1 (uma faixa começa 0,01 acima do fim "
+         "da anterior)");
   }
   void tabelasLegais() {
     QFETCH(QString, versao);
@@ -688,21 +737,38 @@ class TstSalvarConfere : public QObject {
       QCOMPARE(guardada.problemas.first(), recusa.section(QStringLiteral(": "), 1));
   }
 
+  // Every table declared in bands has tables as the law publishes them among those the cases
+  // store.
+  void tabelasPublicadasDeCadaTabela() {
+    QSet<QString> comPublicadas;
+    for (const auto& [nome, versao] : publicadas())
+      comPublicadas.insert(versao().tabela);
+    for (const colunas::Tabela& t : colunas::Tabelas())
+      if (!t.faixas().isEmpty())
+        QVERIFY2(comPublicadas.contains(t.nome),
+                 qPrintable(t.nome + QStringLiteral(": nenhuma publicada")));
+  }
+
   // Every band of every table kept in bands, as its declaration gives them: a band whose upper
-  // limit is below its lower one, and one that starts below the end of the band before, are
-  // refused naming the band, its caption and the values, on both paths; the same bands in
-  // order are stored. A table declared in bands is covered by being declared.
+  // limit is below its lower one, one that starts below the end of the band before, and one
+  // that starts further than one cent above it (a gap), are refused naming the band, its
+  // caption and the values, on both paths; the same bands one cent apart are stored, and so
+  // is a band that starts at the end of the one before. A table declared in bands is covered
+  // by being declared.
   void faixasDeclaradas_data() {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<int>("faixa");
-    QTest::addColumn<QString>("erro");  // "invertida", "sobreposta" or "" (in order)
+    // "invertida", "sobreposta", "lacuna", "no fim da anterior" or "" (one cent apart)
+    QTest::addColumn<QString>("erro");
     QTest::addColumn<bool>("gravador");
     int n = 0;
     for (const colunas::Tabela& t : colunas::Tabelas())
       for (const colunas::FaixaDaTabela& f : t.faixas()) {
         ++n;
-        for (const char* erro : {"", "invertida", "sobreposta"}) {
-          if (f.numero == 1 && erro == std::string_view("sobreposta")) continue;
+        for (const char* erro : {"", "invertida", "sobreposta", "lacuna", "no fim da anterior"}) {
+          if (f.numero == 1 && erro != std::string_view("") &&
+              erro != std::string_view("invertida"))
+            continue;
           for (const bool gravador : {false, true})
             QTest::addRow("%s faixa %d %s, %s", qPrintable(t.nome), f.numero, erro,
                           gravador ? "gravador" : "Salvar")
@@ -749,6 +815,23 @@ class TstSalvarConfere : public QObject {
                      .arg(bd::Valor(bd::Decimal{(faixa - 1) * 100000 - 1, -2}).texto(),
                           bd::Valor(bd::Decimal{(faixa - 1) * 100000, -2}).texto())
                      .arg(faixa - 1);
+    } else if (erro == u"lacuna") {
+      // Half of the band before's width left out.
+      v.valores.insert(inicio, bd::Decimal{(faixa - 1) * 100000 + 50001, -2});
+      const auto valor = [](qint64 centavos) {
+        return bd::Valor(bd::Decimal{centavos, -2}).texto();
+      };
+      esperada = QStringLiteral(
+                     "%1: faixa %2: Valor Inicial %3 deixa sem faixa os valores de %4 a %5, "
+                     "depois do Valor Final %6 da faixa %7 (uma faixa começa 0,01 acima do fim "
+                     "da anterior)")
+                     .arg(inicio)
+                     .arg(faixa)
+                     .arg(valor((faixa - 1) * 100000 + 50001), valor((faixa - 1) * 100000 + 1),
+                          valor((faixa - 1) * 100000 + 50000), valor((faixa - 1) * 100000))
+                     .arg(faixa - 1);
+    } else if (erro == u"no fim da anterior") {
+      v.valores.insert(inicio, bd::Decimal{(faixa - 1) * 100000, -2});
     }
     // As the clerk reads an amount: thousands grouped.
     esperada.replace(QRegularExpression(QStringLiteral("(\\d)(\\d{3}),")),
@@ -837,30 +920,52 @@ class TstSalvarConfere : public QObject {
   }
 
   // Every name and description the declaration lists (colunas::Inicio), typed beginning as a
-  // spreadsheet's formula: a name refuses "=", "+", "-" and "@", a description "=" and "@",
-  // naming the column and quoting the value, through the register's Salvar and through the
-  // checked writer every import uses; a description's "-" or "+" (a note, a list) is posted.
-  // A column is covered by being declared.
+  // spreadsheet's formula: a name refuses "=", "+" and "@", and a "-" before what a
+  // spreadsheet computes (a number, a cell, a function), a description "=" and "@", naming the
+  // column and quoting the value, through the register's Salvar and through the checked
+  // writer every import uses. What real registers hold is posted as typed: the "-" of a
+  // father, mother or spouse not known, alone or with blanks, a name after a "-", and a
+  // description's "-" or "+" (a note, a list). A column is covered by being declared.
   void comecaComoFormula_data() {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QString>("coluna");
     QTest::addColumn<QString>("valor");
     QTest::addColumn<bool>("recusado");
     QTest::addColumn<bool>("gravador");
+    struct Caso {
+      const char16_t* valor;
+      bool recusadoNoNome, recusadoNoTexto;
+    };
+    const Caso casos[] = {
+        {u"=2 A", true, true},
+        {u"+2 A", true, false},
+        {u"-2 A", true, false},
+        {u"@2 A", true, true},
+        {u"-A1", true, false},
+        {u"-SOMA(A1)", true, false},
+        {u"- 3", true, false},
+        {u"-", false, false},
+        {u"- ", false, false},
+        {u"- -", false, false},
+        {u"---", false, false},
+        {u"-JOÃO", false, false},
+        {u"- ANA D'ÁVILA", false, false},
+    };
     int n = 0;
     for (const colunas::Tabela& t : colunas::Tabelas())
       for (const colunas::Coluna& c : t.colunas) {
         if (c.inicio == colunas::Inicio::Qualquer) continue;
         ++n;
-        for (const QChar inicio : QStringView(u"=+-@"))
-          for (const bool gravador : {false, true}) {
-            const bool sinal = inicio == u'-' || inicio == u'+';
-            const QString valor = inicio + QStringLiteral("2 A");
+        for (const Caso& caso : casos) {
+          const QString valor = QString::fromUtf16(caso.valor);
+          if (c.tamanho > 0 && valor.size() > c.tamanho) continue;
+          for (const bool gravador : {false, true})
             QTest::addRow("%s.%s %s, %s", qPrintable(t.nome), qPrintable(c.nomeMaiusculo()),
                           qPrintable(valor), gravador ? "gravador" : "Salvar")
                 << t.nome << c.nomeMaiusculo() << valor
-                << (c.inicio == colunas::Inicio::Nome || !sinal) << gravador;
-          }
+                << (c.inicio == colunas::Inicio::Nome ? caso.recusadoNoNome : caso.recusadoNoTexto)
+                << gravador;
+        }
       }
     QVERIFY(n > 0);
   }
@@ -881,6 +986,8 @@ class TstSalvarConfere : public QObject {
       preenche(con(), *conjunto, t, coluna);
       conjunto->definir(coluna, valor);
       falha = falhaDe(*conjunto);
+      // Posted as typed.
+      if (!recusado) QCOMPARE(conjunto->texto(coluna).trimmed(), valor.trimmed());
     }
     QCOMPARE(falha, recusado
                         ? QStringLiteral("%1: \"%2\" começa com \"%3\", e uma planilha leria o "

@@ -421,15 +421,84 @@ class TstManad : public QObject {
       QCOMPARE(doTipo(l, QStringLiteral("K050")).value(0).section(u'|', 6, 6), campo);
   }
 
-  // A dismissal before the admission cannot be true: refused, naming the employee, as the
-  // other returns refuse it.
-  void demissaoAntesDaAdmissao() {
-    Fontes f = fontes(1, 0, 0, 0, 0);
-    f.empregados[0].demissao = QDate(2009, 12, 31);
-    QCOMPARE(ConfereFontes(cabecalho(), f).value_or(QString()),
-             QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nNo cadastro "
-                            "do servidor:\n1 - ANA: data de demissão 31/12/2009 anterior à "
-                            "admissão 04/01/2010"));
+  // The dates of the bond K050 carries as the register holds them. One that cannot be true
+  // beside the admission (a dismissal before it, a birth on or after it) is written empty and
+  // named with the employee and both dates, and so is a missing admission: one field's fault,
+  // never the whole file refused for it. A birth not typed is an empty field.
+  void datasDoVinculo_data() {
+    QTest::addColumn<QString>("nascimento");  // yyyy-MM-dd; empty: NULL
+    QTest::addColumn<QString>("admissao");
+    QTest::addColumn<QString>("demissao");
+    QTest::addColumn<QString>("campos");  // K050's birth, admission and dismissal
+    QTest::addColumn<QString>("pendencia");
+    const QString ana = QStringLiteral("000001 - ANA: ");
+    QTest::newRow("certas") << "1980-05-06"
+                            << "2010-01-04"
+                            << "2019-06-30"
+                            << "06051980|04012010|30062019" << QString();
+    QTest::newRow("sem nascimento") << ""
+                                    << "2010-01-04"
+                                    << ""
+                                    << "|04012010|" << QString();
+    QTest::newRow("demissão no dia da admissão") << "1980-05-06"
+                                                 << "2010-01-04"
+                                                 << "2010-01-04"
+                                                 << "06051980|04012010|04012010" << QString();
+    QTest::newRow("demissão antes da admissão")
+        << "1980-05-06"
+        << "2010-01-04"
+        << "2009-12-31"
+        << "06051980|04012010|"
+        << ana +
+               "data de demissão 31/12/2009 anterior à admissão 04/01/2010: data de demissão "
+               "vazia no registro K050";
+    QTest::newRow("nascida depois da admissão")
+        << "2010-01-05"
+        << "2010-01-04"
+        << ""
+        << "|04012010|"
+        << ana +
+               "data de nascimento 05/01/2010 não é anterior à admissão 04/01/2010: data de "
+               "nascimento vazia no registro K050";
+    QTest::newRow("sem admissão") << "1980-05-06"
+                                  << ""
+                                  << "2019-06-30"
+                                  << "06051980||30062019"
+                                  << ana +
+                                         "data de admissão não informada: data de admissão vazia "
+                                         "no registro K050";
+  }
+  void datasDoVinculo() {
+    QFETCH(QString, nascimento);
+    QFETCH(QString, admissao);
+    QFETCH(QString, demissao);
+    QFETCH(QString, campos);
+    QFETCH(QString, pendencia);
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    InsereCadastrosDoServidor(con);
+    Insere(con, ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    const auto data = [](const QString& d) {
+      return d.isEmpty() ? bd::Valor() : bd::Valor(QDate::fromString(d, Qt::ISODate));
+    };
+    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09', CATEGORIA_SEFIP "
+                                "= '12', D_NASCIMENTO = :N, D_ADMISSAO = :A, D_DEMISSAO = :D"),
+                 {{QStringLiteral("N"), data(nascimento)},
+                  {QStringLiteral("A"), data(admissao)},
+                  {QStringLiteral("D"), data(demissao)}});
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("M.txt"));
+    const Resultado r = Gera(con, cabecalho(), caminho);
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(r.pendencias, pendencia.isEmpty()
+                               ? QString()
+                               : QStringLiteral("Atenção, o arquivo foi gravado com estes dados "
+                                                "como estão no cadastro; corrija-os e gere o "
+                                                "arquivo de novo:\n") +
+                                     pendencia);
+    QCOMPARE(doTipo(LinhasArquivo(caminho), QStringLiteral("K050")).value(0).section(u'|', 8, 10),
+             campos);
   }
 
   void valores_data() {
@@ -778,12 +847,11 @@ class TstManad : public QObject {
     QTest::newRow("nome vazio") << "nome" << servidores + "000002: nome não informado";
     QTest::newRow("matrícula com letra")
         << "matricula" << servidores + "00000B - BIA: matrícula \"00000B\" aceita somente números";
+    // Dates that cannot be true are written empty and named after the file (datasDoVinculo).
     QTest::newRow("sem admissão") << "sem admissao"
-                                  << servidores + "000002 - BIA: data de admissão não informada";
-    QTest::newRow("nascida depois da admissão")
-        << "nascimento"
-        << servidores +
-               "000002 - BIA: data de nascimento 05/01/2010 não é anterior à admissão 04/01/2010";
+                                  << "";
+    QTest::newRow("nascida depois da admissão") << "nascimento"
+                                                << "";
     QTest::newRow("CBO do cargo com letra")
         << "cbo" << servidores + "000002 - BIA: CBO do cargo \"2312-0A\" aceita somente números";
     QTest::newRow("dois nomes num CPF")

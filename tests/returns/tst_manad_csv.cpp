@@ -261,9 +261,10 @@ class TstManadCsv : public QObject {
     QVERIFY2(nomes.contains(lido), qPrintable(nomes.join(u'|')));
   }
 
-  // The body's CNPJ, a PIS that is there but wrong, a name or an admission date missing
-  // refuse the list naming what to correct, with the value as stored; a PIS not there is an
-  // empty column. The PIS and the CNPJ are written as the registers keep them.
+  // The body's CNPJ, a PIS that is there but wrong, or a name missing refuse the list naming
+  // what to correct, with the value as stored; a PIS not there is an empty column, and so is an
+  // admission date not there, named after the list is written. The PIS and the CNPJ are
+  // written as the registers keep them.
   void identificadores_data() {
     QTest::addColumn<QString>("cnpj");
     QTest::addColumn<QString>("pis");
@@ -292,14 +293,14 @@ class TstManadCsv : public QObject {
                                 << "" << perfil + "OrgaoCNPJ não informado";
     QTest::newRow("sem admissão") << kCnpj << ""
                                   << "D_ADMISSAO = NULL"
-                                  << servidor + "data de admissão não informada";
+                                  << "";
     QTest::newRow("tudo de uma vez")
         << ""
         << "12345"
         << "D_ADMISSAO = NULL"
         << perfil +
                "OrgaoCNPJ não informado\nNo cadastro do servidor:\n000001 - ANA: PIS \"12345\" "
-               "inválido; data de admissão não informada";
+               "inválido";
     const QString semNome = recusa + QStringLiteral(
                                          "No cadastro do servidor:\n000001: nome não "
                                          "informado");
@@ -330,6 +331,13 @@ class TstManadCsv : public QObject {
       const QStringList campos = LinhasArquivo(caminho()).value(1).split(u';');
       QCOMPARE(campos.value(3), pis);
       QCOMPARE(campos.value(11), cnpj);
+      const bool semAdmissao = mudanca == u"D_ADMISSAO = NULL";
+      QCOMPARE(campos.value(6), semAdmissao ? QString() : QStringLiteral("04/01/2010"));
+      QCOMPARE(r.pendencias.startsWith(QStringLiteral(
+                   "Atenção, o arquivo foi gravado com estes dados como estão no cadastro; "
+                   "corrija-os e gere o arquivo de novo:\n000001 - ANA: data de admissão não "
+                   "informada: D_ADMISSAO vazia na lista")),
+               semAdmissao);
     }
   }
 

@@ -77,6 +77,35 @@ regras::VersaoInss Inss2020Progressiva() {
   return v;
 }
 
+namespace {
+
+// The progressive INSS as published since 2020: four bands, each starting one cent above the
+// end of the one before.
+regras::VersaoInss InssProgressiva(const QString& id, QDate data,
+                                   const std::array<const char16_t*, 4>& finais) {
+  regras::VersaoInss v = Inss2020Progressiva();
+  v.id = id;
+  v.data = data;
+  const Taxa aliquotas[] = {P(u"7,5"), P(u"9"), P(u"12"), P(u"14")};
+  for (std::size_t k = 0; k < v.faixas.size(); ++k)
+    v.faixas[k] = Faixa{k == 0 ? Dinheiro() : R(finais[k - 1]) + Dinheiro::deCentavos(1),
+                        R(finais[k]), aliquotas[k]};
+  v.teto = regras::TetoInss(R(finais[3]), aliquotas[3]);
+  return v;
+}
+
+}  // namespace
+
+regras::VersaoInss Inss2023() {
+  return InssProgressiva(QStringLiteral("0004"), QDate(2023, 1, 1),
+                         {u"1.302,00", u"2.571,29", u"3.856,94", u"7.507,49"});
+}
+
+regras::VersaoInss Inss2023Maio() {
+  return InssProgressiva(QStringLiteral("0005"), QDate(2023, 5, 1),
+                         {u"1.320,00", u"2.571,29", u"3.856,94", u"7.507,49"});
+}
+
 regras::VersaoIrrf Irrf2015() {
   return IrrfOficial(QStringLiteral("0001"), QDate(2015, 4, 1), u"1.903,98",
                      {u"142,80", u"354,80", u"636,13", u"869,36"});
@@ -85,6 +114,11 @@ regras::VersaoIrrf Irrf2015() {
 regras::VersaoIrrf Irrf2024() {
   return IrrfOficial(QStringLiteral("0002"), QDate(2024, 2, 1), u"2.259,20",
                      {u"169,44", u"381,44", u"662,77", u"896,00"});
+}
+
+regras::VersaoIrrf Irrf2023() {
+  return IrrfOficial(QStringLiteral("0003"), QDate(2023, 5, 1), u"2.112,00",
+                     {u"158,40", u"370,40", u"651,73", u"884,96"});
 }
 
 regras::VersaoSalarioFamilia SalarioFamilia2019() {
@@ -105,11 +139,40 @@ regras::VersaoSalarioFamilia SalarioFamilia2020() {
   return v;
 }
 
+regras::VersaoSalarioFamilia SalarioFamilia2023() {
+  regras::VersaoSalarioFamilia v;
+  v.id = QStringLiteral("0002");
+  v.data = QDate(2023, 1, 1);
+  v.faixas[0] = FaixaSalarioFamilia{R(u"0,00"), R(u"1.754,18"), R(u"59,82")};
+  v.salarioVigente = R(u"1.302,00");
+  return v;
+}
+
+regras::VersaoSalarioFamilia SalarioFamilia2015() {
+  regras::VersaoSalarioFamilia v;
+  v.id = QStringLiteral("0003");
+  v.data = QDate(2015, 1, 1);
+  v.faixas[0] = FaixaSalarioFamilia{R(u"0,00"), R(u"725,02"), R(u"37,18")};
+  v.faixas[1] = FaixaSalarioFamilia{R(u"725,03"), R(u"1.089,72"), R(u"26,20")};
+  v.salarioVigente = R(u"788,00");
+  return v;
+}
+
 regras::VersaoRpps Rpps2020() {
   regras::VersaoRpps v;
   v.id = QStringLiteral("0001");
   v.data = QDate(2020, 3, 1);
   v.faixas[0] = Faixa{R(u"0,00"), R(kSemLimite), P(u"14")};
+  v.patronal = P(u"28");
+  return v;
+}
+
+regras::VersaoRpps Rpps2023() {
+  const regras::VersaoInss inss = Inss2023Maio();
+  regras::VersaoRpps v;
+  v.id = QStringLiteral("0002");
+  v.data = inss.data;
+  v.faixas = inss.faixas;
   v.patronal = P(u"28");
   return v;
 }

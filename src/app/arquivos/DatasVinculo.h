@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QVector>
 
 #include "app/dados/Periodo.h"
 
@@ -15,10 +16,20 @@ struct DatasVinculo {
   QDate nascimento, admissao, demissao;  // an invalid date is one not stored
 };
 
+// The date of the bond a problem is told on: the one missing, or the one that contradicts the
+// admission.
+enum class DataDoVinculo { Nascimento, Admissao, Demissao };
+struct ProblemaDaData {
+  DataDoVinculo data;
+  QString texto;
+};
+
 // What makes the bond's dates impossible, each as the refusal names it ("data de admissão não
 // informada", "data de nascimento 05/03/2001 não é anterior à admissão 01/02/2000", "data de
 // demissão 01/01/2019 anterior à admissão 01/02/2019"); empty when they are sound. A missing
 // birth date is named only when the file requires one.
+QVector<ProblemaDaData> ProblemasDasDatas(const DatasVinculo& datas, bool exigeNascimento);
+// The same, as the texts alone.
 QStringList ProblemasDatas(const DatasVinculo& datas, bool exigeNascimento);
 
 // A bond a file of the period up to `fim` carries though he was admitted after it ("admitido

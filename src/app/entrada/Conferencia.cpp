@@ -230,6 +230,21 @@ QString ControleQueSobra(QStringView texto) {
       .arg(Trecho(visivel(texto)), codigo, QString::number(achado + 1));
 }
 
+namespace {
+
+// Whether a text that begins with "-" holds nothing but what a name is written with: letters,
+// blanks, dashes, apostrophes and dots. So it is a "-" that stands for a name not known ("-",
+// "- -"), or a name typed after one ("-JOÃO", "- MARIA D'ÁVILA"); a digit, a bracket, an
+// operator or a "|" after it is what a spreadsheet computes ("-3 SILVA", "-A1", "-SOMA(A1)").
+bool tracoDeNome(QStringView t) {
+  return std::all_of(t.cbegin(), t.cend(), [](QChar c) {
+    return c.isLetter() || c == u' ' || c == u'-' || c == u'.' || c == u'\'' || c == u'\u2019' ||
+           c == u'\u00B4' || c == u'`';
+  });
+}
+
+}  // namespace
+
 QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto) {
   if (coluna.inicio == colunas::Inicio::Qualquer) return {};
   // Blanks in front are not kept: the text is what follows them.
@@ -237,6 +252,7 @@ QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto) {
   if (!arquivos::ComoFormula(t)) return {};
   const QChar primeiro = t.front();
   if (coluna.inicio == colunas::Inicio::Texto && (primeiro == u'-' || primeiro == u'+')) return {};
+  if (coluna.inicio == colunas::Inicio::Nome && primeiro == u'-' && tracoDeNome(t)) return {};
   return QStringLiteral("\"%1\" começa com \"%2\", e uma planilha leria o texto como fórmula")
       .arg(Trecho(t.toString()), QString(primeiro));
 }
@@ -497,6 +513,8 @@ QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
       continue;
     }
     usada = true;
+    // The gap an empty band leaves is told as that band.
+    const bool depoisDeVazia = vazia != nullptr;
     if (vazia) {
       // The readers take an empty band as none, and the progressive INSS starts a band at
       // the upper limit of the one before: a band after an empty one would start again at 0,
@@ -521,13 +539,31 @@ QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
                         comoFigura(inicio, l.inicio())));
       continue;
     }
-    if (anterior && l.inicio() < anterior->fim() && l.figuras != anterior->figuras) {
+    if (anterior && l.figuras != anterior->figuras) {
       const colunas::Coluna& fimAnterior = *anterior->faixa->fim;
-      problema(l, &inicio,
-               QStringLiteral("%1 %2 abaixo do %3 %4 da faixa %5 (as faixas se sobrepõem)")
-                   .arg(inicio.rotulo, comoFigura(inicio, l.inicio()), fimAnterior.rotulo,
-                        comoFigura(fimAnterior, anterior->fim()))
-                   .arg(anterior->faixa->numero));
+      // One cent in the band's figures.
+      qint64 centavo = 1;
+      for (int i = 2; i < inicio.escala; ++i)
+        centavo *= 10;
+      if (l.inicio() < anterior->fim()) {
+        problema(l, &inicio,
+                 QStringLiteral("%1 %2 abaixo do %3 %4 da faixa %5 (as faixas se sobrepõem)")
+                     .arg(inicio.rotulo, comoFigura(inicio, l.inicio()), fimAnterior.rotulo,
+                          comoFigura(fimAnterior, anterior->fim()))
+                     .arg(anterior->faixa->numero));
+      } else if (!depoisDeVazia && l.inicio() > anterior->fim() + centavo) {
+        // The tables are published with each band starting one cent above the end of the one
+        // before ("de 1.903,99 até 2.826,65"), or at that end ("acima de 4.664,68"); a base
+        // between the two bands would be in none, and taxed nothing.
+        problema(l, &inicio,
+                 QStringLiteral("%1 %2 deixa sem faixa os valores de %3 a %4, depois do %5 %6 "
+                                "da faixa %7 (uma faixa começa 0,01 acima do fim da anterior)")
+                     .arg(inicio.rotulo, comoFigura(inicio, l.inicio()),
+                          comoFigura(inicio, anterior->fim() + centavo),
+                          comoFigura(inicio, l.inicio() - centavo), fimAnterior.rotulo,
+                          comoFigura(fimAnterior, anterior->fim()))
+                     .arg(anterior->faixa->numero));
+      }
     }
     anterior = &l;
   }

@@ -54,7 +54,8 @@ QString ControleQueSobra(QStringView texto);
 
 // Why a text of `coluna`, declared a name or a description (colunas::Inicio), is refused for
 // what it begins with, blanks in front aside: "\"=1+1\" começa com \"=\", e uma planilha
-// leria o texto como fórmula"; empty when it may begin so. A tab or a CR, at the start or
+// leria o texto como fórmula"; empty when it may begin so (a name's "-" as real registers hold
+// one: alone, "- -", "-JOÃO"). A tab or a CR, at the start or
 // anywhere, is the control character every text column refuses (ControleQueSobra).
 QString FormulaNoInicio(const colunas::Coluna& coluna, QStringView texto);
 
@@ -188,9 +189,11 @@ QVector<ProblemaDaLinha> ProblemasDasReferencias(const colunas::Tabela& tabela,
 // The bands of a row of a table kept in bands, as the statutory tables' readers take them: a
 // band is used when any of its figures is not 0 (an empty one is none, and none lies between
 // used ones); a used band ends at its upper limit, above 0 and not below its lower
-// limit (the last, with no limit, up to the largest amount typed); and it starts at or above
-// the upper limit of the used band before it (one cent above, or at it), or repeats that band
-// whole (the ceiling repeated as the last band). Each problem names the band and the field by
+// limit (the last, with no limit, up to the largest amount typed); and it starts one cent
+// above the upper limit of the used band before it or at that limit, as the law publishes its
+// tables, or repeats that band whole (the ceiling repeated as the last band): a band that
+// starts below overlaps the one before, one that starts further up leaves a gap no base in it
+// is taxed by. Each problem names the band and the field by
 // the register's captions and quotes the values: "faixa 2: Valor Final 1.000,00 abaixo do
 // Valor Inicial 2.000,00". A null figure reads 0, as the readers read it, and so does one the
 // row does not carry (written without it); a row that carries none of the bands leaves them

@@ -95,13 +95,17 @@ enum class NaFaixa {
 // What a text may begin with. A spreadsheet takes a cell that begins with "=", "+", "-" or "@"
 // for a formula and runs it (arquivos::kInicioDeFormula; a tab or a CR no text column keeps
 // anywhere): a name or a description that begins so came from a formula typed or pasted, and
-// is refused where it enters. The files written for a spreadsheet keep such a cell as text all
-// the same (arquivos::CelulaCsv), for what was stored before.
+// is refused where it enters, as far as it cannot be what real registers hold. The files
+// written for a spreadsheet keep such a cell as text all the same (arquivos::CelulaCsv), for
+// what was stored before.
 enum class Inicio {
   Qualquer,  // a code, a flag, a reference of days or hours, a stamp
   Texto,     // free text (an address, a description, the name of a register's row): not "=" or
              // "@"; a "-" or a "+" may open a note or a list ("- FUNDOS", "+ 2 HORAS")
-  Nome,      // a person's or a body's name: none of "=", "+", "-", "@"
+  Nome,      // a person's or a body's name: not "=", "+" or "@"; a "-" only before what a name
+             // holds (letters, blanks, dashes, apostrophes, dots): the "-" registers keep for a
+             // father, mother or spouse not known, "- -", "-JOÃO"; never before a digit, a
+             // bracket or an operator ("-3 SILVA", "-A1", "-SOMA(A1)")
 };
 
 // How a register keeps a column's digits.

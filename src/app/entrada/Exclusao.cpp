@@ -280,8 +280,10 @@ void ExcluiOQueVaiJunto(bd::Transacao& t, const QString& tabela, const QString& 
   p.excluiJuntos();
 }
 
-int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
-  ExcluiOQueVaiJunto(t, linha);
+namespace {
+
+// The row itself: the rows deleted of its table.
+int excluiALinha(bd::Transacao& t, const LinhaAExcluir& linha) {
   QStringList onde;
   bd::Parametros p;
   int i = 0;
@@ -295,7 +297,25 @@ int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
                     p);
 }
 
+}  // namespace
+
+int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
+  ExcluiOQueVaiJunto(t, linha);
+  return excluiALinha(t, linha);
+}
+
 namespace {
+
+// Deletes `linha` with the rows that only tell of it, when nothing else names it (TudoQueNomeia,
+// planned once); otherwise deletes nothing and returns what names it.
+Impedimentos excluiSeNadaONomeia(bd::Transacao& t, const LinhaAExcluir& linha) {
+  Plano p = planeja(t, linha, false);
+  const Impedimentos quem = p.impedimentos();
+  if (!quem.isEmpty()) return quem;
+  p.excluiJuntos();
+  excluiALinha(t, linha);
+  return {};
+}
 
 QString texto(const bd::Valor& v) {
   return v.nulo() ? QString() : v.texto();
@@ -418,23 +438,20 @@ void esvazia(bd::Transacao& t, const Substituida& s, const QSet<QString>& trocad
        t.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(s.chave, s.tabela))) {
     const QString codigo = texto(l[0]).trimmed();
     const LinhaAExcluir linha{s.tabela, {{s.chave, l[0]}}};
-    if (voltam.contains(codigo) ? !trocadas.contains(codigo)
-                                : s.semVolta == SemVolta::SaiComOQueONomeia) {
-      // Come back as the same (what names it will name the new row), or what names it gone
-      // first.
-      if (!voltam.contains(codigo)) excluiOQueNomeia(t, linha, r.apagadas);
+    const bool volta = voltam.contains(codigo);
+    if (volta && !trocadas.contains(codigo)) {
+      // The same row, or person, again: what names it will name the new row.
       t.executar(exclui, {{QStringLiteral("C"), l[0]}});
-      continue;
+    } else if (volta) {
+      // Another person's code, with nothing of the one before but what only tells of him,
+      // which goes with him.
+      Exclui(t, linha);
+    } else if (s.semVolta == SemVolta::SaiComOQueONomeia) {
+      excluiOQueNomeia(t, linha, r.apagadas);
+      t.executar(exclui, {{QStringLiteral("C"), l[0]}});
+    } else if (const Impedimentos quem = excluiSeNadaONomeia(t, linha); !quem.isEmpty()) {
+      r.mantidas << Mantida{codigo, LinhaNomeada(s.tabela, linha.chave), quem};
     }
-    if (!voltam.contains(codigo)) {
-      if (const Impedimentos quem = TudoQueNomeia(t, linha); !quem.isEmpty()) {
-        r.mantidas << Mantida{codigo, LinhaNomeada(s.tabela, linha.chave), quem};
-        continue;
-      }
-    }
-    // Nothing names it but what only tells of it, which goes with it (another person's code
-    // coming back takes none of it).
-    Exclui(t, linha);
   }
 }
 

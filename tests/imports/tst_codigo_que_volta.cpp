@@ -337,6 +337,28 @@ class TstCodigoQueVolta : public QObject {
     QCOMPARE(consignadosDo7(), 1);
   }
 
+  // An employee the import does not bring again, named only by a consignment line not booked,
+  // is not kept for it: he goes, and the line with him.
+  void soOConsignadoNaoSegura_data() {
+    QTest::addColumn<int>("caminho");
+    for (int i = 0; lugarDe(Caminho(i)).existe; ++i)
+      if (const auto imp = lugarDe(Caminho(i)).importacao)
+        QTest::newRow(qPrintable(imp->nome)) << i;
+  }
+  void soOConsignadoNaoSegura() {
+    QFETCH(int, caminho);
+    const Importacao imp = *lugarDe(Caminho(caminho)).importacao;
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000008")});
+    con().executar(
+        QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, "
+                       "N_VALOR) VALUES (8, 3, 2019, 0, 150)"));
+    const QString recusa = imp.roda(*banco, {QStringLiteral("MARIA SOUZA"), kCpfMaria});
+    QVERIFY2(recusa.isEmpty(), qPrintable(recusa));
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE IDSERVIDOR = '00000008'")),
+             0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS")), 0);
+  }
+
   // The rule, case by case: the document decides where both have one; a name, where either
   // lacks one; a row with neither is no one known.
   void mesmaPessoa_data() {

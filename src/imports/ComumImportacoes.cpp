@@ -207,19 +207,6 @@ QString TextoDeLinhas(const QString& tabela, int n) {
       .arg(n == 1 ? QStringLiteral("linha") : QStringLiteral("linhas"));
 }
 
-QStringList ExcluiLinhasSemServidor(bd::Transacao& t) {
-  QStringList r;
-  for (const colunas::Referencia* x : colunas::ReferenciasA(QStringLiteral("SERVIDORES"))) {
-    if (x->tabela == u"SERVIDORES") continue;
-    // Names from the declaration only.
-    const int n = t.executar(
-        QStringLiteral("DELETE FROM %1 X WHERE NOT EXISTS (SELECT 1 FROM SERVIDORES S WHERE %2)")
-            .arg(x->tabela, x->liga(QStringLiteral("S"), QStringLiteral("X"))));
-    if (n > 0) r << TextoDeLinhas(x->tabela, n);
-  }
-  return r;
-}
-
 QString TextoConfirmacao(const QStringList& tabelas) {
   return QStringLiteral("Atenção, os dados de %1 serão apagados. Confirma?")
       .arg(tabelas.join(QStringLiteral(", ")));

@@ -124,10 +124,6 @@ QStringList Ressalvas(const entrada::Problemas& problemas);
 // The tables whose rows name an employee (month records, entries, dependants, absences, groups),
 // as the columns' declaration says.
 QStringList TabelasQueNomeiamServidores();
-// Deletes, in `t`, every row of those tables that names an employee the register no longer has
-// (an import that replaced the employees), so that no employee stored later under that code
-// inherits them. One line per table with rows deleted ("FINANCEIRO: 3 linhas").
-QStringList ExcluiLinhasSemServidor(bd::Transacao& t);
 // That line: "FINANCEIRO: 3 linhas", "RUBRI_CONSIGNADOS: 1 linha".
 QString TextoDeLinhas(const QString& tabela, int n);
 

@@ -8,8 +8,8 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
-#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
+#include "app/entrada/Substituicao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/ExclusaoRecusada.h"
@@ -293,20 +293,15 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& p
   };
   // The codes the staging rows bring again are replaced; any other row goes as its register
   // deletes it, and stays while rows the import keeps (month records) name it.
+  // A code that comes back as another person, whose history would pass to her, refuses the
+  // whole, named (entrada::RecusaOutraPessoa).
   QVector<entrada::Substituida> substituidas;
-  for (qsizetype k = 0; k < qsizetype(std::size(kCadastros)); ++k) {
-    entrada::Substituida sub{
-        QString::fromLatin1(kCadastros[k].tabela), QString::fromLatin1(kCadastros[k].codigo), {}};
-    for (const entrada::LinhaConferida& linha : cadastros[k])
-      sub.voltam.insert(linha.valor(sub.chave).texto().trimmed());
-    substituidas << sub;
-  }
-  entrada::Substituida subServidores{
-      QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), {}};
-  for (const entrada::LinhaConferida& linha : servidores)
-    subServidores.voltam.insert(linha.valor(subServidores.chave).texto().trimmed());
-  substituidas << subServidores;
-  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas));
+  for (qsizetype k = 0; k < qsizetype(std::size(kCadastros)); ++k)
+    substituidas << entrada::Substituida{QString::fromLatin1(kCadastros[k].tabela),
+                                         QString::fromLatin1(kCadastros[k].codigo), cadastros[k]};
+  substituidas << entrada::Substituida{QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
+                                       servidores};
+  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas).mantidas);
   for (qsizetype k = 0; k < qsizetype(std::size(kCadastros)); ++k) {
     const QString tabela = QString::fromLatin1(kCadastros[k].tabela);
     // A code repeated in the staging rows: the first one wins.

@@ -9,6 +9,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Gravador.h"
+#include "app/entrada/Substituicao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/naturezas/NaturezasCadastro.h"
@@ -362,9 +363,21 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
   bd::Transacao t(atual);
   const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
   const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
-  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
   // The old dependants come again with their employees: the ones kept would double them.
   t.executar(QStringLiteral("DELETE FROM DEPENDENTES"));
+  // Every employee replaced. A code that comes back as another person, whose month records,
+  // entries or loans would pass to her, refuses the whole, named, with nothing deleted; what
+  // names an employee the old database does not bring again goes with him, counted, so that
+  // nobody given his code later inherits it.
+  QVector<entrada::LinhaConferida> novas;
+  for (const Servidor& s : servidores)
+    novas << s.linha;
+  for (const auto& [tabela, n] : entrada::EsvaziaParaSubstituir(
+                                     t, {QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
+                                         novas, entrada::SemVolta::SaiComOQueONomeia})
+                                     .apagadas)
+    r.semServidor << TextoDeLinhas(tabela, n);
+  int feitos = existentes;
   if (progresso) progresso(feitos, total);
   for (const Servidor& s : servidores) {
     if (s.linha.recusada) {
@@ -387,7 +400,6 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
     }
     if (progresso) progresso(++feitos, total);
   }
-  r.semServidor = ExcluiLinhasSemServidor(t);
   r.ressalvas = Ressalvas(problemas);
   t.confirmar();
   return r;

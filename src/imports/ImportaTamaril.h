@@ -73,12 +73,17 @@ const QVector<ColunaAntiga>& ColunasDoTamaril();
 using DependenteNoRegistro =
     std::function<void(bd::Parametros& dependente, const QDate& nascimento)>;
 
-// In one transaction on `atual`: every employee and every dependant deleted, one employee per
-// old employee row (the first row of a code wins), then the old dependants numbered 001, 002,
-// ... within each run of rows of one employee; then the month records and entries of codes no
-// employee has any longer are deleted, so that nobody inherits them. Every row is checked by its
-// columns' declaration before anything is written. A failure leaves everything as it was and
-// goes to the caller (bd::ErroBanco).
+// In one transaction on `atual`: every dependant deleted and every employee replaced, one
+// employee per old employee row (the first row of a code wins), then the old dependants numbered
+// 001, 002, ... within each run of rows of one employee. The rows that name an employee the old
+// database does not bring again (month records, entries, absences, groups, consignment lines
+// not booked) are deleted, so that nobody given his code later inherits them (`semServidor`);
+// an employee it brings again keeps them, when he is the same person (entrada::MesmaPessoa: the
+// same CPF, or, where either has none, the same name). A code it brings back as another person
+// while such rows name the one stored under it refuses the whole, naming each such code, who
+// it was and who comes (entrada::RecusaOutraPessoa). Every row is checked by its columns'
+// declaration before anything is written. A failure leaves everything as it was and goes to the
+// caller (bd::ErroBanco, ErroFolha).
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
                                           const DependenteNoRegistro& noRegistro,
                                           const Progresso& progresso = {});

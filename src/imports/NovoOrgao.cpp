@@ -6,8 +6,8 @@
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
+#include "app/entrada/Substituicao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/ExclusaoRecusada.h"
@@ -294,20 +294,19 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   // The registers the old system fills again are replaced; a row of another code goes as its
   // register deletes it (a post with its values), and stays while other rows still name it (a
   // user's cost centres).
-  const auto codigos = [](const QVector<Escrita>& escritas, const QString& chave) {
-    QSet<QString> r;
+  const auto linhas = [](const QVector<Escrita>& escritas) {
+    QVector<entrada::LinhaConferida> r;
     for (const Escrita& e : escritas)
-      if (!e.linha.recusada) r.insert(e.linha.valor(chave).texto().trimmed());
+      r << e.linha;
     return r;
   };
-  r.mantidos += TextosDasMantidas(entrada::EsvaziaParaSubstituir(
-      t, {{QStringLiteral("FUNCOES"), QStringLiteral("IDFUNCAO"), {}},
-          {QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"),
-           codigos(centros, QStringLiteral("IDCENTRO"))},
-          {QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"),
-           codigos(cargos, QStringLiteral("IDCARGO"))},
-          {QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO"),
-           codigos(locacoes, QStringLiteral("IDLOCACAO"))}}));
+  r.mantidos += TextosDasMantidas(
+      entrada::EsvaziaParaSubstituir(
+          t, {{QStringLiteral("FUNCOES"), QStringLiteral("IDFUNCAO"), {}},
+              {QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"), linhas(centros)},
+              {QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"), linhas(cargos)},
+              {QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO"), linhas(locacoes)}})
+          .mantidas);
 
   passo("F U N Ç Õ E S");
 

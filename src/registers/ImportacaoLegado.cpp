@@ -12,7 +12,7 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
-#include "app/entrada/Exclusao.h"
+#include "app/entrada/Substituicao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/Concorrencia.h"
@@ -175,10 +175,8 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     // A code the legacy rows bring again is replaced; any other goes as its register deletes
     // it, and stays while other registers name it.
     const QString chave = colunas::ProcuraTabela(imp.tabela)->chave.value(0);
-    QSet<QString> voltam;
-    for (const entrada::LinhaConferida& linha : conferidas.linhas)
-      if (!linha.recusada) voltam.insert(linha.valor(chave).texto().trimmed());
-    mantidas = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, imp.tabela, chave, voltam));
+    mantidas = TextosDasMantidas(
+        entrada::EsvaziaParaSubstituir(t, {imp.tabela, chave, conferidas.linhas}).mantidas);
     avanca(existentes);
     for (const entrada::LinhaConferida& linha : conferidas.linhas) {
       g.insere(t, linha);  // a row left out is named in the end message

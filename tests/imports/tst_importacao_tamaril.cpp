@@ -206,6 +206,32 @@ class TstImportacaoTamaril : public QObject {
     QCOMPARE(imp::VinculoDoTamaril(antigo), vinculo);
   }
 
+  // The old database brings the registration 999 back as another person, while the register's
+  // 999 has a month record: the import is refused, as a warning naming both people and the
+  // month, with nothing deleted or written.
+  void outraPessoaNaMatriculaNadaMuda() {
+    legado.emplace([](bd::Conexao& a) {
+      tamaril(a, true);
+      a.executar(
+          QStringLiteral("INSERT INTO CADFUNC (CODFUN, NOMFUN, CPFFUN, NIVELESC, SITFUN) "
+                         "VALUES (999, 'ROBERTO LIMA', '52998224725', '05', '01')"));
+    });
+    GravadorMensagens msg;
+    msg.responder({true});
+    importa(QStringLiteral("357"), msg);
+    QVERIFY2(
+        msg.ultimo().startsWith(QStringLiteral("Atenção, importação cancelada! Nada foi gravado.")),
+        qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(QStringLiteral(
+                 "O servidor 00000999 é SERVIDOR DE TESTE (sem CPF) e volta como ROBERTO LIMA "
+                 "(CPF 529.982.247-25): tem o mês 01/2020.")),
+             qPrintable(msg.ultimo()));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Atencao);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR FROM SERVIDORES")),
+             QStringList{"00000999|SERVIDOR DE TESTE"});
+    QCOMPARE(conta(QStringLiteral("MENSAL WHERE IDSERVIDOR = '00000999'")), 1);
+  }
+
   void importacao() {
     legado.emplace([](bd::Conexao& a) { tamaril(a, true); });
     // A consignment line not booked of 999, whom the old database does not bring again, and

@@ -372,10 +372,10 @@ class TstRegrasEventos : public QObject {
              0);
   }
 
-  // A consignment line not booked names its event (by its number): the event is in use, kept as
-  // it was and told, and the rubric of its code does not make it another event; a line of no
-  // lender (event 0) keeps nothing. After the import no line names an event that is not there.
-  void importacaoMantemOEventoDoConsignado() {
+  // A consignment line not booked names its event (by its number), but only tells of it: the
+  // event is replaced by the rubric of its code, and the line goes with the event it named; a
+  // line of no lender (event 0) names none and stays. No line names an event that is not there.
+  void importacaoSubstituiOEventoDoConsignado() {
     Insere(con(), EventoTeste{.id = "301", .nome = QStringLiteral("BANCO X 1"), .tipo = "D"});
     Insere(con(), EventoTeste{.id = "302", .nome = QStringLiteral("BANCO X 2"), .tipo = "D"});
     for (const char* evento : {"301", "0"})
@@ -387,13 +387,11 @@ class TstRegrasEventos : public QObject {
         {"301", "GRATIFICACAO", Dinheiro::deReais(5), Dinheiro()},
         {"302", "ADICIONAL", Dinheiro::deReais(5), Dinheiro()}};
     const auto r = regras::ImportaEventos(con(), rubricas);
-    QCOMPARE(r.mantidos,
-             QStringList{"Evento 301 (BANCO X 1): está no consignado não importado do servidor 7 "
-                         "em 3/2020."});
-    QCOMPARE(r.naoSubstituidos, QStringList{"301"});
+    QCOMPARE(r.mantidos, QStringList());
+    QCOMPARE(r.naoSubstituidos, QStringList());
     QCOMPARE(
         con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '301'")).texto(),
-        QStringLiteral("BANCO X 1"));
+        QStringLiteral("GRATIFICACAO"));
     QCOMPARE(
         con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '302'")).texto(),
         QStringLiteral("ADICIONAL"));
@@ -401,7 +399,9 @@ class TstRegrasEventos : public QObject {
                  "SELECT COUNT(*) FROM RUBRI_CONSIGNADOS C WHERE C.I_IDEVENTO <> 0 AND NOT EXISTS "
                  "(SELECT 1 FROM EVENTOS E WHERE E.IDEVENTO = LPAD(C.I_IDEVENTO, 3, '0'))")),
              0);
-    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS")), 2);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS")), 1);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS WHERE I_IDEVENTO = 0")),
+             1);
   }
 
   // A failure while writing (here an insert the database refuses) changes nothing.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Exclusao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -334,6 +335,44 @@ class TstExclusaoDeclarada : public QObject {
       QVERIFY2(!existe(r.nomeada, chave), qPrintable(ditas));
       QVERIFY2(!existe(r.tabela, linha), qPrintable(ditas));
     }
+    QCOMPARE(orfas(), QStringList());
+  }
+
+  // A row that only tells of the one it names (a consignment line an import did not book, of
+  // an employee, an event, a period) holds no delete back: not where a register deletes (above),
+  // nor where a tool or an import deletes only the rows nothing names (an event import, the rows
+  // an import does not bring again). It goes with the named row.
+  void soContaNaoSegura_data() {
+    QTest::addColumn<int>("indice");
+    const QVector<Referencia>& todas = colunas::Referencias();
+    int n = 0;
+    for (int i = 0; i < todas.size(); ++i)
+      if (todas[i].aoExcluir == AoExcluir::Acompanha) {
+        QTest::newRow(qPrintable(todas[i].nome() + QStringLiteral(" -> ") + todas[i].nomeada)) << i;
+        ++n;
+      }
+    // The consignment lines not booked name an employee, an event and a period.
+    QVERIFY(n >= 3);
+  }
+  void soContaNaoSegura() {
+    QFETCH(int, indice);
+    const Referencia& r = colunas::Referencias()[indice];
+    bd::Parametros chave;
+    for (const QString& k : r.chave)
+      chave(k, amostra(*colunas::Procura(r.nomeada, k), 1));
+    if (!existe(r.nomeada, chave)) insere(r.nomeada, chave, 1);
+    bd::Parametros quem;
+    for (int i = 0; i < r.colunas.size(); ++i)
+      quem(r.colunas[i], valorQueNomeia(r, i, chave.itens()[i].second));
+    const bd::Parametros linha = insere(r.tabela, quem, 2);
+    const entrada::LinhaAExcluir nomeada{r.nomeada, chave};
+    bd::Transacao t(con());
+    QCOMPARE(entrada::QuemImpede(t, nomeada).size(), 0);
+    QCOMPARE(entrada::TudoQueNomeia(t, nomeada).size(), 0);
+    QCOMPARE(entrada::Exclui(t, nomeada), 1);
+    t.confirmar();
+    QVERIFY(!existe(r.nomeada, chave));
+    QVERIFY(!existe(r.tabela, linha));
     QCOMPARE(orfas(), QStringList());
   }
 };

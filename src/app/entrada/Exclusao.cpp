@@ -1,10 +1,14 @@
 #include "app/entrada/Exclusao.h"
 
 #include <QHash>
+#include <QLocale>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "app/dados/Transacao.h"
+#include "app/entrada/MesmaPessoa.h"
+#include "app/entrada/Substituicao.h"
 #include "app/naturezas/Colunas.h"
 
 namespace entrada {
@@ -98,7 +102,8 @@ std::optional<Impedimento> descreve(bd::Transacao& t, const Referencia& r,
 // What deleting some rows takes along and what stops it, worked out before anything is deleted.
 class Plano {
  public:
-  // `levaJunto` off: nothing goes along, every row that names them stops the delete.
+  // `levaJunto` off: nothing goes along but what only tells of them (AoExcluir::Acompanha), and
+  // every other row that names them stops the delete.
   explicit Plano(bd::Transacao& t, bool levaJunto = true) : t_(t), levaJunto_(levaJunto) {}
 
   Alvo alvo(const QString& tabela, const QStringList& colunas, const QVector<bd::Valor>& valores) {
@@ -130,7 +135,10 @@ class Plano {
         }
         if (!algum) continue;
         const Alvo quem = alvo(r->tabela, r->colunas, queNomeiam);
-        if (levaJunto_ && r->aoExcluir == AoExcluir::VaiJunto) {
+        // A row that only tells of it goes along even where nothing else does: it neither
+        // stops the delete nor keeps the row.
+        if (r->aoExcluir == AoExcluir::Acompanha ||
+            (levaJunto_ && r->aoExcluir == AoExcluir::VaiJunto)) {
           juntos_ << quem;
           visita(quem, profundidade + 1);
         } else {
@@ -228,6 +236,13 @@ QString textoDaRecusa(const Impedimentos& impedimentos) {
 RecusaExclusao::RecusaExclusao(Impedimentos impedimentos)
     : Recusa(textoDaRecusa(impedimentos)), impedimentos_(std::move(impedimentos)) {}
 
+namespace {
+QString textoDasOutras(const QVector<OutraPessoa>& outras);
+}  // namespace
+
+RecusaOutraPessoa::RecusaOutraPessoa(QVector<OutraPessoa> outras)
+    : Recusa(textoDasOutras(outras)), outras_(std::move(outras)) {}
+
 QString LinhaNomeada(const QString& tabela, const bd::Parametros& valores) {
   const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
   const QString palavras = t && !t->umaLinha.isEmpty()
@@ -265,8 +280,10 @@ void ExcluiOQueVaiJunto(bd::Transacao& t, const QString& tabela, const QString& 
   p.excluiJuntos();
 }
 
-int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
-  ExcluiOQueVaiJunto(t, linha);
+namespace {
+
+// The row itself: the rows deleted of its table.
+int excluiALinha(bd::Transacao& t, const LinhaAExcluir& linha) {
   QStringList onde;
   bd::Parametros p;
   int i = 0;
@@ -280,35 +297,187 @@ int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
                     p);
 }
 
-QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, const QString& tabela,
-                                       const QString& chave, const QSet<QString>& voltam) {
-  QVector<Mantida> mantidas;
-  // Names from the callers' declarations only, values bound.
-  const QString exclui = QStringLiteral("DELETE FROM %1 WHERE %2 = :C").arg(tabela, chave);
-  for (const bd::Linha& l :
-       t.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(chave, tabela))) {
-    const QString codigo = l[0].texto().trimmed();
-    const LinhaAExcluir linha{tabela, {{chave, l[0]}}};
-    if (!voltam.contains(codigo)) {
-      const Impedimentos quem = TudoQueNomeia(t, linha);
-      if (!quem.isEmpty()) {
-        mantidas << Mantida{codigo, LinhaNomeada(tabela, linha.chave), quem};
-        continue;
-      }
-    }
-    t.executar(exclui, {{QStringLiteral("C"), l[0]}});
-  }
-  return mantidas;
+}  // namespace
+
+int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
+  ExcluiOQueVaiJunto(t, linha);
+  return excluiALinha(t, linha);
 }
 
-QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas) {
+namespace {
+
+// Deletes `linha` with the rows that only tell of it, when nothing else names it (TudoQueNomeia,
+// planned once); otherwise deletes nothing and returns what names it.
+Impedimentos excluiSeNadaONomeia(bd::Transacao& t, const LinhaAExcluir& linha) {
+  Plano p = planeja(t, linha, false);
+  const Impedimentos quem = p.impedimentos();
+  if (!quem.isEmpty()) return quem;
+  p.excluiJuntos();
+  excluiALinha(t, linha);
+  return {};
+}
+
+QString texto(const bd::Valor& v) {
+  return v.nulo() ? QString() : v.texto();
+}
+
+// " (7 ao todo)" after what more than one row does.
+QString aoTodo(qint64 n) {
+  if (n <= 1) return {};
+  return QStringLiteral(" (%1 ao todo)")
+      .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n));
+}
+
+QString textoDasOutras(const QVector<OutraPessoa>& outras) {
+  QStringList linhas{QStringLiteral("Atenção, importação cancelada! Nada foi gravado."),
+                     QStringLiteral("Estes códigos voltam como outra pessoa, e o que é da pessoa "
+                                    "que o cadastro tem em cada um passaria a ser da que chega:")};
+  QString documento;
+  for (const OutraPessoa& o : outras) {
+    QStringList quem;
+    for (const Impedimento& i : o.quem)
+      quem << i.predicado + aoTodo(i.quantas);
+    linhas << QStringLiteral("%1 é %2 e volta como %3: %4.")
+                  .arg(comMaiuscula(o.nomeada), o.era, o.vem, quem.join(QStringLiteral("; ")));
+    documento = o.documento;
+  }
+  linhas << QStringLiteral(
+                "Onde é a mesma pessoa, corrija o nome ou o %1 no cadastro; onde não "
+                "é, dê a quem chega, na origem da importação, um código que o cadastro "
+                "não tem. Depois, importe de novo.")
+                .arg(documento);
+  return linhas.join(u'\n');
+}
+
+// The codes of `s` that come back as another person than the one the register holds under
+// them (none for a register of other things): those rows still name, and those only rows that
+// tell of him name, whose stored row goes with them.
+struct Trocas {
+  QVector<OutraPessoa> nomeadas;
+  QSet<QString> soContadas;
+};
+Trocas trocas(bd::Transacao& t, const Substituida& s) {
+  Trocas r;
+  const ChaveDaPessoa* p = PessoaDe(s.tabela);
+  if (!p) return r;
+  QHash<QString, Identidade> vem;
+  for (const LinhaConferida& l : s.novas) {
+    if (l.recusada) continue;
+    const QString codigo = texto(l.valor(s.chave)).trimmed();
+    if (!vem.contains(codigo))
+      vem.insert(codigo, IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome)));
+  }
+  // Names from the declaration only.
+  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1")
+                                            .arg(s.chave, p->documento, p->nome, s.tabela))) {
+    const QString codigo = texto(l[0]).trimmed();
+    const auto novo = vem.constFind(codigo);
+    if (novo == vem.constEnd()) continue;
+    const Identidade era = IdentidadeDe(*p, l[1], l[2]);
+    if (MesmaPessoa(era, *novo)) continue;
+    const LinhaAExcluir linha{s.tabela, {{s.chave, l[0]}}};
+    const Impedimentos quem = TudoQueNomeia(t, linha);
+    if (quem.isEmpty()) {
+      r.soContadas.insert(codigo);
+      continue;
+    }
+    r.nomeadas << OutraPessoa{LinhaNomeada(s.tabela, linha.chave), TextoDaIdentidade(*p, era),
+                              TextoDaIdentidade(*p, *novo), p->rotulo, quem};
+  }
+  return r;
+}
+
+// Deletes, in `t`, the rows of the other registers that name the row `linha` of a register of
+// one key column, and what goes with them, adding each table's count to `apagadas`.
+void excluiOQueNomeia(bd::Transacao& t, const LinhaAExcluir& linha,
+                      QVector<std::pair<QString, int>>& apagadas) {
+  const QString tabela = linha.tabela.toUpper();
+  const auto& [chave, valor] = linha.chave.itens().first();
+  for (const Referencia* r : colunas::ReferenciasA(tabela)) {
+    // A row of the register itself is replaced by the import's, which name only its own rows.
+    if (r->tabela == tabela) continue;
+    const std::optional<bd::Linha> nomeada =
+        t.primeira(QStringLiteral("SELECT %1 FROM %2 X WHERE X.%3 = :C")
+                       .arg(prefixadas(r->chave), tabela, chave),
+                   {{QStringLiteral("C"), valor}});
+    if (!nomeada) return;
+    QStringList onde;
+    bd::Parametros parametros;
+    bool nomeia = true;
+    for (int i = 0; i < r->chave.size() && nomeia; ++i) {
+      const std::optional<bd::Valor> v = valorQueNomeia(*r, i, (*nomeada)[i]);
+      nomeia = v.has_value();
+      if (!nomeia) break;
+      const QString marca = QStringLiteral("N%1").arg(i + 1);
+      onde << QStringLiteral("X.%1 = :%2").arg(r->colunas[i], marca);
+      parametros(marca, *v);
+    }
+    if (!nomeia) continue;
+    const QString condicao = onde.join(QStringLiteral(" AND "));
+    ExcluiOQueVaiJunto(t, r->tabela, condicao, parametros);
+    const int n = t.executar(QStringLiteral("DELETE FROM %1 X WHERE %2").arg(r->tabela, condicao),
+                             parametros);
+    if (n == 0) continue;
+    auto conta = std::find_if(apagadas.begin(), apagadas.end(),
+                              [&](const auto& a) { return a.first == r->tabela; });
+    if (conta == apagadas.end())
+      apagadas.append({r->tabela, n});
+    else
+      conta->second += n;
+  }
+}
+
+void esvazia(bd::Transacao& t, const Substituida& s, const QSet<QString>& trocadas,
+             Substituicao& r) {
+  QSet<QString> voltam;
+  for (const LinhaConferida& l : s.novas)
+    if (!l.recusada) voltam.insert(texto(l.valor(s.chave)).trimmed());
+  // Names from the callers' declarations only, values bound.
+  const QString exclui = QStringLiteral("DELETE FROM %1 WHERE %2 = :C").arg(s.tabela, s.chave);
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(s.chave, s.tabela))) {
+    const QString codigo = texto(l[0]).trimmed();
+    const LinhaAExcluir linha{s.tabela, {{s.chave, l[0]}}};
+    const bool volta = voltam.contains(codigo);
+    if (volta && !trocadas.contains(codigo)) {
+      // The same row, or person, again: what names it will name the new row.
+      t.executar(exclui, {{QStringLiteral("C"), l[0]}});
+    } else if (volta) {
+      // Another person's code, with nothing of the one before but what only tells of him,
+      // which goes with him.
+      Exclui(t, linha);
+    } else if (s.semVolta == SemVolta::SaiComOQueONomeia) {
+      excluiOQueNomeia(t, linha, r.apagadas);
+      t.executar(exclui, {{QStringLiteral("C"), l[0]}});
+    } else if (const Impedimentos quem = excluiSeNadaONomeia(t, linha); !quem.isEmpty()) {
+      r.mantidas << Mantida{codigo, LinhaNomeada(s.tabela, linha.chave), quem};
+    }
+  }
+}
+
+}  // namespace
+
+Substituicao EsvaziaParaSubstituir(bd::Transacao& t, const Substituida& tabela) {
+  return EsvaziaParaSubstituir(t, QVector<Substituida>{tabela});
+}
+
+Substituicao EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas) {
+  // Every code that comes back as another person is found before anything is deleted.
+  QVector<OutraPessoa> outras;
+  QHash<QString, QSet<QString>> trocadas;
+  for (const Substituida& s : tabelas) {
+    Trocas x = trocas(t, s);
+    outras += x.nomeadas;
+    trocadas.insert(s.tabela.toUpper(), x.soContadas);
+  }
+  if (!outras.isEmpty()) throw RecusaOutraPessoa(outras);
   // Whether rows of `a` name rows of `b`, as the declaration says.
   const auto nomeia = [](const QString& a, const QString& b) {
     for (const Referencia* r : colunas::ReferenciasA(b))
       if (r->tabela == a && a != b) return true;
     return false;
   };
-  QVector<Mantida> r;
+  Substituicao r;
   while (!tabelas.isEmpty()) {
     // The first one no other still waiting names.
     qsizetype proxima = 0;
@@ -322,8 +491,17 @@ QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> ta
       }
     }
     const Substituida s = tabelas.takeAt(proxima);
-    r << EsvaziaParaSubstituir(t, s.tabela, s.chave, s.voltam);
+    esvazia(t, s, trocadas.value(s.tabela.toUpper()), r);
   }
+  // The tables in the declaration's order.
+  const auto ordem = [](const std::pair<QString, int>& a) {
+    const QVector<colunas::Tabela>& todas = colunas::Tabelas();
+    for (qsizetype i = 0; i < todas.size(); ++i)
+      if (todas[i].nome == a.first) return i;
+    return todas.size();
+  };
+  std::stable_sort(r.apagadas.begin(), r.apagadas.end(),
+                   [&](const auto& a, const auto& b) { return ordem(a) < ordem(b); });
   return r;
 }
 

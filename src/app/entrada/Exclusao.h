@@ -55,8 +55,10 @@ class RecusaExclusao : public Recusa {
 Impedimentos QuemImpede(bd::Transacao& t, const LinhaAExcluir& linha,
                         const QVector<LinhaAExcluir>& tambem = {});
 
-// Every row that names `linha`, those declared to go with it included: for a tool that deletes
-// only rows nothing names (an event catalogue made again keeps the lists the clerk gave).
+// Every row that names `linha`, those declared to go with it included, but the rows that only
+// tell of it (colunas::AoExcluir::Acompanha): for a tool that deletes only rows nothing names (an
+// event catalogue made again keeps the lists the clerk gave), with Exclui, which takes those
+// rows along.
 Impedimentos TudoQueNomeia(bd::Transacao& t, const LinhaAExcluir& linha);
 
 // Deletes, in `t`, the rows declared to go with `linha` (and theirs in turn), when nothing else
@@ -79,22 +81,6 @@ struct Mantida {
   QString nomeada;  // "o centro de custos 0005"
   Impedimentos quem;
 };
-// An import about to write its own rows of `tabela` (key column `chave`) in `t`: deletes each
-// row of a code in `voltam` as it is (the import writes that code again, and what names it will
-// name the new row), and each other row nothing names, its own rows included (TudoQueNomeia).
-// A row something names stays as it is, and is returned with what names it.
-QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, const QString& tabela,
-                                       const QString& chave, const QSet<QString>& voltam);
-
-// The same for several registers an import replaces together, each with its key column and the
-// codes it writes again: those whose rows name the others' rows first (work places before cost
-// centres), so that a row only they named goes too.
-struct Substituida {
-  QString tabela;
-  QString chave;
-  QSet<QString> voltam;
-};
-QVector<Mantida> EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas);
 
 // An import about to empty `tabela` in `t`, whatever its key (the periods of a new body):
 // deletes every row that nothing outside the rows deleted names, with the rows declared to go

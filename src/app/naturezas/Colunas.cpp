@@ -94,6 +94,13 @@ struct C {
     c.aoExcluir = AoExcluir::VaiJunto;
     return *this;
   }
+  // A row that only tells of the one it names (AoExcluir::Acompanha): deleted with it, never
+  // keeping it.
+  C& acompanha(const char* tabela, const char* coluna, const char* onde) {
+    nomeia(tabela, coluna, onde);
+    c.aoExcluir = AoExcluir::Acompanha;
+    return *this;
+  }
   // The value names the row's key by its number (Forma::Numero).
   C& porNumero() {
     c.formaNomeada = Forma::Numero;
@@ -402,13 +409,13 @@ const Composta kCompostas[] = {
      "PARAMETROS",
      AoExcluir::Recusa,
      "tem o lote de holerites {IDLOTE}"},
-    // A consignment line not booked stays for the clerk to see in its period's listing. It
-    // keeps the period its sheet line gave (one rejected for naming another period than the
-    // payroll's); the lines of the payroll's period are kept only with entries booked in it.
+    // A consignment line not booked is in its period's list of rejected lines, which the
+    // period's next import replaces: it keeps the period its sheet line gave (one rejected for
+    // naming another period than the payroll's), and goes with that period.
     {"RUBRI_CONSIGNADOS",
      {"I_MES", "I_ANO"},
      "PARAMETROS",
-     AoExcluir::Recusa,
+     AoExcluir::Acompanha,
      "tem consignado não importado do servidor {I_IDSERVIDOR}",
      {"MES", "ANO"},
      Forma::Numero,
@@ -1105,20 +1112,22 @@ const QVector<Tabela>& todas() {
                   {
                       // The employee and the event as the sheet's line gave them, as
                       // numbers; a line is kept for an employee or event the registers lack
-                      // (why it was not booked), and event 0 when it named no lender.
+                      // (why it was not booked), and event 0 when it named no lender. A list
+                      // of what an import did not book, no register's: a line goes with the
+                      // employee, event or period it names, and never keeps one.
                       inteiro("I_IDSERVIDOR")
                           .nn()
-                          .nomeia("SERVIDORES", "IDSERVIDOR",
-                                  "tem consignado não importado em {I_MES}/{I_ANO}")
+                          .acompanha("SERVIDORES", "IDSERVIDOR",
+                                     "tem consignado não importado em {I_MES}/{I_ANO}")
                           .porNumero()
                           .comoVeio(),
                       inteiro("I_MES").nn().periodoCom("I_ANO"),
                       inteiro("I_ANO").nn(),
                       inteiro("I_IDEVENTO")
                           .nn()
-                          .nomeia("EVENTOS", "IDEVENTO",
-                                  "está no consignado não importado do servidor {I_IDSERVIDOR} "
-                                  "em {I_MES}/{I_ANO}")
+                          .acompanha("EVENTOS", "IDEVENTO",
+                                     "está no consignado não importado do servidor {I_IDSERVIDOR} "
+                                     "em {I_MES}/{I_ANO}")
                           .porNumero()
                           .comoVeio(),
                       // A line rejected for its negative instalment is kept with it.

@@ -55,6 +55,10 @@ struct Corte {
 enum class AoExcluir {
   Recusa,    // the named row stays while this one names it: its deletion is refused, naming it
   VaiJunto,  // this row belongs to the named one (its detail, its list): it goes with it
+  // This row only tells of the named one (a sheet line an import rejected, in a list the next
+  // import of its month replaces; no register keeps it): it goes with it, and never holds a
+  // delete back, nor keeps a row that a tool deletes only when nothing names it.
+  Acompanha,
 };
 
 // How a naming column holds the key of the row it names.

@@ -10,7 +10,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
-#include "app/entrada/Exclusao.h"
+#include "app/entrada/Substituicao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/ExclusaoRecusada.h"
@@ -549,6 +549,8 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   // The registers' rows the sheet brings again are replaced; any other goes as its register
   // deletes it, and stays while rows the import keeps (a month record of another period, a
   // position) name it.
+  // A code that comes back as another person, whose history would pass to her, refuses the
+  // whole, named (entrada::RecusaOutraPessoa).
   QVector<entrada::Substituida> substituidas;
   for (const QString& tabela : kCadastrosEsvaziados)
     substituidas << entrada::Substituida{
@@ -557,9 +559,8 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
     for (const entrada::LinhaConferida* linha :
          {&e.servidor, &e.cargo, &e.pccs, &e.centro, &e.locacao})
       for (entrada::Substituida& sub : substituidas)
-        if (sub.tabela == linha->tabela)
-          sub.voltam.insert(linha->valor(sub.chave).texto().trimmed());
-  r.cadastrosMantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas));
+        if (sub.tabela == linha->tabela) sub.novas << *linha;
+  r.cadastrosMantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas).mantidas);
   QSet<QString> servidores, cargos, centros, locacoes;
   // What the import does not empty: a row of these that exists is kept as it is, counted, and
   // named where the sheet says otherwise.

@@ -6,8 +6,8 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
-#include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
+#include "app/entrada/Substituicao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/ExclusaoRecusada.h"
 #include "app/planilha/Leiautes.h"
@@ -107,24 +107,12 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
   bd::Transacao t(conexao);
   GravacaoSiope r;
   const int larguraTexto = coluna(tabela, tabela.texto).tamanho;
-  // The rows of codes other registers still name and the sheet no longer has stay, as the
-  // declaration's references say.
-  QSet<QString> daPlanilha;
-  for (const CodigoSiope& c : codigos)
-    daPlanilha.insert(c.chave.texto().trimmed());
-  QHash<QString, QString> textos;
-  for (const bd::Linha& l : t.consultar(
-           QStringLiteral("SELECT %1, %2 FROM %3").arg(tabela.chave, tabela.texto, tabela.tabela)))
-    textos.insert(l[0].texto().trimmed(), l[1].texto().trimmed());
-  for (const entrada::Mantida& m :
-       entrada::EsvaziaParaSubstituir(t, tabela.tabela, tabela.chave, daPlanilha))
-    r.mantidos << QStringLiteral("Código %1 (\"%2\") mantido: a planilha não o traz, e %3.")
-                      .arg(m.codigo, textos.value(m.codigo), PredicadosDosImpedimentos(m.quem));
-  // Through the checked writer, as every inbound row: what it refuses and the sheet's check let
-  // pass refuses the whole sheet.
+  // Through the checked writer, as every inbound row, each checked before anything is deleted:
+  // what it refuses and the sheet's check let pass refuses the whole sheet.
   entrada::Problemas problemas;
   entrada::Gravador gravador(conexao, colunas::Caminho::PlanilhaSiope,
                              entrada::Politica::RecusaTudo, problemas);
+  QVector<entrada::LinhaConferida> linhas;
   for (const CodigoSiope& c : codigos) {
     if (c.texto.size() > larguraTexto)
       r.cortados << QStringLiteral(
@@ -136,10 +124,22 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
                         .arg(tabela.texto)
                         .arg(larguraTexto)
                         .arg(c.texto.mid(larguraTexto));
-    const entrada::LinhaConferida linha = gravador.confere(
+    linhas << gravador.confere(
         tabela.tabela, {{tabela.chave, c.chave}, {tabela.texto, c.texto.left(larguraTexto)}},
         QStringLiteral("linha %1").arg(c.linha));
-    if (linha.recusada) throw ErroImportacao(problemas.textoRecusa());
+    if (linhas.back().recusada) throw ErroImportacao(problemas.textoRecusa());
+  }
+  // The rows of codes other registers still name and the sheet no longer has stay, as the
+  // declaration's references say.
+  QHash<QString, QString> textos;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT %1, %2 FROM %3").arg(tabela.chave, tabela.texto, tabela.tabela)))
+    textos.insert(l[0].texto().trimmed(), l[1].texto().trimmed());
+  for (const entrada::Mantida& m :
+       entrada::EsvaziaParaSubstituir(t, {tabela.tabela, tabela.chave, linhas}).mantidas)
+    r.mantidos << QStringLiteral("Código %1 (\"%2\") mantido: a planilha não o traz, e %3.")
+                      .arg(m.codigo, textos.value(m.codigo), PredicadosDosImpedimentos(m.quem));
+  for (const entrada::LinhaConferida& linha : linhas) {
     gravador.insere(t, linha);
     ++r.gravados;
     if (progresso) progresso(r.gravados, int(codigos.size()));

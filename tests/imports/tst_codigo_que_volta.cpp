@@ -1,0 +1,413 @@
+#include <QDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+#include "EntradasTeste.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Nomes.h"
+#include "app/entrada/MesmaPessoa.h"
+#include "imports/ImportaServidoresEstagio.h"
+#include "imports/ImportaTamaril.h"
+#include "imports/NovoOrgao.h"
+#include "imports/planilhas/ImportacaoServidores.h"
+#include "support/BancoLegadoTeste.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/SessaoTeste.h"
+
+// Each inbound path that brings employees, as the declaration lists the paths (colunas::Caminho:
+// the switch below names every one and has no default, so a path added there does not build
+// until it is placed here), run over a register whose employee 00000007 has a history: seven
+// month records, an entry and a consignment line not booked. The path brings the code 7 back as
+// the same person (the same CPF; or, where a CPF is missing, zeros or fails its check digits,
+// the same name, accents, capitals and blanks aside) and as another (another CPF; no CPF and
+// another name). A path that replaces the employees keeps the history of the same person and
+// refuses another, naming the code, who it was and who comes, with nothing changed; one that
+// numbers the employees from 1 empties every history, so that no one inherits another's. A new
+// import path is a line of the switch, not a test of its own.
+namespace {
+
+using colunas::Caminho;
+using namespace entradas_teste;
+
+// Two CPFs whose check digits hold.
+const QString kCpfJose = QStringLiteral("529.982.247-25");
+const QString kCpfMaria = QStringLiteral("111.444.777-35");
+
+// What a path does with the employees it brings.
+enum class Natureza {
+  SemServidores,  // brings none (entries, events, codes, settings), or only empties them
+  Substitui,      // replaces the register: a code may come back
+  Renumera,       // numbers them from 1, after emptying everything that names an employee
+};
+
+// Who the import brings as its employee of code 7.
+struct Quem {
+  QString nome, cpf;
+};
+
+struct Importacao {
+  QString nome;
+  Natureza natureza = Natureza::SemServidores;
+  // Runs the import on `banco`; the refusal's text, empty when it ran.
+  std::function<QString(BancoTeste& banco, const Quem& quem)> roda;
+};
+
+QString recusaDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ErroFolha& e) {
+    return e.texto();
+  }
+  return {};
+}
+
+Importacao bancoTamaril() {
+  return {QStringLiteral("banco Tamaril"), Natureza::Substitui,
+          [](BancoTeste& banco, const Quem& q) {
+            imp::LeituraTamaril leitura;
+            leitura.servidores << linhaAntiga({{"CODFUN", 7},
+                                               {"NOMFUN", q.nome},
+                                               {"CPFFUN", q.cpf},
+                                               {"NIVELESC", QStringLiteral("05")},
+                                               {"SITFUN", QStringLiteral("01")}},
+                                              ColunasDoTamaril());
+            return recusaDe([&] { imp::ImportaServidoresTamaril(leitura, banco.conexao(), {}); });
+          }};
+}
+
+Importacao tabelaDeEstagio() {
+  return {
+      QStringLiteral("tabela IMPORTANDO_SERVIDORES"), Natureza::Substitui,
+      [](BancoTeste& banco, const Quem& q) {
+        bd::Conexao& c = banco.conexao();
+        c.executar(
+            QStringLiteral("INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, CPF, IDCARGO, CARGO, "
+                           "IDLOCACAO, ORGAO, IDCENTRO, CENTRO) VALUES (7, :N, :C, '1', "
+                           "'PROFESSOR', '1', 'ESCOLA', '1', 'EDUCACAO')"),
+            {{QStringLiteral("N"), q.nome},
+             {QStringLiteral("C"), q.cpf.isEmpty() ? bd::Valor() : bd::Valor(q.cpf)}});
+        return recusaDe([&] { imp::ImportaServidoresDoEstagio(c, Periodo::De(1, 2020), false); });
+      }};
+}
+
+Importacao planilhaDeServidores() {
+  return {QStringLiteral("planilha de servidores"), Natureza::Substitui,
+          [](BancoTeste& banco, const Quem& q) {
+            const QMap<QString, QString> l{
+                {"A", q.cpf},    {"B", "7"},         {"C", q.nome}, {"D", "05/03/1980"},
+                {"AE", "1"},     {"AH", "237"},      {"AS", "1"},   {"AU", "PROFESSOR"},
+                {"BJ", "2"},     {"BK", "EDUCACAO"}, {"BR", "3"},   {"BS", "ESCOLA"},
+                {"BT", "150000"}};
+            const QString texto = linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
+            const importacoes::SessaoServidores sessao{
+                Periodo::De(1, 2020), QStringLiteral("MACEIO"), QStringLiteral("AL")};
+            return recusaDe([&] {
+              const auto lidos = importacoes::LeServidores(PlanilhaDoArquivo(texto));
+              importacoes::GravaServidores(banco.conexao(), lidos, sessao);
+            });
+          }};
+}
+
+// The old system of a new body: its seventh employee by registration number is the one brought.
+Importacao sistemaAntigo() {
+  return {QStringLiteral("empresa nova"), Natureza::Renumera, [](BancoTeste& banco, const Quem& q) {
+            const QString arquivo = QDir(banco.pasta()).filePath(QStringLiteral("ANTIGO.FDB"));
+            BancoLegadoTeste::CriaEm(arquivo, [&](bd::Conexao& a) {
+              a.executar(QStringLiteral(
+                  "CREATE TABLE CARGOS (CODCARGO VARCHAR(4), DESCRICAO VARCHAR(60))"));
+              a.executar(QStringLiteral(
+                  "CREATE TABLE LOTACOES (CODLOTACAO VARCHAR(4), DESCRICAO VARCHAR(60))"));
+              a.executar(QStringLiteral(
+                  "CREATE TABLE SERVIDORES (MATRICULA VARCHAR(6), NOME VARCHAR(60), CPF "
+                  "VARCHAR(14), DATANASCIMENTO DATE, DATAADMISSAO DATE, NOMEPAI VARCHAR(60), "
+                  "NOMEMAE VARCHAR(60), PISPASEP VARCHAR(14), TITULO VARCHAR(20), SECAO "
+                  "VARCHAR(4), ZONA VARCHAR(4), AGENCIA VARCHAR(5), CONTACORRENTE VARCHAR(12), "
+                  "CODVINCULOEMPREGATICIO VARCHAR(3), CODESCOLARIDADE VARCHAR(3), CODCARGO "
+                  "VARCHAR(4), CODLOTACAO VARCHAR(4), SITUACAO VARCHAR(10))"));
+              a.executar(QStringLiteral("INSERT INTO CARGOS VALUES ('12', 'PROFESSOR')"));
+              a.executar(QStringLiteral("INSERT INTO LOTACOES VALUES ('3', 'ESCOLA')"));
+              for (int i = 1; i <= 7; ++i)
+                a.executar(
+                    QStringLiteral("INSERT INTO SERVIDORES (MATRICULA, NOME, CPF, "
+                                   "CODVINCULOEMPREGATICIO, CODESCOLARIDADE, CODCARGO, "
+                                   "CODLOTACAO, SITUACAO) VALUES (:M, :N, :C, '1', '5', "
+                                   "'12', '3', 'ATIVO')"),
+                    {{QStringLiteral("M"), QStringLiteral("%1").arg(i * 10, 4, 10, QChar(u'0'))},
+                     {QStringLiteral("N"), i == 7 ? q.nome : QStringLiteral("SERVIDOR %1").arg(i)},
+                     {QStringLiteral("C"),
+                      i == 7 && !q.cpf.isEmpty() ? bd::Valor(q.cpf) : bd::Valor()}});
+            });
+            bd::Conexao antigo;
+            bd::ParametrosConexao p;
+            p.banco = arquivo;
+            antigo.abrir(p);
+            return recusaDe([&] { imp::NovoOrgao(&antigo, banco.conexao()); });
+          }};
+}
+
+// The path's import of employees; `existe` false past the last path.
+struct Lugar {
+  bool existe = true;
+  std::optional<Importacao> importacao;
+};
+Lugar lugarDe(Caminho c) {
+  switch (c) {
+    case Caminho::PlanilhaServidores:
+      return {true, planilhaDeServidores()};
+    case Caminho::TabelaEstagio:
+      return {true, tabelaDeEstagio()};
+    case Caminho::BancoTamaril:
+      return {true, bancoTamaril()};
+    case Caminho::SistemaAntigo:
+      return {true, sistemaAntigo()};
+    // No employee comes: a register's Salvar edits the employee the clerk chose, the sheets of
+    // entries, codes and loans and the other vendor's entries book on the register's codes,
+    // the copy of an older database of this system empties the employees and brings none, the
+    // installation tool and the profile write no employee.
+    case Caminho::Cadastro:
+    case Caminho::PlanilhaMensal:
+    case Caminho::PlanilhaSiope:
+    case Caminho::PlanilhaConsignados:
+    case Caminho::OutroSistema:
+    case Caminho::BancoAntigo:
+    case Caminho::Instalacao:
+    case Caminho::Perfil:
+      return {true, std::nullopt};
+  }
+  return {false, std::nullopt};
+}
+
+struct Caso {
+  const char* nome;
+  Quem cadastro;  // the employee 00000007 stored
+  Quem volta;     // the one the import brings as 7
+  bool historico = true;
+  bool mesma = true;
+};
+
+const Caso kCasos[] = {
+    {"mesmo CPF, outro nome", {"MARIA DA SILVA", kCpfMaria}, {"MARIA SOUZA", "11144477735"}},
+    {"sem CPF, o mesmo nome", {"JOSÉ  DA SILVA", kCpfJose}, {"Jose da Silva", ""}},
+    {"CPF de zeros no cadastro, o mesmo nome",
+     {"JOSÉ DA SILVA", "000.000.000-00"},
+     {"JOSE DA SILVA", kCpfJose}},
+    {"CPF que não confere no cadastro, o mesmo nome",
+     {"JOSÉ DA SILVA", "123.456.789-00"},
+     {"JOSE DA SILVA", kCpfJose}},
+    {"outro CPF, o mesmo nome",
+     {"JOSÉ DA SILVA", kCpfJose},
+     {"JOSÉ DA SILVA", kCpfMaria},
+     true,
+     false},
+    {"sem CPF, outro nome", {"JOSÉ DA SILVA", kCpfJose}, {"MARIA SOUZA", ""}, true, false},
+    {"outra pessoa sem histórico",
+     {"JOSÉ DA SILVA", kCpfJose},
+     {"MARIA SOUZA", kCpfMaria},
+     false,
+     false},
+};
+
+}  // namespace
+
+class TstCodigoQueVolta : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+  int conta(const QString& sql) { return int(con().valor(sql).inteiro()); }
+
+  // The employee 00000007 as stored, with his history or with only a consignment line not
+  // booked, which tells of him and holds nothing.
+  void cadastro(const Quem& q, bool historico) {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000007"), .nome = q.nome});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000007'"),
+                   {{QStringLiteral("C"), q.cpf}});
+    con().executar(
+        QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, "
+                       "N_VALOR, CPF) VALUES (7, 3, 2019, 0, 150, :C)"),
+        {{QStringLiteral("C"), q.cpf}});
+    if (!historico) return;
+    for (int mes = 1; mes <= 7; ++mes) {
+      const QString mm = QStringLiteral("%1").arg(mes, 2, 10, QChar(u'0'));
+      Insere(con(), PeriodoTeste{.mes = mm, .ano = QStringLiteral("2019")});
+      Insere(con(),
+             MensalTeste{
+                 .servidor = QStringLiteral("00000007"), .mes = mm, .ano = QStringLiteral("2019")});
+    }
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000007"),
+                                  .ano = QStringLiteral("2019"),
+                                  .evento = QStringLiteral("100"),
+                                  .valor = R("1500.00")});
+  }
+
+  QString nomeDo7() {
+    return con()
+        .valor(QStringLiteral("SELECT SERVIDOR FROM SERVIDORES WHERE IDSERVIDOR = '00000007'"))
+        .texto()
+        .trimmed();
+  }
+  int historicoDo7() {
+    return conta(QStringLiteral(
+               "SELECT COUNT(*) FROM MENSAL WHERE IDSERVIDOR = '00000007' AND ANO = '2019'")) +
+           conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDSERVIDOR = '00000007' "
+                                "AND ANO = '2019'"));
+  }
+  int consignadosDo7() {
+    return conta(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS WHERE I_IDSERVIDOR = 7"));
+  }
+
+ private slots:
+  void initTestCase() { PreparaSessaoTeste(); }
+  void init() {
+    banco.emplace();
+    InsereCadastrosDasImportacoes(con());
+    // The session's period, which the month records the imports make name.
+    Insere(con(), PeriodoTeste{});
+  }
+  void cleanup() { banco.reset(); }
+
+  // Every path is placed, and at least those known to bring employees do.
+  void cadaCaminhoEstaNaMatriz() {
+    int caminhos = 0, comServidores = 0;
+    for (int i = 0; lugarDe(Caminho(i)).existe; ++i) {
+      ++caminhos;
+      comServidores += lugarDe(Caminho(i)).importacao.has_value();
+    }
+    QVERIFY(caminhos >= 12);
+    QCOMPARE(comServidores, 4);
+  }
+
+  void codigoQueVolta_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("caso");
+    for (int i = 0; lugarDe(Caminho(i)).existe; ++i)
+      if (const auto imp = lugarDe(Caminho(i)).importacao)
+        for (int k = 0; k < int(std::size(kCasos)); ++k)
+          QTest::newRow(
+              qPrintable(imp->nome + QStringLiteral(" / ") + QString::fromUtf8(kCasos[k].nome)))
+              << i << k;
+  }
+  void codigoQueVolta() {
+    QFETCH(int, caminho);
+    QFETCH(int, caso);
+    const Importacao imp = *lugarDe(Caminho(caminho)).importacao;
+    const Caso& c = kCasos[caso];
+    cadastro(c.cadastro, c.historico);
+    const int antes = historicoDo7();
+    const QString recusa = imp.roda(*banco, c.volta);
+
+    if (imp.natureza == Natureza::Renumera) {
+      // Nothing of the old body's 7 is left for the new 7, whoever he is.
+      QVERIFY2(recusa.isEmpty(), qPrintable(recusa));
+      QCOMPARE(nomeDo7(), c.volta.nome);
+      QCOMPARE(historicoDo7(), 0);
+      QCOMPARE(consignadosDo7(), 0);
+      return;
+    }
+    if (c.mesma || !c.historico) {
+      QVERIFY2(recusa.isEmpty(), qPrintable(recusa));
+      QCOMPARE(arquivos::NomeComparavel(nomeDo7()), arquivos::NomeComparavel(c.volta.nome));
+      // The same person keeps his history and the line that tells of him; another person's
+      // code, with no history to take, comes without the line that told of the one before.
+      QCOMPARE(historicoDo7(), antes);
+      QCOMPARE(consignadosDo7(), c.mesma ? 1 : 0);
+      return;
+    }
+    // Refused before anything was deleted or written: the code, who it is, who comes, and what
+    // names him, in the clerk's words.
+    QVERIFY2(recusa.startsWith(QStringLiteral("Atenção, importação cancelada! Nada foi gravado.")),
+             qPrintable(recusa));
+    const entrada::ChaveDaPessoa& p = entrada::PessoaDoServidor();
+    const QString era =
+        entrada::TextoDaIdentidade(p, entrada::IdentidadeDe(p, c.cadastro.cpf, c.cadastro.nome));
+    QVERIFY2(recusa.contains(QStringLiteral("O servidor 00000007 é %1 e volta como ").arg(era)),
+             qPrintable(recusa));
+    QVERIFY2(arquivos::NomeComparavel(recusa).contains(arquivos::NomeComparavel(c.volta.nome)),
+             qPrintable(recusa));
+    QVERIFY2(recusa.contains(c.volta.cpf.isEmpty() ? QStringLiteral("(sem CPF)") : kCpfMaria),
+             qPrintable(recusa));
+    QVERIFY2(recusa.contains(QStringLiteral("tem o mês 01/2019 (7 ao todo)")), qPrintable(recusa));
+    QVERIFY2(recusa.contains(QStringLiteral("tem o lançamento do evento 100 em 01/2019")),
+             qPrintable(recusa));
+    QCOMPARE(nomeDo7(), c.cadastro.nome);
+    QCOMPARE(historicoDo7(), antes);
+    QCOMPARE(consignadosDo7(), 1);
+  }
+
+  // An employee the import does not bring again, named only by a consignment line not booked,
+  // is not kept for it: he goes, and the line with him.
+  void soOConsignadoNaoSegura_data() {
+    QTest::addColumn<int>("caminho");
+    for (int i = 0; lugarDe(Caminho(i)).existe; ++i)
+      if (const auto imp = lugarDe(Caminho(i)).importacao)
+        QTest::newRow(qPrintable(imp->nome)) << i;
+  }
+  void soOConsignadoNaoSegura() {
+    QFETCH(int, caminho);
+    const Importacao imp = *lugarDe(Caminho(caminho)).importacao;
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000008")});
+    con().executar(
+        QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, "
+                       "N_VALOR) VALUES (8, 3, 2019, 0, 150)"));
+    const QString recusa = imp.roda(*banco, {QStringLiteral("MARIA SOUZA"), kCpfMaria});
+    QVERIFY2(recusa.isEmpty(), qPrintable(recusa));
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE IDSERVIDOR = '00000008'")),
+             0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS")), 0);
+  }
+
+  // The rule, case by case: the document decides where both have one; a name, where either
+  // lacks one; a row with neither is no one known.
+  void mesmaPessoa_data() {
+    QTest::addColumn<QString>("cpfA");
+    QTest::addColumn<QString>("nomeA");
+    QTest::addColumn<QString>("cpfB");
+    QTest::addColumn<QString>("nomeB");
+    QTest::addColumn<bool>("mesma");
+    QTest::newRow("mesmo CPF, pontuado ou não") << kCpfJose << "JOSÉ"
+                                                << "52998224725"
+                                                << "JOSEFA" << true;
+    QTest::newRow("CPF sem o zero da frente") << "012.345.678-90"
+                                              << "ANA"
+                                              << "1234567890"
+                                              << "BIA" << true;
+    QTest::newRow("outro CPF, mesmo nome") << kCpfJose << "JOSÉ" << kCpfMaria << "JOSÉ" << false;
+    QTest::newRow("sem CPF, nome com acento, caixa e espaços")
+        << ""
+        << " José  da   Silva " << kCpfJose << "JOSE DA SILVA" << true;
+    QTest::newRow("CPF de zeros, mesmo nome") << "000.000.000-00"
+                                              << "ANA" << kCpfJose << "ANA" << true;
+    QTest::newRow("CPF que não confere, mesmo nome") << "111.111.111-11"
+                                                     << "ANA" << kCpfJose << "ANA" << true;
+    QTest::newRow("CPF que não confere, outro nome") << "123.456.789-00"
+                                                     << "ANA"
+                                                     << "123.456.789-00"
+                                                     << "BIA" << false;
+    QTest::newRow("sem CPF, outro nome") << ""
+                                         << "ANA"
+                                         << ""
+                                         << "ANA PAULA" << false;
+    QTest::newRow("sem CPF nem nome") << ""
+                                      << ""
+                                      << ""
+                                      << "" << false;
+  }
+  void mesmaPessoa() {
+    QFETCH(QString, cpfA);
+    QFETCH(QString, nomeA);
+    QFETCH(QString, cpfB);
+    QFETCH(QString, nomeB);
+    QFETCH(bool, mesma);
+    const entrada::ChaveDaPessoa& p = entrada::PessoaDoServidor();
+    const entrada::Identidade a = entrada::IdentidadeDe(p, cpfA, nomeA);
+    const entrada::Identidade b = entrada::IdentidadeDe(p, cpfB, nomeB);
+    QCOMPARE(entrada::MesmaPessoa(a, b), mesma);
+    QCOMPARE(entrada::MesmaPessoa(b, a), mesma);
+  }
+};
+
+QTEST_MAIN(TstCodigoQueVolta)
+#include "tst_codigo_que_volta.moc"

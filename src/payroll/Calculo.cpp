@@ -401,9 +401,15 @@ class CalculoServidor {
     e.depIr = fatos.depIr;
   }
 
-  Dinheiro referenciaDoPlano(const QDate& d, const Fatos& fatos) const {
-    return SalarioDasClasses(c_.referencias(f_.mensal.idPccs, d), fatos.anos, fatos.dias)
-        .value_or(Dinheiro());
+  // The plan's reference for him; one the rows do not single out is told with the others in
+  // force, when it pays him something.
+  Dinheiro referenciaDoPlano(const QDate& d, const Fatos& fatos) {
+    const QString& pccs = f_.mensal.idPccs;
+    const EscolhaDaReferencia e =
+        EscolheReferencia(c_.referencias(pccs, d), fatos.anos, fatos.dias);
+    if (e.incerta() && fatos.diasTrabalhados > 0)
+      observacoes_.referenciaIncerta = ReferenciaIncerta{c_.nomeDoPlano(pccs), *e.tomada, e.outras};
+    return e.valor();
   }
 
   // The thirteenth salary's share: whole for a year of service or an admission before the
@@ -662,14 +668,9 @@ class CalculoServidor {
 }  // namespace
 
 std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int anos, int dias) {
-  for (const Referencia& r : refs)
-    if (regras::ClasseCobre(r.anoInicial, r.anoFinal, anos, dias)) return r.valor;
-  if (refs.isEmpty()) return Dinheiro();
-  const bool comFaixas = std::any_of(refs.begin(), refs.end(), [](const Referencia& r) {
-    return regras::ClasseComFaixa(r.anoInicial, r.anoFinal);
-  });
-  if (comFaixas) return std::nullopt;
-  return refs.last().valor;
+  const EscolhaDaReferencia e = EscolheReferencia(refs, anos, dias);
+  if (e.foraDasClasses) return std::nullopt;
+  return e.valor();
 }
 
 bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p) {

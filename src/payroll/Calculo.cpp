@@ -393,6 +393,7 @@ class CalculoServidor {
     // A salary event's special base is the month's whole salary, prorated by the days worked.
     especial = BaseEspecialDoSalario(c, f_.mensal, fatos, d, c_).value_or(Dinheiro());
     if (c == evento::kSalarioBase || c == evento::kVencimentos) {
+      notaReferenciaIncerta(d, fatos);
       if (fatos.diasTrabalhados < diasMes_ && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, diasMes_);
     } else if (c == evento::kSubsidios || c == evento::kComissaoCargo) {
@@ -423,6 +424,16 @@ class CalculoServidor {
     e.depIn = fatos.depIn;
     e.depRp = fatos.depRp;
     e.depIr = fatos.depIr;
+  }
+
+  // A plan's reference the rows do not single out for him is told with the others in force,
+  // when it pays him something.
+  void notaReferenciaIncerta(const QDate& d, const Fatos& fatos) {
+    const QString& pccs = f_.mensal.idPccs;
+    const EscolhaDaReferencia e =
+        EscolheReferencia(c_.referencias(pccs, d), fatos.anos, fatos.dias);
+    if (e.incerta() && fatos.diasTrabalhados > 0)
+      observacoes_.referenciaIncerta = ReferenciaIncerta{c_.nomeDoPlano(pccs), *e.tomada, e.outras};
   }
 
   // The thirteenth salary's share: whole for a year of service or an admission before the
@@ -681,14 +692,9 @@ class CalculoServidor {
 }  // namespace
 
 std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int anos, int dias) {
-  for (const Referencia& r : refs)
-    if (regras::ClasseCobre(r.anoInicial, r.anoFinal, anos, dias)) return r.valor;
-  if (refs.isEmpty()) return Dinheiro();
-  const bool comFaixas = std::any_of(refs.begin(), refs.end(), [](const Referencia& r) {
-    return regras::ClasseComFaixa(r.anoInicial, r.anoFinal);
-  });
-  if (comFaixas) return std::nullopt;
-  return refs.last().valor;
+  const EscolhaDaReferencia e = EscolheReferencia(refs, anos, dias);
+  if (e.foraDasClasses) return std::nullopt;
+  return e.valor();
 }
 
 std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensal& m,

@@ -5,6 +5,7 @@
 
 #include "payroll/Contexto.h"
 #include "payroll/Ficha.h"
+#include "payroll/ReferenciaDoPlano.h"
 
 // The calculation of one employee's period: the automatic entries rebuilt from the month
 // record's switches, every automatic entry valued in priority order (bases, fixed base,
@@ -60,10 +61,10 @@ Dinheiro DeducaoDependentesDoLancamento(const Lancamento& e, const Catalogo& c);
 int FaixaDoValor(const Tabela& t, Dinheiro valor);
 
 // The salary of the career plan's references in force (newest first) for an employee of `anos`
-// whole years and `dias` days past his last anniversary: the first reference whose class takes
-// him. When none does, a plan whose classes have no years pays its oldest reference walked to
-// everyone; a plan whose classes have years pays nothing and gives none here, for the run to
-// name him. A plan without references gives 0.
+// whole years and `dias` days past his last anniversary (EscolheReferencia): the first reference
+// whose class takes him. When none does, a plan whose classes have no years pays its reference
+// in force to everyone; a plan whose classes have years pays nothing and gives none here, for
+// the run to name him. A plan without references gives 0.
 std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int anos, int dias);
 
 // The special base of a salary event in force at `d`, whole, before the days worked prorate
@@ -118,6 +119,8 @@ struct DecimoExcedido {
 // What the calculation of one employee tells besides his entries, for the run's end.
 struct Observacoes {
   std::optional<DecimoExcedido> decimoExcedido;
+  // His salary came from a reference his plan's rows do not single out.
+  std::optional<ReferenciaIncerta> referenciaIncerta;
 };
 
 // The whole calculation of one employee for the period. Throws ErroCalculo.

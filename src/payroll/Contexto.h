@@ -61,11 +61,14 @@ struct Tabela {
   Dinheiro deducaoDependente;
 };
 
-// A career-plan reference in force, with its class's years and how the clerk knows the class.
+// A career-plan reference in force, with its class's years and how the clerk knows the class,
+// its code within the class and its date.
 struct Referencia {
   Dinheiro valor;
   int anoInicial = 0, anoFinal = 0;
   QString classe = {};
+  QString codigo = {};
+  QDate data = {};
 };
 
 class Catalogo {
@@ -83,6 +86,8 @@ class Catalogo {
   virtual Dinheiro comissao(const QString& funcao, const QDate& d) const = 0;
   // The plan's references dated on or before the date, newest first (one date: class order).
   virtual QVector<Referencia> referencias(const QString& pccs, const QDate& d) const = 0;
+  // How the clerk knows the plan ("0001 - GERENTES"); its code alone without a name.
+  virtual QString nomeDoPlano(const QString& pccs) const { return pccs; }
   virtual Tabela inss(const QDate& d) const = 0;
   virtual Tabela rpps(const QDate& d) const = 0;
   virtual Tabela irrf(const QDate& d) const = 0;

@@ -57,6 +57,7 @@ struct ContextoBanco::Dados {
   QHash<QString, regras::SerieDatada<Dinheiro>> comissoes;
   // Plan -> its references with their class's years, keyed by class and reference.
   QHash<QString, regras::SerieDatada<Referencia, std::pair<QString, QString>>> planos;
+  QHash<QString, QString> nomesDosPlanos;
 };
 
 ContextoBanco::ContextoBanco() : d_(std::make_unique<Dados>()) {}
@@ -78,9 +79,15 @@ std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con, const Aj
            "SELECT R.IDPCCS, R.IDCLASSE, R.IDREFERENCIA, R.D_DATA, R.N_VALOR, "
            "COALESCE(C.I_ANO_INICIAL, 0), COALESCE(C.I_ANO_FINAL, 0), C.CLASSE FROM REFERENCIAS R "
            "LEFT JOIN CLASSES C ON C.IDPCCS = R.IDPCCS AND C.IDCLASSE = R.IDCLASSE")))
-    d.planos[l[0].texto()].adiciona(l[3].data(), {l[1].texto(), l[2].texto()},
-                                    {l[4].dinheiro(), int(l[5].inteiro()), int(l[6].inteiro()),
-                                     regras::NomeDaClasse(l[1].texto(), l[7].texto())});
+    d.planos[l[0].texto()].adiciona(
+        l[3].data(), {l[1].texto(), l[2].texto()},
+        {l[4].dinheiro(), int(l[5].inteiro()), int(l[6].inteiro()),
+         regras::NomeDaClasse(l[1].texto(), l[7].texto()), l[2].texto(), l[3].data()});
+  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDPCCS, PCCS FROM PCCS"))) {
+    const QString nome = l[1].texto().trimmed();
+    d.nomesDosPlanos.insert(
+        l[0].texto(), nome.isEmpty() ? l[0].texto() : l[0].texto() + QStringLiteral(" - ") + nome);
+  }
   t.confirmar();
   return c;
 }
@@ -128,6 +135,9 @@ QVector<Referencia> ContextoBanco::referencias(const QString& pccs, const QDate&
     fim = inicio;
   }
   return r;
+}
+QString ContextoBanco::nomeDoPlano(const QString& pccs) const {
+  return d_->nomesDosPlanos.value(pccs, pccs);
 }
 Tabela ContextoBanco::inss(const QDate& d) const {
   const regras::VersaoInss& v = d_->tabelas.inss(d);

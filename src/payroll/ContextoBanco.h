@@ -42,6 +42,7 @@ class ContextoBanco : public Catalogo {
   std::optional<bd::Decimal> percentual(const QString& evento, const QDate& d) const override;
   Dinheiro comissao(const QString& funcao, const QDate& d) const override;
   QVector<Referencia> referencias(const QString& pccs, const QDate& d) const override;
+  QString nomeDoPlano(const QString& pccs) const override;
   Tabela inss(const QDate& d) const override;
   Tabela rpps(const QDate& d) const override;
   Tabela irrf(const QDate& d) const override;

@@ -888,6 +888,7 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   QVector<ZeradoDoServidor> zerados;
   QVector<std::pair<QString, QDate>> decimoNaRescisao;
   QVector<std::pair<QString, DecimoExcedido>> decimoExcedido;
+  QVector<ReferenciaIncertaDoServidor> referenciasIncertas;
   const int total = int(fila.size());
   r.total = total;
   // The caller learns the total once the period is read, before the first employee.
@@ -914,6 +915,8 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
         zerados.append({f.idServidor, {}, z});
       if (DecimoNaRescisao(atual, p)) decimoNaRescisao.append({f.idServidor, atual.demissao});
       if (obs.decimoExcedido) decimoExcedido.append({f.idServidor, *obs.decimoExcedido});
+      if (obs.referenciaIncerta)
+        referenciasIncertas.append({f.idServidor, {}, *obs.referenciaIncerta});
       guardados.insert(f.idServidor, atual.lancamentos);
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
@@ -961,6 +964,9 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   if (const QString a = avisoDecimoNaRescisao(con_, p, decimoNaRescisao); !a.isEmpty())
     r.avisos << a;
   if (const QString a = avisoDecimoExcedido(con_, p, decimoExcedido); !a.isEmpty()) r.avisos << a;
+  for (ReferenciaIncertaDoServidor& s : referenciasIncertas)
+    s.nome = regras::NomeDoServidor(con_, s.servidor);
+  if (const QString a = AvisoReferenciasIncertas(referenciasIncertas); !a.isEmpty()) r.avisos << a;
   for (const QString& a : r.avisos)
     qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1: %2").arg(periodo.texto(), a);
   return r;

@@ -50,8 +50,9 @@ struct ResumoExecucao {
   // What made contributions come out as zero without a failure: a contribution event that
   // the run entered for someone whose statutory table has no version in force at the
   // period's date, or whose base lists no event; and the built-in events valued at zero for
-  // employees who have a reason for them (EventosZerados), by event and why. Each is logged
-  // too.
+  // employees who have a reason for them (EventosZerados), by event and why; the salaries
+  // taken from a reference their plan's rows do not single out (ReferenciaDoPlano). Each is
+  // logged too.
   QStringList avisos;
 };
 

@@ -520,6 +520,8 @@ void TFrm_Holerite::rodapeAntes(rel::Banda&, bool& imprimir) {
   rodape_.liquido->texto = rodape_.totalLiquido->texto;
   rodape_.extenso->texto = QStringLiteral("( ") % ValorPorExtenso(liquido) % QStringLiteral(" )");
   rodape_.mensagem->texto = mensagem(h);
-  rodape_.margem->texto = QStringLiteral("Margem consignável : ") +
-                          rel::FormataMascara(mascaraDinheiro(), f.margem.impressa());
+  rodape_.margem->texto =
+      QStringLiteral("Margem consignável : ") +
+      (f.margem.temBase() ? rel::FormataMascara(mascaraDinheiro(), f.margem.impressa())
+                          : regras::kMargemSemEventoConsignavel);
 }

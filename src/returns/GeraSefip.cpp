@@ -424,6 +424,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
     lista.anota(dono, OcorrenciaSemValorDescontado(t.ocorrencia), arquivos::Gravidade::Aviso);
     f.escrever(Monta30(orgao, t, forma));
     if (forma == Forma::Decimo) continue;
+    lista.anota(dono, RescisaoNaoDeclarada(t.demissao, p.periodo), arquivos::Gravidade::Aviso);
     for (const Movimento& m : s.movimentos) {
       // An absence written as a movement must have its SEFIP code.
       if (m.codigo.trimmed().isEmpty()) {
@@ -438,6 +439,18 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
 }
 
 }  // namespace
+
+QString RescisaoNaoDeclarada(const QDate& demissao, const Periodo& competencia) {
+  if (!demissao.isValid() || demissao < competencia.primeiroDia() ||
+      demissao > competencia.ultimoDia())
+    return {};
+  return QStringLiteral(
+             "demitido em %1: o arquivo declara a remuneração do mês sem a movimentação da "
+             "rescisão, cujo código é o motivo da demissão, que o cadastro não guarda; informe "
+             "no programa SEFIP a movimentação (o código do motivo e a data %1) antes de "
+             "transmitir")
+      .arg(demissao.toString(kDataTexto));
+}
 
 QString AvisoDeixados(const QStringList& deixados, const Periodo& periodo) {
   if (deixados.isEmpty()) return {};

@@ -114,6 +114,12 @@ QStringList RegimeProprioNoArquivo(const Selecao& selecao);
 // What the end message adds naming each of them; empty when there is none.
 QString AvisoRegimeProprio(const QStringList& servidores);
 
+// A worker dismissed within the competence, as the monthly file declares him: his pay, without
+// the dismissal movement (record 32), whose code is the cause of the dismissal, which the register
+// does not keep. What the end message says of him, for the clerk to type the movement in the
+// SEFIP program; empty when `demissao` is not within the competence.
+QString RescisaoNaoDeclarada(const QDate& demissao, const Periodo& competencia);
+
 // What the end message adds naming each of `ressalvas`; empty when there is none.
 QString AvisoRessalvas(const QStringList& ressalvas);
 

@@ -66,7 +66,10 @@ Percentual NormalizaPercentual(const bd::Decimal& d) {
 }
 
 void MargemConsignavel::soma(const FlagsConsignacao& e, Dinheiro valor) {
-  if (Marcado(e.consignavel)) base_ += valor;
+  if (Marcado(e.consignavel)) {
+    base_ += valor;
+    consignavel_ = true;
+  }
   if (Marcado(e.deduzConsig)) {
     if (Desmarcado(e.consignado)) base_ -= valor;
     if (Marcado(e.consignado)) emprestimos_ += valor;

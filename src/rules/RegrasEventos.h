@@ -76,9 +76,18 @@ class MargemConsignavel {
   Dinheiro margem() const;
   // What the payslip prints after "Margem consignável : ": the margin when positive, else 0.
   Dinheiro impressa() const;
+  // Whether an entry of an event marked CONSIGNAVEL was summed: without one there is no base to
+  // take 30 % of, and 0,00 would read as a margin used up.
+  bool temBase() const { return consignavel_; }
 
  private:
   Dinheiro base_, emprestimos_;
+  bool consignavel_ = false;
 };
+
+// What the payslip prints after "Margem consignável : " for a month without any entry of an
+// event marked "Consignável" (the events register's "Consignavel?").
+inline const QString kMargemSemEventoConsignavel =
+    QStringLiteral("não calculada (nenhum evento consignável)");
 
 }  // namespace regras

@@ -150,6 +150,52 @@ class TstConexao : public QObject {
              QStringLiteral("10.1.1.1:") + pasta + QStringLiteral("/SOLVANE.FDB"));
   }
 
+  // The network mode's folder on the server (pasta_servidor), read from clientes.ini: the
+  // database is that folder's SOLVANE.FDB, joined as the server's paths are (a Windows server's
+  // folder by a backslash); a folder that is no whole path on a server is told at start-up and
+  // not used, the database then looked for under the program folder's path, as without it.
+  void redeNaPastaDoServidor_data() {
+    QTest::addColumn<QString>("pasta");
+    QTest::addColumn<QString>("banco");  // empty: the program folder's path
+    QTest::addColumn<bool>("avisada");
+    QTest::newRow("linux") << "/srv/folha"
+                           << "10.1.1.1:/srv/folha/SOLVANE.FDB" << false;
+    QTest::newRow("com barra no fim") << "/srv/folha/"
+                                      << "10.1.1.1:/srv/folha/SOLVANE.FDB" << false;
+    QTest::newRow("windows") << "C:\\Folha"
+                             << "10.1.1.1:C:\\Folha\\SOLVANE.FDB" << false;
+    QTest::newRow("windows com barras") << "D:/Dados/Folha"
+                                        << "10.1.1.1:D:/Dados/Folha/SOLVANE.FDB" << false;
+    QTest::newRow("com espaços em volta") << "  /srv/folha  "
+                                          << "10.1.1.1:/srv/folha/SOLVANE.FDB" << false;
+    QTest::newRow("vazia") << ""
+                           << "" << false;
+    QTest::newRow("relativa") << "folha"
+                              << "" << true;
+  }
+  void redeNaPastaDoServidor() {
+    QFETCH(QString, pasta);
+    QFETCH(QString, banco);
+    QFETCH(bool, avisada);
+    QTemporaryDir dir;
+    EscreveArquivoWin1252(QDir(dir.path()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\nrede=1\nipnome=10.1.1.1\n"
+                                         "pasta_servidor=%1\n")
+                              .arg(pasta));
+    EscreveArquivoWin1252(QDir(dir.path()).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\nOrgaoNome=TESTE\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(TdmPrincipal::LocalBanco(),
+             banco.isEmpty() ? QStringLiteral("10.1.1.1:") +
+                                   QDir(Global.PastaSistema).filePath(QStringLiteral("SOLVANE.FDB"))
+                             : banco);
+    QCOMPARE(Global.AvisosConfiguracao.size(), avisada ? 1 : 0);
+    if (avisada)
+      QVERIFY2(Global.AvisosConfiguracao[0].contains(
+                   QStringLiteral("A configuração pasta_servidor (seção [dados_cliente] de ")),
+               qPrintable(Global.AvisosConfiguracao[0]));
+  }
+
   // A server that accepts the connection and never answers: the start-up ends within the wait
   // of the setting, saying so in Portuguese with the server's name, instead of the client's own
   // wait of minutes.

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <future>
@@ -250,6 +252,138 @@ class TstRede : public QObject {
     std::future<void> fecha = std::async(std::launch::async, [&] { a.fechar(); });
     QVERIFY2(fecha.wait_for(std::chrono::seconds(20)) == std::future_status::ready,
              "closing the cut connection did not return");
+  }
+
+  // The settings of a workstation in network mode: the server, and `extra` lines of its own.
+  QString clientesEmRede(const QString& extra) const {
+    return QStringLiteral(
+               "[dados_cliente]\nrede=1\nipnome=%1\n%2[instalacao]\nusuario_banco=%3\n"
+               "senha_banco=%4\n")
+        .arg(servidor, extra, usuario, senha);
+  }
+
+  // ConectaPorModo as the main window runs it, started in `pasta`.
+  static TdmPrincipal::Resultado conectaEm(TdmPrincipal& dm, const QString& pasta) {
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(pasta);
+    const auto r = dm.ConectaPorModo();
+    QDir::setCurrent(antes);
+    return r;
+  }
+
+  // A second workstation as the README sets it up: the installation made in the server's
+  // folder, whose clientes.ini names the database's folder on the server (pasta_servidor), and a
+  // workstation installed in a folder of another path with copies of its clientes.ini and
+  // perfis.ini. Both start in network mode on the one database: what one writes the other
+  // reads, and the second folder gets no database of its own.
+  void segundaEstacaoDeOutraPasta() {
+    BancoTeste banco;
+    banco.conexao().executar(
+        QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'Banco do Brasil')"));
+    banco.fechar();
+    const QString primeira = banco.pasta();
+    EscreveArquivoWin1252(QDir(primeira).filePath(QStringLiteral("clientes.ini")),
+                          clientesEmRede(QStringLiteral("pasta_servidor=%1\n").arg(primeira)));
+    EscreveArquivoWin1252(QDir(primeira).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\nOrgaoNome=SAAE DE TESTE\n"));
+    QTemporaryDir outra;
+    const QString segunda = QDir(outra.path()).filePath(QStringLiteral("Estação 2"));
+    QVERIFY(QDir().mkpath(segunda));
+    for (const char* nome : {"clientes.ini", "perfis.ini"})
+      QVERIFY(QFile::copy(QDir(primeira).filePath(QString::fromLatin1(nome)),
+                          QDir(segunda).filePath(QString::fromLatin1(nome))));
+
+    GravadorMensagens msgs;
+    TdmPrincipal estacao1, estacao2;
+    IniciaGlobaisEm(primeira);
+    QCOMPARE(conectaEm(estacao1, primeira), TdmPrincipal::Resultado::Conectado);
+    IniciaGlobaisEm(segunda);
+    QCOMPARE(Global.PastaServidor, primeira);
+    QCOMPARE(conectaEm(estacao2, segunda), TdmPrincipal::Resultado::Conectado);
+    QVERIFY2(msgs.quantidade() == 0, qPrintable(msgs.textos().join(QLatin1Char(10))));
+    QCOMPARE(estacao2.TavorConnection.parametros().banco,
+             servidor + QStringLiteral(":") + banco.arquivo());
+    QCOMPARE(estacao2.TavorConnection.valor(QStringLiteral("SELECT BANCO FROM BANCOS")).texto(),
+             QStringLiteral("Banco do Brasil"));
+    estacao2.TavorConnection.executar(
+        QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00104', 'Caixa')"));
+    QCOMPARE(estacao1.TavorConnection
+                 .valor(QStringLiteral("SELECT BANCO FROM BANCOS WHERE IDBANCO = '00104'"))
+                 .texto(),
+             QStringLiteral("Caixa"));
+    QVERIFY(!QFile::exists(QDir(segunda).filePath(QStringLiteral("SOLVANE.FDB"))));
+  }
+
+  // A workstation in network mode that does not reach a database it can work on is told, in
+  // Portuguese, where it looked and what to set or restore on the server; never to create a
+  // database, which would be a second one the other workstations do not see.
+  void estacaoEmRedeSemOBanco_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QStringList>("esperados");
+    QTest::newRow("sem pasta_servidor")
+        << "sem pasta"
+        << QStringList{"não foi encontrado no servidor", "Sem pasta_servidor",
+                       "pasta de mesmo caminho que a pasta do programa desta estação",
+                       "Informe em pasta_servidor a pasta do banco de dados no servidor"};
+    QTest::newRow("pasta_servidor sem o banco")
+        << "outra pasta"
+        << QStringList{"não foi encontrado no servidor",
+                       "O sistema o procura na pasta que pasta_servidor"};
+    QTest::newRow("arquivo vazio no servidor")
+        << "vazio"
+        << QStringList{"não é um banco de dados que o sistema consiga abrir",
+                       "No servidor, ponha no lugar dele a cópia de segurança"};
+    QTest::newRow("criação interrompida no servidor")
+        << "incompleto"
+        << QStringList{"está incompleto", "No servidor, ponha no lugar dele a cópia de segurança"};
+    QTest::newRow("rede sem servidor")
+        << "sem servidor"
+        << QStringList{"modo em rede (rede=1), mas sem servidor",
+                       "Copie para esta pasta o perfis.ini da primeira estação"};
+  }
+  void estacaoEmRedeSemOBanco() {
+    QFETCH(QString, caso);
+    QFETCH(QStringList, esperados);
+    BancoTeste modelo;
+    modelo.fechar();
+    QTemporaryDir servidorDir, estacaoDir;
+    const QString noServidor = servidorDir.path();
+    const QString arquivo = QDir(noServidor).filePath(QStringLiteral("SOLVANE.FDB"));
+    if (caso == u"vazio") {
+      QFile f(arquivo);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (caso == u"incompleto") {
+      // A creation cut short before its tables.
+      bd::Conexao c;
+      bd::ParametrosConexao p = modelo.parametros();
+      p.banco = arquivo;
+      c.criarBanco(p);
+    }
+    QString extra;
+    if (caso != u"sem pasta" && caso != u"sem servidor")
+      extra = QStringLiteral("pasta_servidor=%1\n").arg(noServidor);
+    QString clientes = clientesEmRede(extra);
+    if (caso == u"sem servidor")
+      clientes.replace(QStringLiteral("ipnome=") + servidor, QStringLiteral("ipnome="));
+    EscreveArquivoWin1252(QDir(estacaoDir.path()).filePath(QStringLiteral("clientes.ini")),
+                          clientes);
+    EscreveArquivoWin1252(QDir(estacaoDir.path()).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\nOrgaoNome=TESTE\n"));
+    IniciaGlobaisEm(estacaoDir.path());
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QCOMPARE(conectaEm(dm, estacaoDir.path()), TdmPrincipal::Resultado::Falha);
+    QVERIFY(!dm.TavorConnection.aberta());
+    QCOMPARE(msgs.quantidade(), 1);
+    const QString m = msgs.ultimo();
+    QVERIFY2(m.startsWith(QStringLiteral("Atenção, ")), qPrintable(m));
+    for (const QString& e : esperados)
+      QVERIFY2(m.contains(e), qPrintable(m));
+    if (caso != u"sem servidor") QVERIFY2(m.contains(servidor.section(u'/', 0, 0)), qPrintable(m));
+    for (const char* criar : {"tavor-folha-admin", "crie-a", "crie a instalação", "I/O error"})
+      QVERIFY2(!m.contains(QString::fromUtf8(criar)), qPrintable(m));
+    QVERIFY(!m.contains(senha));
+    QVERIFY(!QFile::exists(QDir(estacaoDir.path()).filePath(QStringLiteral("SOLVANE.FDB"))));
   }
 
   void senhaErradaNaoAparecenaMensagem() {

@@ -384,6 +384,105 @@ class TstCalculoRegras : public QObject {
              qPrintable(avisos.first()));
   }
 
+  // Which reference pays the salary, and whether the plan's rows single it out. The employee
+  // has no reference of his own: the class whose years take his, and in it the reference of the
+  // latest date. Where several references in force take him with other values (one class and
+  // date, overlapping classes, classes without years each with its value) the rows do not tell
+  // which is his: the walk's reference is paid and the calculation names it with the others.
+  // Employee of 10 years (admitted 04/01/2010), period 03/2020, dated 31/03/2020; references
+  // newest first, one date in class and code order.
+  void referenciaQueOPlanoNaoAponta_data() {
+    QTest::addColumn<QVector<Referencia>>("plano");
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<QString>("tomada");  // the reference named as paid; empty: not named
+    QTest::addColumn<QStringList>("outras");
+    const QDate out19(2019, 10, 1), jan19(2019, 1, 1), jan20(2020, 1, 1);
+    const auto ref = [](const char* valor, int ini, int fim, const char* classe, const char* codigo,
+                        QDate data) {
+      return Referencia{
+          R(valor), ini, fim, QString::fromLatin1(classe), QString::fromLatin1(codigo), data};
+    };
+    QVector<Referencia> sete;
+    const char* valores[] = {"1000", "1500", "2000", "2500", "3000", "3600", "4200"};
+    for (int i = 0; i < 7; ++i)
+      sete << ref(valores[i], 0, 0, "0001", qPrintable(QStringLiteral("000%1").arg(i + 1)), out19);
+    QTest::newRow("uma classe sem anos, sete referências")
+        << sete << QDate(2010, 1, 4) << R("4200") << "0007"
+        << QStringList{"0001", "0002", "0003", "0004", "0005", "0006"};
+    // A raise of a plan without years is in force from its date: the older value is not paid.
+    QTest::newRow("sem anos, reajuste")
+        << QVector<Referencia>{ref("1100", 0, 0, "0001", "0002", jan20),
+                               ref("1000", 0, 0, "0001", "0001", jan19)}
+        << QDate(2010, 1, 4) << R("1100") << "" << QStringList();
+    QTest::newRow("sem anos, referências de um valor")
+        << QVector<Referencia>{ref("1000", 0, 0, "0001", "0001", out19),
+                               ref("1000", 0, 0, "0002", "0001", out19)}
+        << QDate(2010, 1, 4) << R("1000") << "" << QStringList();
+    QTest::newRow("duas classes sem anos de valores diferentes")
+        << QVector<Referencia>{ref("1000", 0, 0, "0001", "0001", out19),
+                               ref("2000", 0, 0, "0002", "0001", out19)}
+        << QDate(2010, 1, 4) << R("2000") << "0001" << QStringList{"0001"};
+    QTest::newRow("classe de anos com reajuste")
+        << QVector<Referencia>{ref("1100", 0, 40, "0001", "0002", jan20),
+                               ref("1000", 0, 40, "0001", "0001", jan19)}
+        << QDate(2010, 1, 4) << R("1100") << "" << QStringList();
+    QTest::newRow("classe de anos, duas referências na data")
+        << QVector<Referencia>{ref("2000", 0, 40, "0001", "0001", out19),
+                               ref("2500", 0, 40, "0001", "0002", out19)}
+        << QDate(2010, 1, 4) << R("2000") << "0001" << QStringList{"0002"};
+    QTest::newRow("classes que se sobrepõem")
+        << QVector<Referencia>{ref("1000", 0, 12, "0001", "0001", out19),
+                               ref("2000", 8, 20, "0002", "0001", jan19)}
+        << QDate(2010, 1, 4) << R("1000") << "0001" << QStringList{"0001"};
+    // Adjacent classes share the boundary year on the anniversary day: the rule settles it.
+    QTest::newRow("divisa no aniversário")
+        << QVector<Referencia>{ref("1000", 0, 10, "0001", "0001", out19),
+                               ref("1500", 10, 20, "0002", "0001", out19)}
+        << QDate(2010, 3, 31) << R("1000") << "" << QStringList();
+    QTest::newRow("divisa no dia seguinte")
+        << QVector<Referencia>{ref("1000", 0, 10, "0001", "0001", out19),
+                               ref("1500", 10, 20, "0002", "0001", out19)}
+        << QDate(2010, 3, 30) << R("1500") << "" << QStringList();
+  }
+  void referenciaQueOPlanoNaoAponta() {
+    QFETCH(QVector<Referencia>, plano);
+    QFETCH(QDate, admissao);
+    QFETCH(Dinheiro, valor);
+    QFETCH(QString, tomada);
+    QFETCH(QStringList, outras);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), plano);
+    Ficha f = servidor();
+    f.admissao = admissao;
+    f.mensal.lancaSalario = true;
+    const Observacoes obs = CalculaServidor(f, periodo(), c, {});
+    QCOMPARE(lancamento(f, "101")->valor, valor);
+    QCOMPARE(obs.referenciaIncerta.has_value(), !tomada.isEmpty());
+    QVERIFY(EventosZerados(f, periodo(), c, {}).isEmpty());
+    if (tomada.isEmpty()) return;
+    QCOMPARE(obs.referenciaIncerta->plano, QStringLiteral("0001"));
+    QCOMPARE(obs.referenciaIncerta->tomada.codigo, tomada);
+    QCOMPARE(obs.referenciaIncerta->tomada.valor, valor);
+    QStringList codigos;
+    for (const Referencia& r : obs.referenciaIncerta->outras)
+      codigos << r.codigo;
+    QCOMPARE(codigos, outras);
+  }
+
+  // Without a day worked no salary is paid, and nothing is said of its reference.
+  void referenciaSemDiaTrabalhado() {
+    CatalogoTeste c;
+    c.planos.insert(
+        QStringLiteral("0001"),
+        {{R("1000"), 0, 0, QStringLiteral("0001"), QStringLiteral("0001"), QDate(2019, 1, 1)},
+         {R("2000"), 0, 0, QStringLiteral("0001"), QStringLiteral("0002"), QDate(2019, 1, 1)}});
+    Ficha f = servidor();
+    f.admissao = QDate(2020, 4, 1);
+    f.mensal.lancaSalario = true;
+    QVERIFY(!CalculaServidor(f, periodo(), c, {}).referenciaIncerta);
+  }
+
   // The lists of period "13" and of a complementary period, the replacement of a typed
   // entry, the kept automatic entries and the absences entry.
   void listaAutomaticos_data() {

@@ -536,6 +536,49 @@ class TstFerramentas : public QObject {
              1);
   }
 
+  // A class whose latest date holds references of different values (one per salary, as if an
+  // employee chose his): the adjustment raises the highest numbered, as it always did, and its
+  // end names the class with the references of that date, for the clerk to know that the
+  // others were not raised. References of one value are no doubt.
+  void reajusteDeClasseSemReferenciaUnica() {
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0002', 'GERENTES')"));
+    for (const char* c : {"0001", "0002"})
+      con().executar(QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES "
+                                    "('0002', :C, 'UNICA')"),
+                     {{QStringLiteral("C"), QString::fromLatin1(c)}});
+    const auto ref = [&](const char* classe, const char* id, int reais) {
+      con().executar(
+          QStringLiteral("INSERT INTO REFERENCIAS VALUES ('0002', :C, :R, '2019-10-01', :V)"),
+          {{QStringLiteral("C"), QString::fromLatin1(classe)},
+           {QStringLiteral("R"), QString::fromLatin1(id)},
+           {QStringLiteral("V"), Dinheiro::deReais(reais)}});
+    };
+    ref("0001", "0001", 1000);
+    ref("0001", "0002", 1500);
+    ref("0001", "0003", 4200);
+    ref("0002", "0001", 2000);
+    ref("0002", "0002", 2000);
+    TFrm_Reajuste j;
+    Cola(Edicao(&j, "L_Percentual"), QStringLiteral("10"));
+    Cola(Edicao(&j, "L_Data"), QStringLiteral("01052021"));
+    mensagens->limpar();
+    mensagens->responder({true});
+    Clica(&j, "Botao_Imprimir");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral(
+                 "Reajuste realizado com sucesso!\n\n2 referências salariais incluídas de todos "
+                 "os PCCS, com data de 01/05/2021.\n\nAtenção, nestas classes a data mais "
+                 "recente tem referências de valores diferentes, e as linhas do PCCS não dizem "
+                 "qual está em vigor: o reajuste elevou uma só, e o cálculo paga a todos da "
+                 "classe o valor dela. Dê a cada salário um PCCS (ou uma classe) próprio:\nPCCS "
+                 "0002, classe 0001 - UNICA: 3 referências de 01/10/2019 (0003 (4.200,00), 0002 "
+                 "(1.500,00), 0001 (1.000,00)); o reajuste elevou só a 0003, a de maior código"));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS WHERE IDCLASSE = '0001' "
+                                    "AND IDREFERENCIA = '0004' AND N_VALOR = 4620")),
+             1);
+  }
+
   // Bulk properties: DIRF "N " stored as "N"; IRRF and INSS only on the session period's month
   // records, the pension regime following; a checked property without a value is refused.
   void propriedades() {

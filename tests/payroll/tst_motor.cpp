@@ -12,6 +12,7 @@
 #include "rules/PeriodoFolha.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorLog.h"
+#include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/TabelasOficiais.h"
 
@@ -961,6 +962,59 @@ class TstMotor : public QObject {
                  "que o décimo terceiro salário do ano: o evento 200 ficou 0,00 na folha "
                  "13/2020.\n00000001 - SERVIDOR DE TESTE: décimo terceiro do ano 2.000,00, pago "
                  "no aniversário 2.500,00")});
+  }
+
+  // A plan with one class without years and seven references of one date, one per salary: its
+  // rows do not tell which is the manager's. The run pays the last, as its walk takes it, and
+  // its end names him, the plan and the reference paid with the others in force; the employee
+  // register's calculation says the same. An employee whose plan singles out his reference is
+  // not named.
+  void referenciaQueOPlanoNaoApontaNomeada() {
+    exec(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0002', 'GERENTES')"));
+    exec(
+        QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
+                       "I_ANO_FINAL) VALUES ('0002', '0001', 'UNICA', 0, 0)"));
+    int n = 0;
+    for (const char* v : {"1000", "1500", "2000", "2500", "3000", "3600", "4200"})
+      exec(QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, "
+                          "N_VALOR) VALUES ('0002', '0001', :R, '2019-10-01', :V)"),
+           {{QStringLiteral("R"), QStringLiteral("%1").arg(++n, 4, 10, QLatin1Char('0'))},
+            {QStringLiteral("V"), QString::fromLatin1(v)}});
+    exec(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'GERENTE' WHERE IDSERVIDOR = '00000003'"));
+    exec(QStringLiteral("UPDATE MENSAL SET IDPCCS = '0002' WHERE IDSERVIDOR = '00000003'"));
+    const QString aviso = QStringLiteral(
+        "Atenção, as linhas do PCCS não dizem qual referência é a destes servidores, e o cálculo "
+        "pagou a indicada em cada um: o salário vem da classe do PCCS cujos anos de serviço "
+        "cobrem os do servidor e, nela, da referência em vigor (a de data mais recente até a "
+        "data da folha); o servidor não tem referência própria. Para salários diferentes, "
+        "cadastre um PCCS para cada salário (ou classes de anos de serviço que não se "
+        "sobreponham), informe no mês de cada servidor o seu PCCS (\"PCCS - Plano de Cargos, "
+        "Carreiras e Salários\") e calcule a folha de novo.\n00000003 - GERENTE: PCCS 0002 - "
+        "GERENTES, referência 0007 da classe 0001 - UNICA (4.200,00, de 01/10/2019); em vigor "
+        "também 0001 da classe 0001 - UNICA (1.000,00, de 01/10/2019), 0002 da classe 0001 - "
+        "UNICA (1.500,00, de 01/10/2019), 0003 da classe 0001 - UNICA (2.000,00, de "
+        "01/10/2019), 0004 da classe 0001 - UNICA (2.500,00, de 01/10/2019), 0005 da classe "
+        "0001 - UNICA (3.000,00, de 01/10/2019), 0006 da classe 0001 - UNICA (3.600,00, de "
+        "01/10/2019)");
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
+    QCOMPARE(r.calculados, 3);
+    QCOMPARE(valor("00000003", "03", "101"), R("4200.00"));
+    QCOMPARE(valor("00000001", "03", "101"), R("3000.00"));
+    QCOMPARE(r.avisos.filter(QStringLiteral("PCCS")), QStringList{aviso});
+
+    GravadorMensagens msgs;
+    for (const char* id : {"00000001", "00000003"}) {
+      cad::Conjunto registro(con(), srv::DescricaoRegistroServidor());
+      registro.abrir({{QStringLiteral("UM"), QString::fromLatin1(id)},
+                      {QStringLiteral("MES"), QStringLiteral("03")},
+                      {QStringLiteral("ANO"), QStringLiteral("2020")}});
+      registro.alterar();
+      CalculaNoRegistro(registro, {::Periodo::De(3, 2020), Ajustes{}});
+    }
+    QCOMPARE(msgs.textos(), QStringList{aviso});
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Atencao);
   }
 
   // Period "13" counts from the year's history only the events listed for 200: a credit in

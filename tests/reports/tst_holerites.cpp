@@ -276,6 +276,21 @@ class TstHolerites : public QObject {
     QVERIFY2(rodape.endsWith(margem), qPrintable(rodape));
   }
 
+  // A month without an entry of any event marked "Consignável" has no base to take 30 % of:
+  // the payslip says the margin was not calculated, where 0,00 would read as a margin used up
+  // by the borrower's loans. An employee with such an entry still gets his margin.
+  void margemSemEventoConsignavel() {
+    con().executar(QStringLiteral("UPDATE EVENTOS SET CONSIGNAVEL = 'N' WHERE IDEVENTO = '101'"));
+    FiltrosRelatorio f;
+    f.PSERVIDOR = QStringLiteral("00000001");
+    QString rodape = TextosDasBandas(holerites26(f), QStringLiteral("Rodape")).value(0);
+    QVERIFY2(rodape.endsWith(u"Margem consignável : não calculada (nenhum evento consignável)"),
+             qPrintable(rodape));
+    con().executar(QStringLiteral("UPDATE EVENTOS SET CONSIGNAVEL = 'S' WHERE IDEVENTO = '101'"));
+    rodape = TextosDasBandas(holerites26(f), QStringLiteral("Rodape")).value(0);
+    QVERIFY2(rodape.endsWith(u"Margem consignável : 440,00"), qPrintable(rodape));
+  }
+
   void referenciaDaParcela() {
     const QStringList linhas =
         TextosDasBandas(holerites26(servidor("00000001")), QStringLiteral("QRSubDetail1"));

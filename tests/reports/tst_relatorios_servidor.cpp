@@ -282,7 +282,9 @@ class TstRelatoriosServidor : public QObject {
     QVERIFY(rodapes[0].contains(QStringLiteral("( ") + ValorPorExtenso(liquido) +
                                 QStringLiteral(" )")));
     QVERIFY(rodapes[0].contains(u"MENSAGEM DO MES"));
-    QVERIFY(rodapes[0].endsWith(u"Margem consignável : 0,00"));
+    // No event of the month is marked "Consignável": no margin to tell.
+    QVERIFY2(rodapes[0].endsWith(u"Margem consignável : não calculada (nenhum evento consignável)"),
+             qPrintable(rodapes[0]));
     QVERIFY(texto().contains(u"Declaro ter recebido a importância R$"));
   }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <optional>
 
@@ -350,6 +351,33 @@ class TstFrmGerarSefip : public QObject {
                                 "se o código é outro, corrija-o no programa SEFIP; se é 115, "
                                 "corrija o cadastro"));
     QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
+  // An employee dismissed in the competence is declared with his pay and no dismissal
+  // movement, which the register cannot give: the end is a warning naming him, not a bare
+  // success; the thirteenth's file, which has no movements, does not name him.
+  void fimNomeiaODemitidoNoMes() {
+    orgao();
+    empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12056413363"));
+    empregado(QStringLiteral("00000002"), QStringLiteral("JOSE"), QStringLiteral("12300000000"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2020-03-22' WHERE IDSERVIDOR = '00000002'"));
+    abre(false);
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"), arquivo()) +
+                 QStringLiteral("\n\nAtenção, o arquivo declara o que o cadastro contradiz ou "
+                                "não completa; confira antes de transmitir:\n00000002 - JOSE: "
+                                "demitido em 22/03/2020: o arquivo declara a remuneração do mês "
+                                "sem a movimentação da rescisão, cujo código é o motivo da "
+                                "demissão, que o cadastro não guarda; informe no programa SEFIP "
+                                "a movimentação (o código do motivo e a data 22/03/2020) antes "
+                                "de transmitir"));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    // Both declared with their pay; no movement written for him.
+    const QStringList linhas = LinhasArquivo(arquivo());
+    QCOMPARE(linhas.filter(QRegularExpression(QStringLiteral("^30"))).size(), 2);
+    QVERIFY(linhas.filter(QRegularExpression(QStringLiteral("^32"))).isEmpty());
   }
 
   // The thirteenth's file of everybody paid ends with an information.

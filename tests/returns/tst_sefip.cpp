@@ -586,6 +586,45 @@ class TstSefip : public QObject {
                                      "antes da competência"});
   }
 
+  // Dismissed within the competence: declared with his pay and without the dismissal movement,
+  // whose code (the cause of the dismissal) the register does not keep; the file names him for
+  // the clerk to type it in the SEFIP program. A dismissal after the competence is no
+  // movement of its month.
+  void demitidoNaCompetenciaNomeado_data() {
+    QTest::addColumn<QDate>("demissao");
+    QTest::addColumn<bool>("nomeado");
+    QTest::newRow("primeiro dia") << QDate(2020, 3, 1) << true;
+    QTest::newRow("no meio") << QDate(2020, 3, 22) << true;
+    QTest::newRow("último dia") << QDate(2020, 3, 31) << true;
+    QTest::newRow("mês seguinte") << QDate(2020, 4, 1) << false;
+  }
+  void demitidoNaCompetenciaNomeado() {
+    QFETCH(QDate, demissao);
+    QFETCH(bool, nomeado);
+    fixturaPadrao();
+    empregado({.id = QStringLiteral("00000002"), .nome = QStringLiteral("JOSE")});
+    lancamento(QStringLiteral("00000002"), QStringLiteral("101"), "1000,00");
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET D_DEMISSAO = :D WHERE IDSERVIDOR = '00000002'"),
+        {{QStringLiteral("D"), demissao}});
+    const Resultado r = gera(pedido());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.trabalhadores, 2);
+    QVERIFY(r.deixados.isEmpty());
+    const QString data = demissao.toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(r.ressalvas,
+             nomeado ? QStringList{QStringLiteral(
+                                       "00000002 - JOSE: demitido em %1: o arquivo declara a "
+                                       "remuneração do mês sem a movimentação da rescisão, cujo "
+                                       "código é o motivo da demissão, que o cadastro não "
+                                       "guarda; informe no programa SEFIP a movimentação (o "
+                                       "código do motivo e a data %1) antes de transmitir")
+                                       .arg(data)}
+                     : QStringList());
+    // His pay is declared all the same.
+    QCOMPARE(Trecho(registros30().value(1), 168, 182), QStringLiteral("000000000100000"));
+  }
+
   // The body's CEP and telephone are read from their digits, whatever punctuation they were
   // stored with: the mask's positions of another punctuation would cut them.
   void cepETelefoneDeOutraPontuacao() {

@@ -380,7 +380,7 @@ class AjusteATela : public QObject {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override {
-    if (objeto != janela_) return false;
+    if (objeto != janela_) return seguindoODono(objeto, e);
     if (e->type() == QEvent::Polish && !ajustada_) {
       // Before its layout is first activated and the window sized.
       ajustada_ = true;
@@ -406,6 +406,7 @@ class AjusteATela : public QObject {
       // if it grew while it showed (a banner filled as it opens).
       const bool centrada = !janela_->testAttribute(Qt::WA_Moved);
       if (!centrada) mantemNaArea(janela_);
+      if (centrada) segueODono();
       QTimer::singleShot(0, this, [this, centrada] {
         if (!janela_ || !janela_->isVisible()) return;
         if (centrada) centraNoDono(janela_);
@@ -489,10 +490,39 @@ class AjusteATela : public QObject {
       janela_->resize(largura, janela_->height());
   }
 
+  // A dialog centred on its owner's window stays centred while it shows when that window is
+  // placed or sized again: a main window the window manager maximizes only after the login
+  // or a box opened over it (the dialog was centred on where it stood before, towards the
+  // top-left corner). Its owner cannot be used while the dialog is modal; a window manager
+  // moves it.
+  void segueODono() {
+    QWidget* dono = janela_->parentWidget() ? janela_->parentWidget()->window() : nullptr;
+    if (dono == dono_) return;
+    if (dono_) dono_->removeEventFilter(this);
+    dono_ = dono;
+    if (dono_) dono_->installEventFilter(this);
+  }
+  bool seguindoODono(QObject* objeto, QEvent* e) {
+    if (!dono_ || objeto != dono_ || !janela_ || !janela_->isVisible()) return false;
+    if (e->type() != QEvent::Move && e->type() != QEvent::Resize &&
+        e->type() != QEvent::WindowStateChange)
+      return false;
+    // Once the owner's new place is known (a maximized window's layout settles after).
+    QTimer::singleShot(0, this, [this] {
+      if (!janela_ || !janela_->isVisible() || movendo_) return;
+      movendo_ = true;
+      centraNoDono(janela_);
+      mantemNaArea(janela_);
+      movendo_ = false;
+    });
+    return false;
+  }
+
   // What a tab widget's frame and the window's margins take around its row of tabs.
   static constexpr int kMargemDasAbas = 24;
 
   QPointer<QDialog> janela_;
+  QPointer<QWidget> dono_;
   bool ajustada_ = false;
   bool mostrada_ = false;
   bool movendo_ = false;

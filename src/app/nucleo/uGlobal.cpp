@@ -68,7 +68,32 @@ void avisaIlegivel(TGlobais& g, const QString& arquivo, const QString& motivo,
   g.AvisosConfiguracao << aviso;
 }
 
+// The network mode's folder on the server as clientes.ini gives it: a whole path on the server
+// (Linux "/srv/folha", Windows "C:\\Folha"); a relative one names no folder the server can
+// find, and is told and not used.
+QString pastaNoServidor(TGlobais& g, const QString& valor, const QString& arquivo) {
+  const QString pasta = valor.trimmed();
+  if (pasta.isEmpty() || CaminhoCompletoNoServidor(pasta)) return pasta;
+  const QString aviso =
+      QStringLiteral(
+          "A configuração pasta_servidor (seção [dados_cliente] de %1) vale \"%2\", que não é "
+          "o caminho completo de uma pasta no servidor (como /srv/folha ou C:\\Folha): o "
+          "sistema não a usa e procura o banco de dados no servidor na pasta de mesmo caminho "
+          "que a pasta do programa.")
+          .arg(QDir::toNativeSeparators(arquivo), pasta);
+  qCWarning(lcNucleo).noquote() << aviso;
+  g.AvisosConfiguracao << aviso;
+  return {};
+}
+
 }  // namespace
+
+bool CaminhoCompletoNoServidor(const QString& pasta) {
+  if (pasta.startsWith(u'/') || pasta.startsWith(u'\\')) return true;
+  // A Windows server's drive: "C:\\Folha" or "C:/Folha".
+  return pasta.size() >= 3 && pasta[0].isLetter() && pasta[1] == u':' &&
+         (pasta[2] == u'\\' || pasta[2] == u'/');
+}
 
 const QVector<ChavePerfilIdentificador>& ChavesIdentificadorasDoPerfil() {
   const QString orgao = QStringLiteral("ORGAO");
@@ -111,6 +136,8 @@ void InitializeGlobals(const QString& pastaSistema) {
   const bool web = numeros.logico(dados, QStringLiteral("web"), false);
   const bool rede = numeros.logico(dados, QStringLiteral("rede"), false);
   const QString ipnome = ini.lerTexto(dados, QStringLiteral("ipnome"));
+  g.PastaServidor =
+      pastaNoServidor(g, ini.lerTexto(dados, QStringLiteral("pasta_servidor")), clientes);
 
   // Secrets and installation-wide values. Their defaults are the values every
   // installation had; an installation changes them in clientes.ini, section instalacao.

@@ -77,6 +77,10 @@ struct TGlobais {
   QString BancoRemoto;
   QString ServidorBanco;
   QString SeparadorServidor;
+  // Network mode: the folder of the database on the server ([dados_cliente] pasta_servidor of
+  // clientes.ini), where every workstation's program finds the one database of the
+  // installation; empty, the folder of the same path as this program folder.
+  QString PastaServidor;
   // Database administrator's credentials and the legacy client database of the imports:
   // installation settings, never shown.
   QString UsuarioBanco;
@@ -200,6 +204,10 @@ void InitializeGlobals(const QString& pastaSistema);
 
 // Back to the state before InitializeGlobals (for tests).
 void ReiniciaGlobais();
+
+// Whether a folder names a whole path on a server, of Linux or Windows ("/srv/folha",
+// "C:\\Folha", "\\\\maquina\\folha"): the folder of the network mode's database.
+bool CaminhoCompletoNoServidor(const QString& pasta);
 
 // Fixed installation-wide values.
 inline constexpr int kChaveSenha = 7;

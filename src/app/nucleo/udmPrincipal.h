@@ -52,11 +52,14 @@ extern TdmPrincipal* dmPrincipal;
 // Why the database at `local` could not be opened, in the clerk's words, with what to do: not
 // found, not a database the system can open (empty, cut short, damaged), left incomplete by an
 // interrupted creation, read only, the user or password refused, the server not reached. The
-// engine's text and codes are the log's (the caller logs them).
-QString TextoBancoNaoAberto(const std::exception& erro, const QString& local);
+// engine's text and codes are the log's (the caller logs them). A database a server opens
+// (`local` names one, or `emRede`: the network mode) is never to be made again from a
+// workstation: a second one would part the workstations; its texts name the server and the
+// network mode's settings instead.
+QString TextoBancoNaoAberto(const std::exception& erro, const QString& local, bool emRede = false);
 // Why an open database is no installation's database the system can work on (it lacks the
 // users' table: a creation cut short); empty when it is one.
-QString TextoBancoIncompleto(bd::Conexao& conexao, const QString& local);
+QString TextoBancoIncompleto(bd::Conexao& conexao, const QString& local, bool emRede = false);
 
 // The main connection (dmPrincipal->TavorConnection); throws bd::ErroBanco when the main
 // data module does not exist.

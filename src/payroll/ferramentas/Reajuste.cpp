@@ -27,7 +27,7 @@ ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Deci
   bd::Transacao t(con);
   // Every reference of the chosen classes, each class's latest-dated first.
   const bd::Linhas linhas = t.consultar(
-      QStringLiteral("SELECT R.IDPCCS, R.IDCLASSE, R.IDREFERENCIA, R.N_VALOR, C.CLASSE "
+      QStringLiteral("SELECT R.IDPCCS, R.IDCLASSE, R.IDREFERENCIA, R.N_VALOR, C.CLASSE, R.D_DATA "
                      "FROM REFERENCIAS R JOIN CLASSES C ON C.IDPCCS = R.IDPCCS AND "
                      "C.IDCLASSE = R.IDCLASSE WHERE ") +
           kFiltroPlano +
@@ -63,6 +63,25 @@ ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Deci
                           QStringLiteral("numeração das referências não numérica ou esgotada")});
     } else {
       const Dinheiro antigo = ultima[3].dinheiro();
+      // Other references of the latest date, of other values: the rows do not tell which one
+      // is in force, and the adjustment raises this one.
+      QStringList empatadas;
+      for (int i = inicio; i < fim && linhas[i][5].data() == ultima[5].data(); ++i)
+        empatadas << QStringLiteral("%1 (%2)").arg(
+            linhas[i][2].texto().trimmed(),
+            FormataNumero(kMascaraDinheiro, linhas[i][3].dinheiro()));
+      bool diferentes = false;
+      for (int i = inicio + 1; i < fim && linhas[i][5].data() == ultima[5].data(); ++i)
+        diferentes = diferentes || linhas[i][3].dinheiro() != antigo;
+      if (diferentes)
+        r.semReferenciaUnica << QStringLiteral(
+                                    "%1: %2 referências de %3 (%4); o reajuste elevou só a %5, "
+                                    "a de maior código")
+                                    .arg(classe)
+                                    .arg(empatadas.size())
+                                    .arg(ultima[5].data().toString(QStringLiteral("dd/MM/yyyy")),
+                                         empatadas.join(QStringLiteral(", ")),
+                                         ultima[2].texto().trimmed());
       try {
         const Dinheiro novo = antigo + bd::Percentual(antigo, percentual);
         novas << gravador.confere(QStringLiteral("REFERENCIAS"),
@@ -91,6 +110,16 @@ ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Deci
   }
   t.confirmar();
   return r;
+}
+
+QString AvisoSemReferenciaUnica(const QStringList& classes) {
+  if (classes.isEmpty()) return {};
+  return QStringLiteral(
+             "Atenção, nestas classes a data mais recente tem referências de valores diferentes, "
+             "e as linhas do PCCS não dizem qual está em vigor: o reajuste elevou uma só, e o "
+             "cálculo paga a todos da classe o valor dela. Dê a cada salário um PCCS (ou uma "
+             "classe) próprio:\n") +
+         classes.join(u'\n');
 }
 
 ResultadoReajuste ExcluiReajuste(bd::Conexao& con, const QString& pccs, const QDate& data) {

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/CalculoServidor.h"
 #include "employees/udmServidores.h"
@@ -118,9 +119,13 @@ void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoEAjustes& peri
   const PeriodoDoCalculo p = MontaPeriodoDoCalculo(LePeriodo(con, folha), folha, periodo.ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con, periodo.ajustes);
   Ficha f = fichaDo(registro);
-  CalculaServidor(f, p, *ctx, FontesDoServidor(con, p, f));
+  const Observacoes obs = CalculaServidor(f, p, *ctx, FontesDoServidor(con, p, f));
   devolveLancamentos(*registro.detalhe(srv::kFinanceiro), f.lancamentos);
   devolveMensal(*mc, f.mensal);
+  // What the run's end would say of him, said here too: the clerk sees the salary now.
+  if (obs.referenciaIncerta)
+    Atencao(AvisoReferenciasIncertas(
+        {{f.idServidor, registro.texto(QStringLiteral("SERVIDOR")), *obs.referenciaIncerta}}));
 }
 
 void RegistraCalculoNoRegistro() {

@@ -147,7 +147,7 @@ void TFrm_ReajusteBase::Processa() {
                             ? QStringLiteral("de todos os PCCS")
                             : QStringLiteral("do PCCS ") + pccs_->text().trimmed();
   const QString dia = data->toString(QStringLiteral("dd/MM/yyyy"));
-  MostraFimDaFerramenta(
+  const QString feito =
       exclui_ ? QStringLiteral("Reajuste Excluido com sucesso!\n\n%1 %2 de %3.")
                     .arg(Quantos(r.referencias, "referência salarial excluída",
                                  "referências salariais excluídas"),
@@ -155,8 +155,13 @@ void TFrm_ReajusteBase::Processa() {
               : QStringLiteral("Reajuste realizado com sucesso!\n\n%1 %2, com data de %3.")
                     .arg(Quantos(r.referencias, "referência salarial incluída",
                                  "referências salariais incluídas"),
-                         plano, dia),
-      r.ignorados);
+                         plano, dia);
+  if (r.semReferenciaUnica.isEmpty())
+    MostraFimDaFerramenta(feito, r.ignorados);
+  else
+    Atencao(feito + QStringLiteral("\n\n") + AvisoSemReferenciaUnica(r.semReferenciaUnica) +
+            (r.ignorados.isEmpty() ? QString()
+                                   : QStringLiteral("\n\n") + ResumoIgnorados(r.ignorados)));
 }
 
 TFrm_Reajuste::TFrm_Reajuste(QWidget* pai) : TFrm_ReajusteBase(false, pai) {

@@ -19,6 +19,10 @@
 // at the folder itself. The test tst_porta_arquivo fails on any other writer of a file.
 namespace gravacao {
 
+namespace acesso {
+struct Atributos;
+}
+
 // A file that could not be written. The text names the file and the cause; the system's own
 // text goes to the log (detalhes).
 class ErroGravacao : public ErroFolha {
@@ -91,15 +95,23 @@ class ArquivoInteiro {
   void despeja();
   [[noreturn]] void falha() const;
 
+  void confereDestino() const;
+  void confereOutrosNomes() const;
   void cria();
-  void mantemDonoEGrupo();
+  void mantemAcesso();
+  void passaAtributos(const acesso::Atributos& anteriores);
   void confereTemporario() const;
   void largaTemporario();
 
-  QString caminho_;     // as the clerk knows it
-  QString destino_;     // the file replaced (a link's target, to its end)
-  QString lugar_;       // the file a failed call is judged at: a link's end, else caminho_
-  QString temporario_;  // where it is written until it is put in place
+  QString caminho_;  // as the clerk knows it
+  QString destino_;  // the file replaced (a link's target, to its end), as the system reaches it
+  QString pasta_;    // its folder
+  QString nome_;     // its name
+  // The file a failed call is judged at: caminho_, unless the system reaches another file than
+  // its letters say (a link, a ".." after a link).
+  QString lugar_;
+  QString temporario_;      // where it is written until it is put in place
+  qsizetype limite_ = 255;  // the longest name of a temporary file in its folder
   QFile arquivo_;
   QByteArray pendente_;
   std::unique_ptr<Saida> saida_;

@@ -6,6 +6,7 @@
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DataNoFormato.h"
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -188,8 +189,10 @@ int Grava(
     campos << Leiaute().campos().at(i);
   const arquivos::LeiauteLista escolhido(Leiaute().nome(), Leiaute().formato(), campos,
                                          Leiaute().seErrado());
+  // The folder as the system reaches it ("atalho/../dados" is not "dados" when atalho is a
+  // link).
   const QFileInfo destinoInfo(caminho);
-  ConjuntoArquivos destino(destinoInfo.absolutePath());
+  ConjuntoArquivos destino(caminho::PastaNoSistema(caminho));
   destino.novo(destinoInfo.fileName());
   // With no column chosen every line is empty.
   destino.linha(colunas.isEmpty() ? QString() : escolhido.cabecalho());

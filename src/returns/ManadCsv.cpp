@@ -7,6 +7,7 @@
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DatasVinculo.h"
 #include "app/arquivos/RegistroLista.h"
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
@@ -181,7 +182,7 @@ Resultado Gera(bd::Conexao& con, const Periodo& periodo, const QString& cnpj,
   if (retornos::Interrompe(preparo, r)) return r;
   r.naFolha = linhas.naFolha;
   try {
-    gravacao::CriaPasta(QFileInfo(caminho).absolutePath());
+    gravacao::CriaPasta(caminho::PastaNoSistema(caminho));
   } catch (const ErroFolha& e) {
     r.mensagem = e.texto();
     return r;

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,8 +13,10 @@
 #include <cerrno>
 #include <optional>
 
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/CausaDaMaquina.h"
 #include "app/nucleo/GravacaoArquivo.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uIniWindows.h"
 #include "support/SemSuperusuario.h"
 
@@ -49,6 +53,25 @@ QString tipoDoDisco(const QString& caminho) {
 QString fazer(int numero, const QString& arquivo) {
   const std::optional<bd::FalhaDaMaquina> f = bd::FalhaDoArquivo(numero, arquivo, true);
   return f ? u' ' + bd::OQueFazer(*f) : QString();
+}
+
+// A writer of `arquivo` killed on its way (a process of its own that ends without putting it
+// in place): its temporary file stays, its lock gone with it. Whether it got so far.
+bool morreEscrevendo(const QString& arquivo) {
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    try {
+      ArquivoInteiro f(arquivo);
+      f.grava("morto");
+      f.completa();
+      ::_exit(0);
+    } catch (...) {
+      ::_exit(1);
+    }
+  }
+  int estado = 0;
+  return filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) &&
+         WEXITSTATUS(estado) == 0;
 }
 
 // The links of the table of links.
@@ -498,6 +521,272 @@ class TstGravacaoArquivo : public QObject {
         .replace(QStringLiteral("{fazer}"), fazer(ELOOP, atalho));
     QCOMPARE(texto, dito);
     if (!alvo.isEmpty()) QVERIFY(!QFileInfo::exists(alvo));
+  }
+
+  // A path as the system resolves it: a ".." after a link leads to the folder above the link's
+  // target, and a link's relative target is read from the folder it lies in, as the system
+  // reads it. The file replaced is the one the system opens by that path, and the file its
+  // letters seem to name stays as it was; where the system reaches no folder, nothing is made
+  // in the one the letters name.
+  void caminhoComoOSistema_data() {
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("dito");
+    QTest::newRow("atalho seguido de ..")
+        << QStringLiteral("atalhoA/../dados/real.csv") << QString();
+    QTest::newRow("atalho relativo numa pasta que é atalho")
+        << QStringLiteral("atalhoB/relativo.csv") << QString();
+    QTest::newRow("atalho para um caminho que passa por atalho e ..")
+        << QStringLiteral("pelo-atalho.csv") << QString();
+    QTest::newRow("atalho seguido de .. para uma pasta inexistente")
+        << QStringLiteral("atalhoA/../falta/real.csv")
+        << QStringLiteral(
+               "Não foi possível gravar o arquivo {caminho}: a pasta "
+               "{profundo}/falta não existe.");
+  }
+  void caminhoComoOSistema() {
+    QFETCH(QString, caminho);
+    QFETCH(QString, dito);
+    QTemporaryDir base;
+    const QDir d(base.path());
+    // profundo/A and profundo/B are folders; atalhoA and atalhoB links to them. dados/ and
+    // falta/ beside the links are what the letters of "atalhoA/../dados" name.
+    for (const char* p : {"profundo/A", "profundo/B", "profundo/dados", "dados", "falta"})
+      QVERIFY(d.mkpath(QString::fromLatin1(p)));
+    const auto liga = [&](const char* alvo, const char* link) {
+      return ::symlink(alvo,
+                       QFile::encodeName(d.filePath(QString::fromLatin1(link))).constData()) == 0;
+    };
+    QVERIFY(liga("profundo/A", "atalhoA"));
+    QVERIFY(liga("profundo/B", "atalhoB"));
+    QVERIFY(liga("../dados/real.csv", "profundo/B/relativo.csv"));
+    QVERIFY(liga("atalhoA/../dados/real.csv", "pelo-atalho.csv"));
+    const QString real = d.filePath(QStringLiteral("profundo/dados/real.csv"));
+    const QString engano = d.filePath(QStringLiteral("dados/real.csv"));
+    escreve(real, "anterior");
+    escreve(engano, "outro arquivo");
+    const QString completo = d.filePath(caminho);
+    QString texto;
+    try {
+      ArquivoInteiro f(completo);
+      f.grava("novo");
+      f.conclui();
+    } catch (const ErroGravacao& e) {
+      texto = e.texto();
+    }
+    QCOMPARE(conteudo(engano), QByteArray("outro arquivo"));
+    for (const char* p : {".", "dados", "falta", "profundo/dados"})
+      QCOMPARE(QDir(d.filePath(QString::fromLatin1(p)))
+                   .entryList({QStringLiteral("*.gravando")}, QDir::Files | QDir::Hidden),
+               QStringList());
+    if (!dito.isEmpty()) {
+      QCOMPARE(texto, dito.replace(QStringLiteral("{caminho}"), nativo(completo))
+                          .replace(QStringLiteral("{profundo}"),
+                                   nativo(d.filePath(QStringLiteral("profundo")))));
+      QVERIFY(!QFileInfo::exists(d.filePath(QStringLiteral("falta/real.csv"))));
+      QCOMPARE(conteudo(real), QByteArray("anterior"));
+      return;
+    }
+    QVERIFY2(texto.isEmpty(), qPrintable(texto));
+    QCOMPARE(conteudo(real), QByteArray("novo"));
+    // Read back as the system opens the path, letters untouched.
+    const int fd = ::open(QFile::encodeName(completo).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    char lido[16] = {};
+    const ssize_t n = ::read(fd, lido, sizeof lido);
+    ::close(fd);
+    QCOMPARE(QByteArray(lido, int(n)), QByteArray("novo"));
+  }
+
+  // A path a work names a folder or a file by, as the system takes it: a ".." after a link is
+  // the folder above the link's target; "." and doubled separators go; a path without ".."
+  // keeps its links as written; a ".." after a folder that is not there is kept as written (the
+  // system reaches nothing there). The folder a message names where files were written is that
+  // folder.
+  void caminhoNoSistema_data() {
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<bool>("relativo");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("atalho seguido de ..")
+        << QStringLiteral("atalhoA/../dados/real.csv") << false
+        << QStringLiteral("profundo/dados/real.csv") << QStringLiteral("profundo/dados");
+    QTest::newRow("atalho seguido de .., relativo à pasta de trabalho")
+        << QStringLiteral("atalhoA/../dados/real.csv") << true
+        << QStringLiteral("profundo/dados/real.csv") << QStringLiteral("profundo/dados");
+    QTest::newRow("dois .. depois de atalhos")
+        << QStringLiteral("atalhoA/../A/../dados//./real.csv") << false
+        << QStringLiteral("profundo/dados/real.csv") << QStringLiteral("profundo/dados");
+    QTest::newRow("sem .., o atalho como escrito")
+        << QStringLiteral("atalhoA/./novo.csv") << false << QStringLiteral("atalhoA/novo.csv")
+        << QStringLiteral("atalhoA");
+    QTest::newRow(".. depois de uma pasta inexistente")
+        << QStringLiteral("falta/../dados/real.csv") << false
+        << QStringLiteral("falta/../dados/real.csv") << QStringLiteral("falta/../dados");
+  }
+  void caminhoNoSistema() {
+    QFETCH(QString, caminho);
+    QFETCH(bool, relativo);
+    QFETCH(QString, arquivo);
+    QFETCH(QString, pasta);
+    QTemporaryDir base;
+    const QDir d(base.path());
+    QVERIFY(d.mkpath(QStringLiteral("profundo/A")));
+    QVERIFY(d.mkpath(QStringLiteral("profundo/dados")));
+    QVERIFY(d.mkpath(QStringLiteral("dados")));
+    QVERIFY(::symlink("profundo/A", QFile::encodeName(d.filePath(QStringLiteral("atalhoA")))) == 0);
+    const QString antes = QDir::currentPath();
+    if (relativo) QVERIFY(QDir::setCurrent(base.path()));
+    const QString dado = relativo ? caminho : d.filePath(caminho);
+    const QString noSistema = caminho::NoSistema(dado);
+    const QString daPasta = caminho::PastaNoSistema(dado);
+    const QString local = ComLocalDosArquivos(QStringLiteral("Gravado."), {dado});
+    QVERIFY(QDir::setCurrent(antes));
+    const QString raiz = QFile::decodeName(caminho::Resolvida(QFile::encodeName(base.path())));
+    QCOMPARE(noSistema, raiz + u'/' + arquivo);
+    QCOMPARE(daPasta, raiz + u'/' + pasta);
+    QCOMPARE(local, QStringLiteral("Gravado.\n\nPasta: %1\nArquivo: %2")
+                        .arg(nativo(raiz + u'/' + pasta), QFileInfo(arquivo).fileName()));
+  }
+
+  // A name the disk takes is written, however long: the temporary file beside it takes a name
+  // that fits (its own is the name and 16 bytes more), and what a killed writer of the long name
+  // left is found and removed by the next one. A name longer than the disk takes is refused by
+  // that cause, before anything is made.
+  void nomeLongo_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("cabe");
+    const auto deBytes = [](int bytes, const QString& parte) {
+      QString n = QStringLiteral(".csv");
+      while (QFile::encodeName(n).size() + QFile::encodeName(parte).size() <= bytes)
+        n.prepend(parte);
+      while (QFile::encodeName(n).size() < bytes)
+        n.prepend(u'x');
+      return n;
+    };
+    for (int bytes : {239, 240, 248, 255})
+      QTest::addRow("%d bytes", bytes) << deBytes(bytes, QStringLiteral("a")) << true;
+    // Two-byte letters where the temporary name is cut: a letter is never cut in two.
+    QTest::newRow("254 bytes de letras acentuadas") << deBytes(254, QStringLiteral("ção")) << true;
+    QTest::newRow("252 bytes com uma letra de quatro bytes")
+        << deBytes(252, QStringLiteral("a\U0001D11E")) << true;
+    QTest::newRow("256 bytes") << deBytes(256, QStringLiteral("a")) << false;
+  }
+  void nomeLongo() {
+    QFETCH(QString, nome);
+    QFETCH(bool, cabe);
+    QTemporaryDir pasta;
+    const long maximo = ::pathconf(QFile::encodeName(pasta.path()).constData(), _PC_NAME_MAX);
+    if (maximo != 255)
+      QSKIP(
+          qPrintable(QStringLiteral("the test folder's disk (%1) takes names of %2 bytes, not 255")
+                         .arg(tipoDoDisco(pasta.path()))
+                         .arg(maximo)));
+    const QString arquivo = QDir(pasta.path()).filePath(nome);
+    if (!cabe) {
+      try {
+        ArquivoInteiro f(arquivo);
+        QFAIL("um nome mais longo do que o disco admite foi aceito");
+      } catch (const ErroGravacao& e) {
+        QCOMPARE(e.texto(), QStringLiteral("Não foi possível gravar o arquivo %1: o caminho dele é "
+                                           "mais longo do que o disco admite.")
+                                    .arg(nativo(arquivo)) +
+                                fazer(ENAMETOOLONG, arquivo));
+      }
+      QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+      return;
+    }
+    escreve(arquivo, "anterior");
+    QVERIFY(morreEscrevendo(arquivo));
+    const QStringList restos =
+        QDir(pasta.path()).entryList({QStringLiteral("*.gravando")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(restos.size(), 1);
+    QVERIFY(QFile::encodeName(restos.first()).size() <= 255);
+    {
+      ArquivoInteiro f(arquivo);
+      f.grava("novo");
+      f.conclui();
+    }
+    QCOMPARE(conteudo(arquivo), QByteArray("novo"));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
+  }
+
+  // A file with other names on its disk (hard links) is replaced under one name only, the
+  // others keeping the earlier content: refused before anything is made, saying how many other
+  // names it has and what to do. Every name keeps the earlier content.
+  void outrosNomes_data() {
+    QTest::addColumn<int>("outros");
+    QTest::addColumn<QString>("quantos");
+    QTest::newRow("um outro nome") << 1 << QStringLiteral("1 nome");
+    QTest::newRow("dois outros nomes") << 2 << QStringLiteral("2 nomes");
+  }
+  void outrosNomes() {
+    QFETCH(int, outros);
+    QFETCH(QString, quantos);
+    QTemporaryDir pasta;
+    const QDir d(pasta.path());
+    const QString arquivo = d.filePath(QStringLiteral("remessa.txt"));
+    escreve(arquivo, "anterior");
+    QStringList nomes{QStringLiteral("remessa.txt")};
+    for (int i = 1; i <= outros; ++i) {
+      nomes << QStringLiteral("copia%1.txt").arg(i);
+      QVERIFY(::link(QFile::encodeName(arquivo).constData(),
+                     QFile::encodeName(d.filePath(nomes.last())).constData()) == 0);
+    }
+    try {
+      ArquivoInteiro f(arquivo);
+      f.grava("novo");
+      f.conclui();
+      QFAIL("um arquivo de vários nomes foi trocado por um só deles");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível gravar o arquivo %1: ele tem mais %2 no disco "
+                              "(links físicos), que continuariam com o conteúdo anterior se só "
+                              "este fosse trocado. Peça ao administrador do computador que troque "
+                              "os outros nomes por atalhos (links simbólicos) para este arquivo, "
+                              "ou grave-o com outro nome.")
+                   .arg(nativo(arquivo), quantos));
+    }
+    nomes.sort();
+    QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), nomes);
+    for (const QString& n : nomes)
+      QCOMPARE(conteudo(d.filePath(n)), QByteArray("anterior"));
+  }
+
+  // A folder the account may write but not list (-wx): what a killed writer left there is found
+  // by the names a writer of that file takes, and removed by the next writer of it; a temporary
+  // file a living writer holds is kept.
+  void pastaSemListagem() {
+    QTemporaryDir raiz;
+    const QString pasta = QDir(raiz.path()).filePath(QStringLiteral("saida"));
+    QVERIFY(QDir().mkpath(pasta));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("Cadastro.csv"));
+    escreve(arquivo, "anterior");
+    const auto temporarios = [&] {
+      return QDir(pasta).entryList({QStringLiteral("*.gravando")}, QDir::Files, QDir::Name);
+    };
+    // A writer at work, and one killed on its way beside it.
+    std::optional<ArquivoInteiro> vivo;
+    vivo.emplace(arquivo);
+    const QStringList doVivo = temporarios();
+    QCOMPARE(doVivo.size(), 1);
+    QVERIFY(morreEscrevendo(arquivo));
+    QCOMPARE(temporarios().size(), 2);
+    QVERIFY(QFile::setPermissions(pasta, QFile::WriteOwner | QFile::ExeOwner));
+    {
+      SemSuperusuario conta;
+      QVERIFY2(QDir(pasta).entryList(QDir::Files).isEmpty(), "the folder could be listed");
+      ArquivoInteiro f(arquivo);
+      f.grava("novo");
+      f.conclui();
+    }
+    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(conteudo(arquivo), QByteArray("novo"));
+    QCOMPARE(temporarios(), doVivo);
+    vivo->grava("vivo");
+    vivo->conclui();
+    QCOMPARE(conteudo(arquivo), QByteArray("vivo"));
+    QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Cadastro.csv")});
   }
 
   // A step of the one way that fails, written by its calls or by a writer on its device (as

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/admin/LogAdmin.h"
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Leituras.h"
@@ -44,7 +45,7 @@ namespace {
 const QString kCarimbo = QStringLiteral("tavor-folha-admin");
 
 QString arquivoBanco(const QString& pasta) {
-  return QDir(pasta).absoluteFilePath(QString::fromLatin1(kArquivoBanco));
+  return QDir(caminho::NoSistema(pasta)).filePath(QString::fromLatin1(kArquivoBanco));
 }
 
 // A value of a command-line option, read by the kind of the register column it goes into and
@@ -430,7 +431,7 @@ QString TextoFalhaDaMaquina(bd::FalhaDaMaquina f, const QString& arquivo) {
   // the file the engine named, or of its folder when the file is not there yet.
   if (f.causa == bd::CausaDaMaquina::SemEspaco || f.local.isEmpty()) f.local = arquivo;
   if (f.banco && f.causa == bd::CausaDaMaquina::SemPermissao && !QFileInfo::exists(f.local))
-    f.local = QFileInfo(f.local).absolutePath();
+    f.local = caminho::PastaNoSistema(f.local);
   QString t = bd::TextoDaFalha(f);
   if (!t.isEmpty()) t[0] = t[0].toUpper();
   return t + QStringLiteral(". ") + bd::OQueFazer(f) +
@@ -485,7 +486,7 @@ const QString kSufixoEmCriacao = QStringLiteral(".criando-");
 
 QString ArquivoTravaCriacao(const QString& pasta) {
   // Not of the database's name: what a creation leaves of that name is put aside or removed.
-  return QDir(pasta).absoluteFilePath(QStringLiteral("SOLVANE.criacao.lock"));
+  return QDir(caminho::NoSistema(pasta)).filePath(QStringLiteral("SOLVANE.criacao.lock"));
 }
 
 namespace {
@@ -498,11 +499,12 @@ QString arquivoEmCriacao(const QString& pasta) {
 // more. One of a process still running is its own.
 void removeRestosDeCriacao(const QString& pasta) {
   const QString prefixo = QString::fromLatin1(kArquivoBanco) + kSufixoEmCriacao;
-  for (const QFileInfo& f : QDir(pasta).entryInfoList({prefixo + u'*'}, QDir::Files)) {
+  for (const QFileInfo& f :
+       QDir(caminho::NoSistema(pasta)).entryInfoList({prefixo + u'*'}, QDir::Files)) {
     bool ok = false;
     const qint64 pid = f.fileName().mid(prefixo.size()).toLongLong(&ok);
     if (ok && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)) continue;
-    QFile::remove(f.absoluteFilePath());
+    QFile::remove(f.filePath());
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QStorageInfo>
 #include <cerrno>
 
+#include "app/dados/CaminhoNoSistema.h"
+
 namespace bd {
 
 namespace {
@@ -150,10 +152,12 @@ QString nativo(const QString& local) {
 
 // The nearest folder or file of `local` that exists (a file being made is not there yet).
 QString existente(const QString& local) {
-  QFileInfo info(local);
-  while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
-    info = QFileInfo(info.absolutePath());
-  return info.absoluteFilePath();
+  QString existe = caminho::NoSistema(local);
+  for (QString acima; !QFileInfo::exists(existe); existe = acima) {
+    acima = caminho::PastaNoSistema(existe);
+    if (acima == existe) break;
+  }
+  return existe;
 }
 
 // The file system of the disk that holds `local`, as the system names it ("vfat", "exfat",
@@ -164,7 +168,7 @@ QString tipoDoDisco(const QString& local) {
 }
 
 QString pastaDe(const QString& arquivo) {
-  return nativo(QFileInfo(arquivo).absolutePath());
+  return nativo(caminho::PastaNoSistema(arquivo));
 }
 
 // "o arquivo …/SOLVANE.FDB", or the database's when no file is named.

@@ -14,15 +14,18 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <vector>
+
+#include "app/nucleo/AcessoDoArquivo.h"
 #endif
 
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/CausaDaMaquina.h"
 #include "app/nucleo/LogNucleo.h"
 
@@ -33,7 +36,14 @@ namespace {
 // What is held before it is written: a writer's many small writes become few calls.
 constexpr qsizetype kBloco = qsizetype(1) << 16;
 const QString kSufixoTemporario = QStringLiteral(".gravando");
-constexpr qsizetype kLetrasDoSorteio = 6;
+// The mark between a temporary file's name and its ending: six letters or digits.
+constexpr qsizetype kLetrasDaMarca = 6;
+// The names a file's writers take first, one each, known in advance: "000001" to "000064". So
+// the next writer finds what a killed one left by its name where the folder cannot be listed
+// (an account may write a folder it may not read). Beyond them a drawn mark.
+constexpr int kVagas = 64;
+// The longest name most disks take (in bytes of UTF-8 here, in UTF-16 units on FAT and NTFS).
+constexpr qsizetype kNomeMaisLongo = 255;
 // The most links followed on the way to a file, as Linux itself follows.
 constexpr int kSaltosDeAtalho = 40;
 
@@ -51,22 +61,20 @@ QString nativo(const QString& caminho) {
   return QDir::toNativeSeparators(caminho);
 }
 
-// The nearest folder of `caminho` that exists: itself when it does.
+// The nearest folder of `caminho` that exists: itself when it does (as the system reaches it).
 QString existenteAcima(const QString& caminho) {
-  QString existente = caminho;
-  QFileInfo info(existente);
-  while (!info.exists()) {
-    const QString acima = info.absolutePath();
+  QString existente = caminho::NoSistema(caminho);
+  for (QString acima; !QFileInfo::exists(existente); existente = acima) {
+    acima = caminho::PastaNoSistema(existente);
     if (acima == existente) break;
-    existente = acima;
-    info = QFileInfo(existente);
   }
   return existente;
 }
 
 // The folder itself, when it explains the failure: missing, a file standing where it should
 // be, or closed to writing. Empty when nothing is wrong with it.
-QString causaNaPasta(const QString& pasta) {
+QString causaNaPasta(const QString& pastaDada) {
+  const QString pasta = caminho::NoSistema(pastaDada);
   const QString existente = existenteAcima(pasta);
   const QFileInfo info(existente);
   if (info.exists() && !info.isDir())
@@ -98,7 +106,7 @@ Causa causaDoSistema(int erro, const QString& arquivo) {
 }
 
 Causa causa(const QString& arquivo, int erro, QFileDevice::FileError erroQt) {
-  const QString pasta = QFileInfo(arquivo).absolutePath();
+  const QString pasta = caminho::PastaNoSistema(arquivo);
   if (QFileInfo(arquivo).isDir()) return causaDoSistema(EISDIR, arquivo);
   if (Causa doSistema = causaDoSistema(erro, arquivo); !doSistema.texto.isEmpty()) return doSistema;
   // A missing folder comes as "no such file" from whichever call met it: the folder says more.
@@ -164,13 +172,13 @@ Causa causaDoRenome(const QString& origem, const QString& destino, int erro) {
             {}};
   if (!QFileInfo::exists(origem))
     return {QStringLiteral("o arquivo %1 não existe").arg(nativo(origem)), {}};
-  const QString pastaDestino = QFileInfo(destino).absolutePath();
+  const QString pastaDestino = caminho::PastaNoSistema(destino);
   if (const QString naPasta = causaNaPasta(pastaDestino); !naPasta.isEmpty()) return {naPasta, {}};
   if (erro == EXDEV)
     return {QStringLiteral("as pastas %1 e %2 ficam em discos diferentes")
-                .arg(nativo(QFileInfo(origem).absolutePath()), nativo(pastaDestino)),
+                .arg(nativo(caminho::PastaNoSistema(origem)), nativo(pastaDestino)),
             bd::OQueFazer({bd::CausaDaMaquina::DiscosDiferentes, destino})};
-  const QString pastaOrigem = QFileInfo(origem).absolutePath();
+  const QString pastaOrigem = caminho::PastaNoSistema(origem);
   const QString recusou = QFileInfo(pastaOrigem).isWritable() ? destino : origem;
   if (Causa doSistema = causaDoSistema(erro, recusou); !doSistema.texto.isEmpty()) return doSistema;
   if (const std::optional<bd::FalhaDaMaquina> f = bd::FalhaDoArquivo(erro, recusou, true))
@@ -191,25 +199,62 @@ int renomeiaNoSistema(const QString& de, const QString& para) {
 #endif
 }
 
-// Six letters or digits, so that two writers of one name never share a temporary file.
+// Six drawn letters or digits, for a writer that finds every known name taken.
 QString sorteio() {
   static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   QString s;
-  for (qsizetype i = 0; i < kLetrasDoSorteio; ++i)
+  for (qsizetype i = 0; i < kLetrasDaMarca; ++i)
     s += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)]);
   return s;
 }
 
-// Whether `nome` is a temporary file's name ("<arquivo>.<sorteio>.gravando") of the file
-// `arquivo`, or of any file when `arquivo` is empty.
-bool ehTemporario(const QString& nome, const QString& arquivo) {
+QString marcaDaVaga(int vaga) {
+  return QStringLiteral("%1").arg(vaga, int(kLetrasDaMarca), 10, QLatin1Char('0'));
+}
+
+// The longest name a temporary file in `pasta` may take: what the disk takes, at most 255 bytes
+// (a disk that counts its names in UTF-16 units, FAT and NTFS, tells a larger number of bytes).
+qsizetype limiteDoTemporario(const QString& pasta) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(pasta);
+  return kNomeMaisLongo;
+#else
+  const long maximo = ::pathconf(QFile::encodeName(pasta).constData(), _PC_NAME_MAX);
+  return maximo > 0 ? std::min(qsizetype(maximo), kNomeMaisLongo) : kNomeMaisLongo;
+#endif
+}
+
+// The start of the temporary files' names of the file `nome`: the name itself, or, when the
+// name and the 16 bytes of the mark and the ending would pass `limite`, as much of it as fits
+// (whole characters). A long name's leftovers are so found by the next writer of that name (a
+// shorter name that begins alike may take one for its own: only a leftover nobody holds is ever
+// removed).
+QString prefixoTemporario(const QString& nome, qsizetype limite) {
+  const qsizetype cabe = limite - (1 + kLetrasDaMarca + kSufixoTemporario.size());
+  QString prefixo = nome;
+  while (!prefixo.isEmpty() && QFile::encodeName(prefixo).size() > cabe) {
+    prefixo.chop(1);
+    if (!prefixo.isEmpty() && prefixo.back().isHighSurrogate()) prefixo.chop(1);
+  }
+  return prefixo;
+}
+
+QString nomeTemporario(const QString& nome, qsizetype limite, const QString& marca) {
+  return prefixoTemporario(nome, limite) + u'.' + marca + kSufixoTemporario;
+}
+
+// Whether `nome` is a temporary file's name ("<arquivo>.<marca>.gravando") of the file
+// `arquivo` in a folder whose names take at most `limite` bytes, or of any file when `arquivo`
+// is empty. A drawn mark of six letters or digits is one too.
+bool ehTemporario(const QString& nome, const QString& arquivo, qsizetype limite) {
   if (!nome.endsWith(kSufixoTemporario)) return false;
   const QStringView resto = QStringView(nome).chopped(kSufixoTemporario.size());
-  if (resto.size() < kLetrasDoSorteio + 2 || resto[resto.size() - kLetrasDoSorteio - 1] != u'.')
+  if (resto.size() < kLetrasDaMarca + 2 || resto[resto.size() - kLetrasDaMarca - 1] != u'.')
     return false;
-  for (const QChar c : resto.right(kLetrasDoSorteio))
+  for (const QChar c : resto.right(kLetrasDaMarca))
     if (!(c >= u'a' && c <= u'z') && !(c >= u'0' && c <= u'9')) return false;
-  return arquivo.isEmpty() || resto.chopped(kLetrasDoSorteio + 1) == arquivo;
+  return arquivo.isEmpty() ||
+         resto.chopped(kLetrasDaMarca + 1) == prefixoTemporario(arquivo, limite);
 }
 
 // fsync of an open file; errno is left as the call left it.
@@ -231,6 +276,24 @@ bool semSincronia(int erro) {
   return erro == EINVAL || erro == EROFS;
 }
 
+// Writes a folder's entries to the disk: 0, or the error number of what failed (none for a
+// file system that syncs no folder).
+int sincronizaPastaNoSistema(const QString& pasta) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(pasta);
+  return 0;
+#else
+  const int fd = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 && sincronizaDescritor(fd)) {
+    ::close(fd);
+    return 0;
+  }
+  const int erro = errno;
+  if (fd >= 0) ::close(fd);
+  return semSincronia(erro) ? 0 : erro;
+#endif
+}
+
 #ifndef Q_OS_WIN
 
 bool mesmoArquivo(const struct stat& a, const struct stat& b) {
@@ -248,7 +311,7 @@ bool aindaNoLugar(int fd, const QString& caminho, struct stat* aberto = nullptr)
 
 // A lock of the whole file for this open file (its descriptors, not the process: another
 // writer in this process meets it too), let go of when the last of them closes, the process
-// killed too. `tipo` F_WRLCK for the writer, F_RDLCK to see whether a writer holds it.
+// killed too. `tipo` F_WRLCK, or F_RDLCK on a file open only for reading.
 int trava(int fd, short tipo) {
   struct flock l = {};
   l.l_type = tipo;
@@ -260,60 +323,43 @@ bool travadaPorOutro(int erro) {
   return erro == EAGAIN || erro == EACCES;
 }
 
-QString nomeDoUsuario(uid_t uid) {
-  std::vector<char> b(16384);
-  struct passwd p, *r = nullptr;
-  if (::getpwuid_r(uid, &p, b.data(), b.size(), &r) == 0 && r)
-    return QString::fromLocal8Bit(r->pw_name);
-  return QString::number(uid);
-}
-
-QString nomeDoGrupo(gid_t gid) {
-  std::vector<char> b(16384);
-  struct group g, *r = nullptr;
-  if (::getgrgid_r(gid, &g, b.data(), b.size(), &r) == 0 && r)
-    return QString::fromLocal8Bit(r->gr_name);
-  return QString::number(gid);
-}
-
-// Whether the account `uid` belongs to the group `gid` (its own group, or one it is a member
-// of); an account this computer does not know belongs to none.
-bool membroDoGrupo(uid_t uid, gid_t gid) {
-  std::vector<char> b(16384);
-  struct passwd p, *r = nullptr;
-  if (::getpwuid_r(uid, &p, b.data(), b.size(), &r) != 0 || !r) return false;
-  if (r->pw_gid == gid) return true;
-  int n = 64;
-  std::vector<gid_t> grupos(static_cast<size_t>(n));
-  while (::getgrouplist(r->pw_name, r->pw_gid, grupos.data(), &n) < 0)
-    grupos.resize(size_t(n));
-  grupos.resize(size_t(n));
-  return std::find(grupos.begin(), grupos.end(), gid) != grupos.end();
+// `caminho` made absolute from the working folder, and nothing else: its ".." and its links are
+// the system's to take (QFileInfo takes "x/.." away by the letters, another folder when x is a
+// link).
+QByteArray absolutoNoSistema(const QString& caminho) {
+  const QByteArray c = QFile::encodeName(caminho);
+  if (c.startsWith('/')) return c;
+  return QFile::encodeName(QDir::currentPath()) + '/' + c;
 }
 
 #endif
 
-// The file a path names, its links followed to their end, with its folder as the system has
-// it (so the temporary file beside it is on its disk). A link that leads to no file, or into
-// no folder, is refused naming both; a path that is no link is left for the file's own
-// making to judge.
-QString destinoDe(const QString& caminho) {
-  const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+// The file a path names as the system opens it: its links followed to their end and its folder
+// resolved as the system resolves it (so the temporary file beside it is on its disk, and a
+// ".." after a link leads where the system leads). A link that leads to no file, or into no
+// folder, is refused naming both; a path that is no link is left for the file's own making to
+// judge.
+struct Destino {
+  QString arquivo;
+  QString pasta;  // its folder, resolved
+  bool atalho = false;
+};
+
+Destino destinoDe(const QString& caminho) {
 #ifdef Q_OS_WIN
-  QString atual = absoluto;
+  QString atual = caminho::NoSistema(caminho);
   int saltos = 0;
   while (QFileInfo(atual).isSymLink()) {
     if (++saltos > kSaltosDeAtalho) throw erroDe(caminho, ELOOP);
     atual = QFileInfo(atual).symLinkTarget();
   }
-  if (saltos == 0) return atual;
-  const QString pasta = QFileInfo(atual).absolutePath();
+  if (saltos == 0) return {atual, caminho::PastaNoSistema(atual), false};
+  QString pasta = caminho::PastaNoSistema(atual);
   const bool pastaExiste = QFileInfo(pasta).isDir();
-  const QString real =
-      pastaExiste ? QFileInfo(pasta).canonicalFilePath() + u'/' + QFileInfo(atual).fileName()
-                  : atual;
+  if (pastaExiste) pasta = QFileInfo(pasta).canonicalFilePath();
+  const QString real = pastaExiste ? pasta + u'/' + QFileInfo(atual).fileName() : atual;
 #else
-  QByteArray atual = QFile::encodeName(absoluto);
+  QByteArray atual = absolutoNoSistema(caminho);
   int saltos = 0;
   for (;;) {
     struct stat st;
@@ -328,23 +374,18 @@ QString destinoDe(const QString& caminho) {
     atual = alvo;
   }
   const qsizetype barra = atual.lastIndexOf('/');
-  const QByteArray pastaBytes = barra <= 0 ? QByteArray("/") : atual.left(barra);
-  char* canonica = ::realpath(pastaBytes.constData(), nullptr);
-  const int erroDaPasta = canonica ? 0 : errno;
-  QString real = QFile::decodeName(atual);
-  if (canonica) {
-    QByteArray r(canonica);
-    std::free(canonica);
-    if (!r.endsWith('/')) r += '/';
-    real = QFile::decodeName(r + atual.mid(barra + 1));
-  }
+  int erroDaPasta = 0;
+  const QByteArray pastaBytes =
+      caminho::Resolvida(barra <= 0 ? QByteArray("/") : atual.left(barra), &erroDaPasta);
+  const QString pasta = QFile::decodeName(pastaBytes);
+  const QString real = QFile::decodeName(
+      (pastaBytes.endsWith('/') ? pastaBytes : pastaBytes + '/') + atual.mid(barra + 1));
   // Not a link, or a folder that is there but refuses its way (a permission, a file in the
   // way): the making of the file says what is wrong.
-  if (saltos == 0 || (erroDaPasta != 0 && erroDaPasta != ENOENT)) return real;
-  const QString pasta = QFile::decodeName(pastaBytes);
+  if (saltos == 0 || (erroDaPasta != 0 && erroDaPasta != ENOENT)) return {real, pasta, saltos > 0};
   const bool pastaExiste = erroDaPasta == 0;
 #endif
-  const QString fimDoAtalho = nativo(QFileInfo(real).absoluteFilePath());
+  const QString fimDoAtalho = nativo(real);
   if (!pastaExiste)
     throw ErroGravacao(
         QStringLiteral("%1: ele é um atalho para %2, e a pasta %3 não existe. Crie essa pasta (ou "
@@ -358,7 +399,7 @@ QString destinoDe(const QString& caminho) {
                        "está ligado, ou aponte o atalho para um arquivo que exista.")
             .arg(naoGravou(caminho), fimDoAtalho),
         QStringLiteral("atalho para um arquivo inexistente"));
-  return real;
+  return {real, pasta, true};
 }
 
 // A temporary file found in a folder: removed when its writer is gone (nobody holds its
@@ -373,7 +414,16 @@ void removeSeAbandonado(const QString& arquivo) {
   const QByteArray c = QFile::encodeName(arquivo);
   struct stat st;
   if (::lstat(c.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  const int fd = ::open(c.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // Judged under a lock of its own, which no writer and no other cleaner holds while it looks
+  // and removes: two cleaners that judged one leftover at once could remove a writer's file
+  // made under its name since. A leftover the account may not write is judged by a shared
+  // lock.
+  short tipo = F_WRLCK;
+  int fd = ::open(c.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    tipo = F_RDLCK;
+    fd = ::open(c.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  }
   if (fd < 0) {
     if (errno != ENOENT)
       qCWarning(lcNucleo).noquote()
@@ -381,7 +431,7 @@ void removeSeAbandonado(const QString& arquivo) {
           << nativo(arquivo) << qt_error_string(errno);
     return;
   }
-  if (trava(fd, F_RDLCK) != 0) {
+  if (trava(fd, tipo) != 0) {
     const int erro = errno;
     if (!travadaPorOutro(erro))
       qCWarning(lcNucleo).noquote()
@@ -434,23 +484,67 @@ class ArquivoInteiro::Saida : public QIODevice {
   ArquivoInteiro& dono_;
 };
 
-ArquivoInteiro::ArquivoInteiro(const QString& caminho)
-    : caminho_(caminho), destino_(destinoDe(caminho)) {
-  lugar_ = QFileInfo(caminho).isSymLink() ? destino_ : caminho_;
-  if (QFileInfo(destino_).isDir()) throw erroDe(caminho_, lugar_, EISDIR);
-  RemoveRestos(QFileInfo(destino_).absolutePath(), QFileInfo(destino_).fileName());
+ArquivoInteiro::ArquivoInteiro(const QString& caminho) : caminho_(caminho) {
+  const Destino destino = destinoDe(caminho);
+  destino_ = destino.arquivo;
+  pasta_ = destino.pasta;
+  nome_ = destino_.mid(destino_.lastIndexOf(u'/') + 1);
+  lugar_ = destino.atalho ? destino_ : caminho_;
+  limite_ = limiteDoTemporario(pasta_);
+  confereDestino();
+  RemoveRestos(pasta_, nome_);
   cria();
   try {
-    mantemDonoEGrupo();
+    mantemAcesso();
   } catch (...) {
     largaTemporario();
     throw;
   }
 }
 
+// What refuses the file before anything is made: a folder of its name, a name longer than its
+// disk takes, other names of the earlier file.
+void ArquivoInteiro::confereDestino() const {
+#ifdef Q_OS_WIN
+  if (QFileInfo(destino_).isDir()) throw erroDe(caminho_, lugar_, EISDIR);
+#else
+  struct stat st;
+  if (::stat(QFile::encodeName(destino_).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    throw erroDe(caminho_, lugar_, EISDIR);
+  // Only the name itself: its temporary file's name is made to fit.
+  const long maximo = ::pathconf(QFile::encodeName(pasta_).constData(), _PC_NAME_MAX);
+  if (maximo > 0 && QFile::encodeName(nome_).size() > maximo)
+    throw erroDe(caminho_, lugar_, ENAMETOOLONG);
+  confereOutrosNomes();
+#endif
+}
+
+// A file with other names on its disk (hard links) is replaced under one name only: the others
+// would keep the earlier content, and the clerk would read the old file by them. Refused.
+void ArquivoInteiro::confereOutrosNomes() const {
+#ifndef Q_OS_WIN
+  struct stat st;
+  if (::stat(QFile::encodeName(destino_).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_nlink <= 1)
+    return;
+  const qulonglong outros = st.st_nlink - 1;
+  throw ErroGravacao(
+      QStringLiteral("%1: ele tem mais %2 no disco (links físicos), que continuariam com o "
+                     "conteúdo anterior se só este fosse trocado. Peça ao administrador do "
+                     "computador que troque os outros nomes por atalhos (links simbólicos) para "
+                     "este arquivo, ou grave-o com outro nome.")
+          .arg(naoGravou(caminho_),
+               outros == 1 ? QStringLiteral("1 nome") : QStringLiteral("%1 nomes").arg(outros)),
+      QStringLiteral("arquivo com %1 links físicos").arg(st.st_nlink));
+#endif
+}
+
 void ArquivoInteiro::cria() {
-  for (int tentativa = 1;; ++tentativa) {
-    temporario_ = destino_ + u'.' + sorteio() + kSufixoTemporario;
+  // Names a cleaner took between their making and their lock: made again.
+  int tomados = 0;
+  for (int vaga = 1;; ++vaga) {
+    temporario_ = QDir(pasta_).filePath(
+        nomeTemporario(nome_, limite_, vaga <= kVagas ? marcaDaVaga(vaga) : sorteio()));
     arquivo_.setFileName(temporario_);
     errno = 0;
     const int injetada = injetado(Etapa::Abertura, caminho_);
@@ -477,32 +571,63 @@ void ArquivoInteiro::cria() {
         break;
       }
       // A writer cleaning the folder took it between its making and its lock, and removes it:
-      // another name is taken.
+      // the name is made again.
       arquivo_.close();
       ::close(trava_);
       trava_ = -1;
-      if (tentativa < 10) continue;
-      throw erroDe(caminho_, lugar_, EBUSY);
+      if (++tomados >= 10) throw erroDe(caminho_, lugar_, EBUSY);
+      --vaga;
+      continue;
 #endif
     }
     const int erro = injetada != 0 ? injetada : errno;
-    if (erro == EEXIST && tentativa < 10) continue;
+    if (erro == EEXIST && vaga < kVagas + 10) continue;
     throw erroDe(caminho_, lugar_, erro, arquivo_.error(), arquivo_.errorString());
   }
   criado_ = true;
 }
 
-void ArquivoInteiro::mantemDonoEGrupo() {
+#ifndef Q_OS_WIN
+namespace {
+
+// "o usuário ana do computador".
+QString usuarioDoComputador(uid_t uid) {
+  return QStringLiteral("o usuário %1 do computador").arg(acesso::NomeDoUsuario(uid));
+}
+
+// "uma lista de controle de acesso (ACL) que dá ao usuário ana leitura e gravação".
+QString aclDescrita(const QByteArray* acl) {
+  const QString quem = acl ? acesso::QuemAAclAlcanca(*acl) : QString();
+  return quem.isEmpty()
+             ? QStringLiteral("uma lista de controle de acesso (ACL)")
+             : QStringLiteral("uma lista de controle de acesso (ACL) que dá %1").arg(quem);
+}
+
+// What of the earlier file the new one could not get, as the clerk reads it.
+QString oQueSePerderia(const QByteArray& nome, const acesso::Atributos& anteriores) {
+  if (nome == acesso::kAcl) return aclDescrita(anteriores.valor(nome));
+  return QStringLiteral("o atributo estendido %1").arg(QFile::decodeName(nome));
+}
+
+}  // namespace
+#endif
+
+// The earlier file's owner, group, permissions, access control list and extended attributes,
+// given to the temporary file before anything is written; refused where what cannot be given
+// would take from someone what the earlier file gave.
+void ArquivoInteiro::mantemAcesso() {
 #ifdef Q_OS_WIN
   // The file it replaces keeps its permissions (other accounts of an installation read it).
   if (QFileInfo::exists(destino_)) arquivo_.setPermissions(QFileInfo(destino_).permissions());
 #else
+  const QByteArray destino = QFile::encodeName(destino_);
   struct stat antes;
-  if (::stat(QFile::encodeName(destino_).constData(), &antes) != 0 || !S_ISREG(antes.st_mode))
-    return;
+  if (::stat(destino.constData(), &antes) != 0 || !S_ISREG(antes.st_mode)) return;
   const int fd = arquivo_.handle();
   struct stat novo;
-  if (::fstat(fd, &novo) != 0) return;
+  if (::fstat(fd, &novo) != 0) throw erroDe(caminho_, lugar_, errno);
+  const acesso::Atributos anteriores = acesso::DoCaminho(destino);
+  if (anteriores.erro != 0) throw erroDe(caminho_, lugar_, anteriores.erro);
   // The owner only the superuser may give; the group a member of it may (a folder whose
   // group is inherited, setgid, gives it already).
   const uid_t dono = antes.st_uid != novo.st_uid ? antes.st_uid : uid_t(-1);
@@ -510,39 +635,120 @@ void ArquivoInteiro::mantemDonoEGrupo() {
   if ((dono != uid_t(-1) || grupo != gid_t(-1)) && ::fchown(fd, dono, grupo) != 0 &&
       dono != uid_t(-1) && grupo != gid_t(-1))
     ::fchown(fd, uid_t(-1), grupo);
-  if (::fstat(fd, &novo) != 0) return;
-  // What the owner, the group and the others may do with the earlier file.
-  const mode_t modo = antes.st_mode & 0777;
-  const mode_t doDono = (modo >> 6) & 7, doGrupo = (modo >> 3) & 7, dosOutros = modo & 7;
+  if (::fstat(fd, &novo) != 0) throw erroDe(caminho_, lugar_, errno);
+  // What the earlier file gives, and what the new one would give with the owner and group it
+  // has: its permissions and its ACL are the earlier one's (the ACL's mask is the group's
+  // permissions).
+  const QByteArray* acl = anteriores.valor(acesso::kAcl);
+  const acesso::Permissoes eram{antes.st_uid, antes.st_gid, mode_t(antes.st_mode & 0777),
+                                acl ? *acl : QByteArray()};
+  acesso::Permissoes serao = eram;
+  serao.dono = novo.st_uid;
+  serao.grupo = novo.st_gid;
   const QString quem =
-      QStringLiteral("ele pertence ao usuário %1 e ao grupo %2, e o usuário %3 do computador")
-          .arg(nomeDoUsuario(antes.st_uid), nomeDoGrupo(antes.st_gid), nomeDoUsuario(::geteuid()));
+      QStringLiteral("ele pertence ao usuário %1 e ao grupo %2, e %3")
+          .arg(acesso::NomeDoUsuario(antes.st_uid), acesso::NomeDoGrupo(antes.st_gid),
+               usuarioDoComputador(::geteuid()));
   // Given to another group, the earlier group's members would lose what the group gave them.
-  if (novo.st_gid != antes.st_gid && (doGrupo & ~dosOutros) != 0)
+  if (novo.st_gid != antes.st_gid && acesso::Perde(eram, serao, {std::nullopt, {antes.st_gid}}))
     throw ErroGravacao(
         QStringLiteral("%1: %2 não pode dar esse grupo ao arquivo novo (só um membro do grupo "
                        "pode), e os usuários do grupo %3 perderiam o acesso que têm a ele. Peça "
                        "ao administrador do computador que ponha o usuário %4 no grupo %3, ou "
                        "grave-o com um usuário desse grupo.")
-            .arg(naoGravou(caminho_), quem, nomeDoGrupo(antes.st_gid), nomeDoUsuario(::geteuid())),
+            .arg(naoGravou(caminho_), quem, acesso::NomeDoGrupo(antes.st_gid),
+                 acesso::NomeDoUsuario(::geteuid())),
         QStringLiteral("fchown: grupo %1 não mantido").arg(antes.st_gid));
-  // Given to this account, the earlier owner keeps what the group or the others give it; the
-  // superuser keeps everything.
+  // Given to this account, the earlier owner keeps what the ACL, the group or the others give
+  // it; the superuser keeps everything.
   if (novo.st_uid != antes.st_uid && antes.st_uid != 0 &&
-      (doDono & ~(membroDoGrupo(antes.st_uid, novo.st_gid) ? doGrupo : dosOutros)) != 0)
+      acesso::Perde(eram, serao, {antes.st_uid, acesso::GruposDe(antes.st_uid)}))
     throw ErroGravacao(
         QStringLiteral("%1: %2 não pode deixá-lo com esse dono (só o administrador do computador "
                        "pode), e o usuário %3 perderia o acesso que tem a ele. Grave-o com o "
                        "usuário %3, ou peça ao administrador do computador que ponha os dois "
                        "usuários num grupo e dê ao arquivo esse grupo, com a permissão do dono "
                        "também para o grupo.")
-            .arg(naoGravou(caminho_), quem, nomeDoUsuario(antes.st_uid)),
+            .arg(naoGravou(caminho_), quem, acesso::NomeDoUsuario(antes.st_uid)),
         QStringLiteral("fchown: dono %1 não mantido").arg(antes.st_uid));
+  passaAtributos(anteriores);
   // The permissions last: a change of owner or group takes the set-id bits away. A file system
-  // without them (FAT) keeps none and refuses this, which leaves the file whole.
-  ::fchmod(fd, modo);
+  // without them (FAT) keeps none and refuses this, which leaves the file whole. With an ACL
+  // they are the ACL's own (the group's bits its mask): they leave it as it was given.
+  ::fchmod(fd, eram.modo);
 #endif
 }
+
+#ifndef Q_OS_WIN
+// Every extended attribute of the earlier file given to the temporary one: its ACL (who else
+// may read and write it), the attributes of users and programs, the system's labels where the
+// account may give them. One it cannot give, that the new file lacks, is named and the file
+// refused; an ACL the folder gives every new file (its default ACL) that the earlier file did
+// not have is taken away, so the new file grants no more than the earlier one did.
+void ArquivoInteiro::passaAtributos(const acesso::Atributos& anteriores) {
+  const int fd = arquivo_.handle();
+  // Its owner may write its attributes (a folder's default ACL may have made it read-only to
+  // its owner); the earlier permissions come back at the end.
+  ::fchmod(fd, S_IRUSR | S_IWUSR);
+  const acesso::Atributos atuais = acesso::DoDescritor(fd);
+  struct Perdido {
+    QByteArray nome;
+    int erro;
+    bool lido;  // read from the earlier file (not given to the new one)
+  };
+  std::vector<Perdido> perdidos;
+  for (const auto& [nome, erro] : anteriores.ilegiveis)
+    perdidos.push_back({nome, erro, false});
+  for (const acesso::Atributo& a : anteriores.lidos) {
+    // The same already (the folder's default ACL, a label the system gives every new file):
+    // nothing to give.
+    if (const QByteArray* agora = atuais.valor(a.nome); agora && *agora == a.valor) continue;
+    if (::fsetxattr(fd, a.nome.constData(), a.valor.constData(), size_t(a.valor.size()), 0) != 0)
+      perdidos.push_back({a.nome, errno, true});
+  }
+  if (!anteriores.valor(acesso::kAcl) && atuais.valor(acesso::kAcl) &&
+      ::fremovexattr(fd, acesso::kAcl) != 0 && errno != ENODATA) {
+    const int erro = errno;
+    throw ErroGravacao(
+        QStringLiteral("%1: a pasta %2 dá a cada arquivo novo %3, que ele não tem, e ela não "
+                       "pôde ser tirada do arquivo novo: outros ganhariam acesso a ele. Peça ao "
+                       "administrador do computador que confira a ACL padrão dessa pasta.")
+            .arg(naoGravou(caminho_), nativo(pasta_), aclDescrita(atuais.valor(acesso::kAcl))),
+        QStringLiteral("fremovexattr %1: %2")
+            .arg(QLatin1String(acesso::kAcl), qt_error_string(erro)));
+  }
+  if (perdidos.empty()) return;
+  QStringList itens;
+  for (const Perdido& p : perdidos)
+    itens << oQueSePerderia(p.nome, anteriores);
+  const Perdido& primeiro = perdidos.front();
+  QString causa;
+  QString fazer = QStringLiteral(
+      "Grave-o com o administrador do computador, ou peça a ele que tire isso do arquivo, se não "
+      "for mais preciso.");
+  if (!primeiro.lido)
+    causa = QStringLiteral("que %1 não pode ler").arg(usuarioDoComputador(::geteuid()));
+  else if (primeiro.erro == EPERM || primeiro.erro == EACCES)
+    causa = QStringLiteral(
+                "que %1 não pode passar ao arquivo novo (só o administrador do computador pode)")
+                .arg(usuarioDoComputador(::geteuid()));
+  else if (const std::optional<bd::FalhaDaMaquina> f =
+               bd::FalhaDoArquivo(primeiro.erro, destino_, true)) {
+    causa = QStringLiteral("que não se pôde passar ao arquivo novo (%1)").arg(bd::TextoDaFalha(*f));
+    fazer = bd::OQueFazer(*f);
+  } else {
+    causa = QStringLiteral("que não se pôde passar ao arquivo novo (%1)")
+                .arg(bd::TextoSemCausa(primeiro.erro));
+  }
+  QStringList sistema;
+  for (const Perdido& p : perdidos)
+    sistema << QStringLiteral("%1: %2").arg(QFile::decodeName(p.nome), qt_error_string(p.erro));
+  throw ErroGravacao(
+      QStringLiteral("%1: ele tem %2, %3; isso se perderia se o arquivo fosse trocado. %4")
+          .arg(naoGravou(caminho_), acesso::EmLista(itens), causa, fazer),
+      sistema.join(QStringLiteral("; ")));
+}
+#endif
 
 ArquivoInteiro::~ArquivoInteiro() {
   if (colocado_ || !criado_) return;
@@ -644,6 +850,7 @@ void ArquivoInteiro::poeNoLugar() {
   if (colocado_) return;
   completa();
   confereTemporario();
+  confereOutrosNomes();
   errno = 0;
   int numero = injetado(Etapa::Troca, caminho_);
   if (numero == 0 && renomeiaNoSistema(temporario_, destino_) != 0)
@@ -654,21 +861,61 @@ void ArquivoInteiro::poeNoLugar() {
   }
   colocado_ = true;
 #ifndef Q_OS_WIN
+  int erro = sincronizaPastaNoSistema(pasta_);
+  // A folder the account may write but not read cannot be opened to be synced: its disk is.
+  if (erro == EACCES && trava_ >= 0 && ::syncfs(trava_) == 0) erro = 0;
   ::close(trava_);
   trava_ = -1;
+  if (erro != 0)
+    qCWarning(lcNucleo).noquote() << "Pasta não sincronizada com o disco:" << nativo(pasta_)
+                                  << qt_error_string(erro);
+#else
+  SincronizaPasta(pasta_);
 #endif
-  SincronizaPasta(QFileInfo(destino_).absolutePath());
 }
 
 void RemoveRestos(const QString& pasta, const QString& nome) {
+  const qsizetype limite = limiteDoTemporario(pasta);
+#ifdef Q_OS_WIN
   const QDir dir(pasta);
   for (const QString& resto :
        dir.entryList({QLatin1Char('*') + kSufixoTemporario}, QDir::Files | QDir::Hidden))
-    if (ehTemporario(resto, nome)) removeSeAbandonado(dir.filePath(resto));
+    if (ehTemporario(resto, nome, limite)) removeSeAbandonado(dir.filePath(resto));
+#else
+  // Listed by the system (QDir reads no error): a folder that cannot be listed is told apart
+  // from an empty one.
+  const QByteArray p = QFile::encodeName(pasta);
+  DIR* d = ::opendir(p.constData());
+  if (!d) {
+    const int erro = errno;
+    if (erro == ENOENT || erro == ENOTDIR) return;
+    if (nome.isEmpty()) {
+      qCInfo(lcNucleo).noquote()
+          << "Pasta não listada: o que gravações interrompidas deixaram nela é procurado a "
+             "cada arquivo gravado, pelos nomes que ele toma:"
+          << nativo(pasta) << qt_error_string(erro);
+      return;
+    }
+    // A folder the account may write but not list: the names the file's writers take first
+    // are looked at one by one.
+    for (int vaga = 1; vaga <= kVagas; ++vaga)
+      removeSeAbandonado(pasta + u'/' + nomeTemporario(nome, limite, marcaDaVaga(vaga)));
+    return;
+  }
+  QStringList restos;
+  while (const struct dirent* e = ::readdir(d)) {
+    const QString resto = QFile::decodeName(e->d_name);
+    if (ehTemporario(resto, nome, limite)) restos << resto;
+  }
+  ::closedir(d);
+  for (const QString& resto : restos)
+    removeSeAbandonado(pasta + u'/' + resto);
+#endif
 }
 
-QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema) {
+QString MensagemPastaNaoCriada(const QString& pastaDada, int erroSistema) {
   // The folder that refused is the last one that exists on the way: the new one is not there.
+  const QString pasta = caminho::NoSistema(pastaDada);
   const QString existente = existenteAcima(pasta);
   Causa c = QFileInfo(existente).isDir() ? causaDoSistema(erroSistema, dentroDe(existente, pasta))
                                          : Causa{};
@@ -683,7 +930,7 @@ QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema) {
     else
       c.texto = bd::TextoSemCausa(erroSistema);
   }
-  return comCausa(QStringLiteral("Não foi possível criar a pasta %1").arg(nativo(pasta)), c);
+  return comCausa(QStringLiteral("Não foi possível criar a pasta %1").arg(nativo(pastaDada)), c);
 }
 
 void CriaPasta(const QString& pasta) {
@@ -726,20 +973,9 @@ void Sincroniza(const QString& arquivo) {
 }
 
 void SincronizaPasta(const QString& pasta) {
-#ifndef Q_OS_WIN
-  const int fd = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0 && sincronizaDescritor(fd)) {
-    ::close(fd);
-    return;
-  }
-  const int erro = errno;
-  if (fd >= 0) ::close(fd);
-  if (!semSincronia(erro))
+  if (const int erro = sincronizaPastaNoSistema(pasta); erro != 0)
     qCWarning(lcNucleo).noquote() << "Pasta não sincronizada com o disco:" << nativo(pasta)
                                   << qt_error_string(erro);
-#else
-  Q_UNUSED(pasta);
-#endif
 }
 
 InjecaoNaGravacao InjetaNaGravacao(InjecaoNaGravacao nova) {

@@ -19,6 +19,10 @@
 // at the folder itself. The test tst_porta_arquivo fails on any other writer of a file.
 namespace gravacao {
 
+namespace acesso {
+struct Atributos;
+}
+
 // A file that could not be written. The text names the file and the cause; the system's own
 // text goes to the log (detalhes).
 class ErroGravacao : public ErroFolha {
@@ -41,7 +45,8 @@ QString MensagemNaoGravou(const QString& arquivo, int erroSistema,
 QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema);
 
 // A file written whole or not at all. It is written beside its place under a temporary name
-// of its own ("<nome>.<sorteio>.gravando", made only where no file of that name is), every
+// of its own ("<nome>.<marca>.gravando", made only where no file of that name is; a long name
+// gives it as much of itself as fits, so any name the disk takes is written), every
 // write checked; completa() then writes out what is held, syncs it to the disk and closes it,
 // each step checked, and only poeNoLugar() renames it over the file of that name, in one step
 // that replaces it. Until then the earlier file stays as it was; a failure anywhere throws
@@ -56,16 +61,20 @@ QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema);
 // too, and that a network folder's server keeps where it takes locks), so the next writer of
 // the file removes what a killed writer of it left and never a living writer's.
 //
-// A link is followed to its end (a chain too): the file it points at is the one replaced, its
-// temporary file made beside it (on its disk), and the link stays a link. A link to a file that
-// is not there, or into a folder that is not there, is refused naming both. The earlier file's
-// permissions, group and owner are kept where the account may set them; where keeping what the
-// account may not set would take the file from those who use it now, it is refused before
+// The path is taken as the system takes it (a ".." after a link is the folder above the link's
+// target). A link is followed to its end (a chain too): the file it points at is the one
+// replaced, its temporary file made beside it (on its disk), and the link stays a link. A link
+// to a file that is not there, or into a folder that is not there, is refused naming both; so
+// is a file with other names on its disk (hard links), which would keep the earlier content.
+// The earlier file's permissions, group, owner, access control list and extended attributes
+// are kept where the account may set them; where keeping what the account may not set would
+// take from someone what the earlier file gave, or lose an attribute, it is refused before
 // anything is written.
 class ArquivoInteiro {
  public:
   // Creates the temporary file; throws ErroGravacao when it cannot, or when the file cannot be
-  // replaced as it is (a link that leads nowhere, a group or owner the account cannot keep).
+  // replaced as it is (a link that leads nowhere, a name longer than the disk takes, other
+  // names of the file, a group, owner or attribute the account cannot keep).
   explicit ArquivoInteiro(const QString& caminho);
   ~ArquivoInteiro();
   ArquivoInteiro(const ArquivoInteiro&) = delete;
@@ -91,15 +100,23 @@ class ArquivoInteiro {
   void despeja();
   [[noreturn]] void falha() const;
 
+  void confereDestino() const;
+  void confereOutrosNomes() const;
   void cria();
-  void mantemDonoEGrupo();
+  void mantemAcesso();
+  void passaAtributos(const acesso::Atributos& anteriores);
   void confereTemporario() const;
   void largaTemporario();
 
-  QString caminho_;     // as the clerk knows it
-  QString destino_;     // the file replaced (a link's target, to its end)
-  QString lugar_;       // the file a failed call is judged at: a link's end, else caminho_
-  QString temporario_;  // where it is written until it is put in place
+  QString caminho_;  // as the clerk knows it
+  QString destino_;  // the file replaced (a link's target, to its end), as the system reaches it
+  QString pasta_;    // its folder
+  QString nome_;     // its name
+  // The file a failed call is judged at: caminho_, unless the system reaches another file than
+  // its letters say (a link, a ".." after a link).
+  QString lugar_;
+  QString temporario_;      // where it is written until it is put in place
+  qsizetype limite_ = 255;  // the longest name of a temporary file in its folder
   QFile arquivo_;
   QByteArray pendente_;
   std::unique_ptr<Saida> saida_;
@@ -117,7 +134,9 @@ class ArquivoInteiro {
 
 // Removes what killed writers left in `pasta`: the temporary files of the file `nome`, or of
 // every file when `nome` is empty. A temporary file a living writer holds (its lock taken) is
-// kept, and so is one whose writer cannot be told (a file system without locks).
+// kept, and so is one whose writer cannot be told (a file system without locks). In a folder
+// the account may write but not list, the names the file's writers take are looked at one by
+// one (those of other files stay to their own writers).
 void RemoveRestos(const QString& pasta, const QString& nome = {});
 
 // Makes `pasta` and the folders above it that are missing; one that exists is kept.

@@ -4,12 +4,16 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "app/dados/CaminhoNoSistema.h"
+
 namespace {
 
 const QString kPasta = QStringLiteral("\n\nPasta: ");
 
+// The folder where the system put the files ("atalho/../dados" is not "dados" when atalho is a
+// link).
 QString nativa(const QString& pasta) {
-  return QDir::toNativeSeparators(QDir(pasta).absolutePath());
+  return QDir::toNativeSeparators(caminho::NoSistema(pasta));
 }
 
 }  // namespace
@@ -24,7 +28,7 @@ QString ComLocalDosArquivos(const QString& mensagem, const QStringList& caminhos
   QHash<QString, QStringList> nomes;
   for (const QString& c : caminhos) {
     const QFileInfo f(c);
-    const QString pasta = nativa(f.absolutePath());
+    const QString pasta = nativa(caminho::PastaNoSistema(c));
     if (!nomes.contains(pasta)) pastas << pasta;
     nomes[pasta] << f.fileName();
   }

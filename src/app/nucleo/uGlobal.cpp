@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/EsperaConexao.h"
 #include "app/dados/EsperaResposta.h"
 #include "app/dados/Leituras.h"
@@ -121,7 +122,7 @@ void InitializeGlobals(const QString& pastaSistema) {
   TGlobais& g = Global;
 
   // The program folder.
-  g.PastaSistema = QDir(pastaSistema).absolutePath();
+  g.PastaSistema = caminho::NoSistema(pastaSistema);
 
   // The installation file; everything takes its default when the file or a key is missing.
   IniWindows ini;

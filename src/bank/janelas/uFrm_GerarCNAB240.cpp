@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Gravador.h"
 #include "app/janelas/uFimDaGeracao.h"
@@ -176,7 +177,7 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
   }
   const QString base = escolheBradesco();
   if (base.isEmpty()) return;
-  const QString pasta = QFileInfo(base).absolutePath();
+  const QString pasta = caminho::PastaNoSistema(base);
   QStringList gravados;
   for (const bd::Linha& grupo : grupos) {
     const QString codigo = grupo[0].texto(), nome = grupo[1].texto();

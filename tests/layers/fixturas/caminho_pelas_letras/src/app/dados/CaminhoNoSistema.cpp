@@ -1,0 +1,1 @@
+QString NoSistema(const QString& c) { return QDir::cleanPath(c); }

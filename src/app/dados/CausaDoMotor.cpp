@@ -182,7 +182,15 @@ QString MotivoDaRecusaDoBanco(const ErroBanco& e) {
                               : QStringLiteral("outros registros ainda usam este (em %1%2)")
                                     .arg(tabela, valorDaChave(2).replace(QStringLiteral(" ("),
                                                                          QStringLiteral(", ")));
-    return QStringLiteral("o registro a que ele se refere não existe%1").arg(valorDaChave(2));
+    // The key by its name and table: a change of the structure (a key added over rows that
+    // break it) is told by it.
+    const QString chave = argumento(e, 0);
+    QString qual = valorDaChave(2);
+    if (!chave.isEmpty())
+      qual = QStringLiteral(" (%1chave %2%3)")
+                 .arg(qual.isEmpty() ? QString() : qual.mid(2).chopped(1) + QStringLiteral(", "),
+                      chave, tabela.isEmpty() ? QString() : QStringLiteral(" de ") + tabela);
+    return QStringLiteral("o registro a que ele se refere não existe%1").arg(qual);
   }
   if (e.tem(B::kTextoTruncado) || e.tem(B::kLimitesDoTexto)) {
     if (e.tem(B::kLimitesDoTexto) && a.size() >= 2)

@@ -27,10 +27,8 @@ TdmPrincipal& modulo() {
 // opened but could not read a header from (isc_io_error without isc_io_open_err: a file it
 // may not open is a matter of rights, told in the engine's words).
 bool naoEBanco(const bd::ErroBanco& e) {
-  constexpr qint64 kFormatoInvalido = 335544323;
-  constexpr qint64 kErroEntradaSaida = 335544344;
-  constexpr qint64 kErroAbertura = 335544734;
-  return e.tem(kFormatoInvalido) || (e.tem(kErroEntradaSaida) && !e.tem(kErroAbertura));
+  using B = bd::ErroBanco;
+  return e.tem(B::kFormatoInvalido) || (e.tem(B::kFalhaDeES) && !e.tem(B::kFalhaAoAbrir));
 }
 
 [[noreturn]] void recusa(const QString& arquivo, const QString& sistema, const QString& motivo,
@@ -42,12 +40,9 @@ bool naoEBanco(const bd::ErroBanco& e) {
 // What a statement met missing in the older database, as the engine names it: "a tabela
 // ACUMULOS", "a coluna IDEVENTO"; none for any other failure.
 std::optional<QString> faltaNoBanco(const bd::ErroBanco& e) {
-  constexpr qint64 kColunaDesconhecida = 335544578;        // isc_dsql_field_err
-  constexpr qint64 kTabelaDesconhecida = 335544580;        // isc_dsql_relation_err
-  constexpr qint64 kProcedimentoDesconhecido = 335544581;  // isc_dsql_procedure_err
-  constexpr qint64 kParametrosDiferentes = 335544512;      // isc_prcmismat
+  using B = bd::ErroBanco;
   QStringList linhas;
-  for (const QString& l : e.texto().split(u'\n')) {
+  for (const QString& l : e.textoDoMotor().split(u'\n')) {
     QString t = l.trimmed();
     if (t.startsWith(u'-')) t.remove(0, 1);
     linhas << t.trimmed();
@@ -58,11 +53,13 @@ std::optional<QString> faltaNoBanco(const bd::ErroBanco& e) {
     const QString nome = i >= 0 && i + 1 < linhas.size() ? linhas[i + 1] : QString();
     return nome.mid(nome.lastIndexOf(u'.') + 1);
   };
-  if (e.tem(kTabelaDesconhecida)) return QStringLiteral("a tabela ") + nomeApos(u"Table unknown");
-  if (e.tem(kColunaDesconhecida)) return QStringLiteral("a coluna ") + nomeApos(u"Column unknown");
-  if (e.tem(kProcedimentoDesconhecido))
+  if (e.tem(B::kObjetoDesconhecido))
+    return QStringLiteral("a tabela ") + nomeApos(u"Table unknown");
+  if (e.tem(B::kColunaDesconhecida))
+    return QStringLiteral("a coluna ") + nomeApos(u"Column unknown");
+  if (e.tem(B::kProcedimentoDesconhecido))
     return QStringLiteral("o procedimento ") + nomeApos(u"Procedure unknown");
-  if (e.tem(kParametrosDiferentes)) {
+  if (e.tem(B::kParametrosDiferentes)) {
     QString procedimento;
     for (const QString& l : linhas)
       if (l.startsWith(u"Input parameter mismatch for procedure "))

@@ -205,7 +205,11 @@ class TstDados : public QObject {
                      {{"C", "ABC"}});
       QFAIL("a three-character code must not fit CHAR(2)");
     } catch (const bd::ErroBanco& e) {
-      QVERIFY2(e.texto().contains(QStringLiteral("truncation")), qPrintable(e.texto()));
+      QVERIFY2(e.textoDoMotor().contains(QStringLiteral("truncation")),
+               qPrintable(e.textoDoMotor()));
+      QCOMPARE(e.texto(), QStringLiteral("O banco de dados recusou o comando: um texto é maior do "
+                                         "que a coluna aceita (cabem 2 caracteres, o texto tem "
+                                         "3)."));
     }
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS")).inteiro(), qint64(0));
   }
@@ -512,8 +516,11 @@ class TstDados : public QObject {
       t.confirmar();
       QFAIL("the duplicate key must fail");
     } catch (const bd::ErroBanco& e) {
-      QVERIFY2(e.texto().contains(QStringLiteral("PRIMARY")) ||
-                   e.texto().contains(QStringLiteral("unique")),
+      QVERIFY2(e.textoDoMotor().contains(QStringLiteral("PRIMARY")) ||
+                   e.textoDoMotor().contains(QStringLiteral("unique")),
+               qPrintable(e.textoDoMotor()));
+      QVERIFY2(e.texto().startsWith(QStringLiteral(
+                   "O banco de dados recusou o comando: já existe um registro com a mesma chave")),
                qPrintable(e.texto()));
     }
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS")).inteiro(), qint64(0));
@@ -524,8 +531,14 @@ class TstDados : public QObject {
       con().consultar(QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE"));
       QFAIL("must fail");
     } catch (const bd::ErroBanco& e) {
-      QVERIFY2(e.texto().contains(QStringLiteral("Table unknown")), qPrintable(e.texto()));
-      QVERIFY2(e.texto().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE")), qPrintable(e.texto()));
+      // The engine's own words are kept for the log; the clerk reads the cause.
+      QVERIFY2(e.textoDoMotor().contains(QStringLiteral("Table unknown")),
+               qPrintable(e.textoDoMotor()));
+      QVERIFY2(e.detalhes().contains(e.textoDoMotor()), qPrintable(e.detalhes()));
+      QVERIFY2(!e.texto().contains(QStringLiteral("Table unknown")), qPrintable(e.texto()));
+      QVERIFY2(e.texto().contains(QStringLiteral("falta no banco de dados a tabela "
+                                                 "TABELA_QUE_NAO_EXISTE")),
+               qPrintable(e.texto()));
       QVERIFY(!e.codigos().isEmpty());
     }
     // The engine writes a statement's error in the session's Windows-1252.
@@ -533,6 +546,8 @@ class TstDados : public QObject {
       con().consultar(QStringLiteral("SELECT * FROM \"TABELA_AÇÃO\""));
       QFAIL("must fail");
     } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.textoDoMotor().contains(QStringLiteral("TABELA_AÇÃO")),
+               qPrintable(e.textoDoMotor()));
       QVERIFY2(e.texto().contains(QStringLiteral("TABELA_AÇÃO")), qPrintable(e.texto()));
     }
   }

@@ -1,9 +1,12 @@
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,6 +32,7 @@
 #include "app/janelas/PerguntaDeEspera.h"
 #include "app/nucleo/AvisoDaUltimaExecucao.h"
 #include "app/nucleo/FimDaGravacao.h"
+#include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/planilha/PlanilhaCsv.h"
@@ -50,6 +54,10 @@ constexpr char kFechamento[] = "--fechamento-sem-memoria";
 constexpr char kExportacao[] = "--exportacao-sem-memoria";
 constexpr char kPergunta[] = "--pergunta-sem-memoria";
 constexpr char kSoOFim[] = "--so-o-fim-sem-memoria";
+constexpr char kDeixaAviso[] = "--deixa-aviso";
+constexpr char kReserva[] = "--reserva-do-aviso";
+constexpr char kDiscoCheio[] = "--disco-cheio-sem-memoria";
+constexpr char kErroDoMotor[] = "--erro-do-motor-sem-memoria";
 constexpr char kLinhaDoFim[] = "FIM SEM MEMORIA DO FILHO\n";
 // How long a child may take: far past what it needs; a child still running then waited in
 // silence.
@@ -253,6 +261,124 @@ int perguntaSemMemoria(int argc, char** argv) {
   std::_Exit(0);
 }
 
+// A small disk of the file system `sistema` (a memory disk, or an ext4 image on a loop
+// device) mounted on `ponto` while it lives, where the test may mount one (the superuser).
+class DiscoMontado {
+ public:
+  DiscoMontado(const QString& sistema, const QString& ponto, const QString& pastaDaImagem)
+      : ponto_(QFile::encodeName(ponto)) {
+    if (::geteuid() != 0) return;
+    if (sistema == u"tmpfs") {
+      montado_ = ::mount("tmpfs", ponto_.constData(), "tmpfs", 0, "size=1m,mode=0777") == 0;
+      return;
+    }
+    const QString imagem = QDir(pastaDaImagem).filePath(QStringLiteral("disco.img"));
+    QFile f(imagem);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(4) << 20)) return;
+    f.close();
+    if (QProcess::execute(QStringLiteral("mkfs.") + sistema,
+                          {QStringLiteral("-q"), QStringLiteral("-F"), imagem}) != 0)
+      return;
+    montado_ =
+        QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-o"), QStringLiteral("loop"), imagem, ponto}) == 0;
+  }
+  ~DiscoMontado() {
+    if (montado_) ::umount2(ponto_.constData(), MNT_DETACH);
+  }
+  DiscoMontado(const DiscoMontado&) = delete;
+  DiscoMontado& operator=(const DiscoMontado&) = delete;
+  bool montado() const { return montado_; }
+
+ private:
+  QByteArray ponto_;
+  bool montado_ = false;
+};
+
+// The child of avisoDaUltimaExecucao: the note left, then the process gone as a process ended
+// by it goes (its reserve let go by the system).
+int deixaAviso(char** argv) {
+  comoOPrograma(argv[2]);
+  memoria::DeixaAviso(memoria::MotivoDoFim(std::atoi(argv[3])));
+  diz("DEIXADO");
+  std::_Exit(0);
+}
+
+// The child of reservaDoAviso: its note reserved at start; "aviso": memory ran out, the note
+// told; "fim": the run ends normally; otherwise it waits to be killed.
+int reservaDoAviso(char** argv) {
+  comoOPrograma(argv[2]);
+  const QByteArray modo(argv[3]);
+  if (modo.contains("aviso")) memoria::MemoriaAcabou();
+  diz(QFile::encodeName(memoria::ArquivoDoAviso()).prepend("NOTA|").constData());
+  if (modo.contains("fim")) {
+    memoria::DesarmaAviso();
+    std::_Exit(0);
+  }
+  std::this_thread::sleep_for(std::chrono::minutes(2));
+  std::_Exit(3);
+}
+
+// The child of discoCheioSemMemoria: the program's start in a folder whose disk then fills up,
+// then memory gone, and the end by memory where nothing can catch it.
+int discoCheioSemMemoria(char** argv) {
+  comoOPrograma(argv[2]);
+  // The disk filled by another program: its last byte taken.
+  const QByteArray enche = QFile::encodeName(
+      QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("outro-programa.bin")));
+  const int fd = ::open(enche.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return 2;
+  static char bloco[65536];
+  std::memset(bloco, 'z', sizeof bloco);
+  for (std::size_t n = sizeof bloco; n > 0; n /= 2)
+    while (::write(fd, bloco, n) == ssize_t(n)) {
+    }
+  const int erro = errno;
+  ::fsync(fd);
+  ::close(fd);
+  std::fprintf(stdout, "CHEIO|%d\n", erro);
+  std::fflush(stdout);
+  tomaAMemoria();
+  fechaNaBiblioteca(true);
+  return 0;
+}
+
+// The child of erroDoMotorSemMemoria: a connection open, memory gone but for small blocks, then
+// works that read and write through the database: every box the clerk is shown, said.
+int erroDoMotorSemMemoria(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  comoOPrograma(argv[2]);
+  PreparaSessaoTeste();
+  bd::Conexao con;
+  bd::ParametrosConexao p;
+  p.banco = QString::fromLocal8Bit(argv[3]);
+  con.abrir(p);
+  InstalaManipuladorMensagens([](const PedidoMensagem& m) {
+    diz("MENSAGEM", m.texto);
+    return false;
+  });
+  tomaAMemoria(std::size_t(16) << 20);
+  // The register opened for a save: its rows read in order, then written back.
+  ExecutaMostrandoFalha(lcNucleo, QStringLiteral("Abertura do cadastro"), [&] {
+    diz("LIDOS", QString::number(
+                     con.consultar(QStringLiteral("SELECT S.*, M.* FROM SERVIDORES S JOIN MENSAL M "
+                                                  "ON M.I_IDSERVIDOR = S.IDSERVIDOR ORDER BY "
+                                                  "S.NOME DESC, M.N_BRUTO"))
+                         .size()));
+  });
+  FimDaGravacao fim;
+  fim.trabalho = QStringLiteral("a gravação dos servidores");
+  fim.naoGravado = QStringLiteral("Nada foi gravado.");
+  ExecutaGravacao(lcNucleo, QStringLiteral("Gravação do cadastro"), fim, [&] {
+    bd::Transacao t(con);
+    t.executar(QStringLiteral("UPDATE SERVIDORES SET NOME = NOME || '' ORDER BY NOME"));
+    t.confirmar();
+    diz("GRAVADO");
+  });
+  diz("FIM");
+  std::_Exit(0);
+}
+
 struct Fim {
   bool terminou = false;
   QProcess::ExitStatus status = QProcess::CrashExit;
@@ -292,15 +418,24 @@ class TstFimSemMemoria : public QObject {
 
   QTemporaryDir pasta_;
 
-  // The note the child left, if any, its text checked; removed.
-  bool confereAviso(const Fim& f) {
-    const std::optional<memoria::AvisoDaUltimaExecucao> aviso =
-        memoria::LeAvisoDaUltimaExecucao(pasta_.path());
-    if (!aviso) return false;
-    const QString texto = memoria::TextoDoAviso(*aviso);
-    [&] { QVERIFY2(texto.startsWith(kUltimaExecucao), qPrintable(texto + descreve(f))); }();
-    memoria::RemoveAvisoDaUltimaExecucao(*aviso);
-    return true;
+  // The note the child left, if any, its text checked; removed. A reserve it left tells nothing,
+  // and is gone once read.
+  bool confereAviso(const Fim& f, const QString& pasta = {}) {
+    const QString onde = pasta.isEmpty() ? pasta_.path() : pasta;
+    const QVector<memoria::AvisoDaUltimaExecucao> avisos = memoria::LeAvisosDaUltimaExecucao(onde);
+    [&] { QVERIFY2(avisos.size() <= 1, qPrintable(descreve(f))); }();
+    [&] { QVERIFY2(notas(onde).size() == avisos.size(), qPrintable(descreve(f))); }();
+    for (const memoria::AvisoDaUltimaExecucao& aviso : avisos) {
+      const QString texto = memoria::TextoDoAviso(aviso);
+      [&] { QVERIFY2(texto.startsWith(kUltimaExecucao), qPrintable(texto + descreve(f))); }();
+      memoria::RemoveAvisoDaUltimaExecucao(aviso);
+    }
+    return !avisos.isEmpty();
+  }
+
+  // The notes in `pasta`, reserved or told.
+  static QStringList notas(const QString& pasta) {
+    return QDir(pasta).entryList({QStringLiteral("ultima-execucao.*")}, QDir::Files);
   }
 
   // Neither a hang nor an abort: a normal end, or the end by memory, told in the program's box
@@ -324,8 +459,9 @@ class TstFimSemMemoria : public QObject {
  private slots:
   void init() { QVERIFY(pasta_.isValid()); }
 
-  // The note of each end the process could not tell: read back, told once at the next start,
-  // and gone. Another computer's or account's note in the same folder is not this one's.
+  // The note of each end the process could not tell, left by a process that then ended: read
+  // back, told once at the next start, and gone. Another computer's or account's note in the
+  // same folder is not this one's.
   void avisoDaUltimaExecucao_data() {
     QTest::addColumn<memoria::MotivoDoFim>("motivo");
     QTest::addColumn<QString>("inicio");
@@ -345,16 +481,18 @@ class TstFimSemMemoria : public QObject {
     f.write("sem-memoria\r\n1\r\n1\r\n");
     f.close();
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
-    memoria::DefineLocalDoAviso(pasta_.path());
-    memoria::DeixaAviso(motivo);
-    const std::optional<memoria::AvisoDaUltimaExecucao> aviso =
-        memoria::LeAvisoDaUltimaExecucao(pasta_.path());
-    QVERIFY(aviso);
-    QCOMPARE(aviso->motivo, motivo);
-    QVERIFY(aviso->quando >= antes && aviso->quando <= QDateTime::currentDateTime());
-    const QString texto = memoria::TextoDoAviso(*aviso);
+    const Fim filho =
+        rodaFilho({QString::fromLatin1(kDeixaAviso), pasta_.path(), QString::number(int(motivo))});
+    QVERIFY2(filho.saida.contains(QStringLiteral("DEIXADO")), qPrintable(descreve(filho)));
+    const QVector<memoria::AvisoDaUltimaExecucao> avisos =
+        memoria::LeAvisosDaUltimaExecucao(pasta_.path());
+    QCOMPARE(avisos.size(), 1);
+    const memoria::AvisoDaUltimaExecucao& aviso = avisos.first();
+    QCOMPARE(aviso.motivo, motivo);
+    QVERIFY(aviso.quando >= antes && aviso.quando <= QDateTime::currentDateTime());
+    const QString texto = memoria::TextoDoAviso(aviso);
     QVERIFY2(texto.startsWith(inicio + QStringLiteral(" (em ") +
-                              aviso->quando.toString(QStringLiteral("dd/MM/yyyy"))),
+                              aviso.quando.toString(QStringLiteral("dd/MM/yyyy"))),
              qPrintable(texto));
     QVERIFY2(texto.contains(memoria::OQueFicou()), qPrintable(texto));
 
@@ -362,11 +500,154 @@ class TstFimSemMemoria : public QObject {
     QVERIFY(AvisaFimDaUltimaExecucao(pasta_.path()));
     QCOMPARE(mensagens.textos(), QStringList{texto});
     QCOMPARE(mensagens.ultimoTipo(), TipoMensagem::Atencao);
-    QVERIFY(!QFile::exists(aviso->arquivo));
+    QVERIFY(!QFile::exists(aviso.arquivo));
     QVERIFY(!AvisaFimDaUltimaExecucao(pasta_.path()));
     QCOMPARE(mensagens.quantidade(), 1);
     QVERIFY(QFile::exists(outro));
     QFile::remove(outro);
+  }
+
+  // The note is reserved at start, one of each run. While the run lives, another start leaves
+  // it alone, note told or not; a run killed (SIGKILL) leaves only its reserve, which the next
+  // start removes without a word, or its note when memory had run out in it, which is told; a
+  // run that ends normally leaves nothing, whether or not memory ran out while it could tell it.
+  void reservaDoAviso_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<bool>("morta");
+    QTest::addColumn<bool>("contada");
+    QTest::newRow("morta sem aviso") << QStringLiteral("espera") << true << false;
+    QTest::newRow("morta depois do aviso") << QStringLiteral("aviso-espera") << true << true;
+    QTest::newRow("fim normal") << QStringLiteral("fim") << false << false;
+    QTest::newRow("fim normal depois do aviso") << QStringLiteral("aviso-fim") << false << false;
+  }
+  void reservaDoAviso() {
+    QFETCH(QString, modo);
+    QFETCH(bool, morta);
+    QFETCH(bool, contada);
+    GravadorMensagens mensagens;
+    // Two runs of the same account at once: each its own note.
+    ProgramaTeste outra;
+    outra.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kReserva), pasta_.path(), QStringLiteral("espera")});
+    ProgramaTeste execucao;
+    execucao.start(QCoreApplication::applicationFilePath(),
+                   {QString::fromLatin1(kReserva), pasta_.path(), modo});
+    QByteArray saida, saidaDaOutra;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          saida += execucao.readAllStandardOutput();
+          saidaDaOutra += outra.readAllStandardOutput();
+          return saida.contains("NOTA|") && saidaDaOutra.contains("NOTA|");
+        },
+        60000));
+    const QString nota = QString::fromUtf8(saida.mid(saida.indexOf("NOTA|") + 5)).trimmed();
+    const QString notaDaOutra =
+        QString::fromUtf8(saidaDaOutra.mid(saidaDaOutra.indexOf("NOTA|") + 5)).trimmed();
+    QVERIFY2(nota != notaDaOutra, qPrintable(nota));
+    QVERIFY2(QFile::exists(notaDaOutra), qPrintable(notaDaOutra));
+    if (morta) {
+      // Living, its note is its own.
+      QVERIFY2(QFile::exists(nota), qPrintable(nota));
+      QVERIFY(memoria::LeAvisosDaUltimaExecucao(pasta_.path()).isEmpty());
+      QVERIFY(!AvisaFimDaUltimaExecucao(pasta_.path()));
+      QVERIFY(QFile::exists(nota));
+      execucao.kill();
+    }
+    // Seen ended already while its output was read, or waited for.
+    QVERIFY(execucao.state() == QProcess::NotRunning || execucao.waitForFinished(60000));
+    if (!morta) {
+      QCOMPARE(execucao.exitCode(), 0);
+      QVERIFY2(!QFile::exists(nota), qPrintable(nota));
+    }
+    QCOMPARE(AvisaFimDaUltimaExecucao(pasta_.path()), contada);
+    if (contada) {
+      QCOMPARE(mensagens.quantidade(), 1);
+      QVERIFY2(mensagens.ultimo().startsWith(kUltimaExecucao), qPrintable(mensagens.ultimo()));
+    } else {
+      QCOMPARE(mensagens.quantidade(), 0);
+    }
+    // Read once: gone, and the other run's still there.
+    QVERIFY2(!QFile::exists(nota), qPrintable(nota));
+    QCOMPARE(notas(pasta_.path()), QStringList{QFileInfo(notaDaOutra).fileName()});
+    QVERIFY(!AvisaFimDaUltimaExecucao(pasta_.path()));
+    outra.kill();
+    QVERIFY(outra.state() == QProcess::NotRunning || outra.waitForFinished(60000));
+    QVERIFY(!AvisaFimDaUltimaExecucao(pasta_.path()));
+    QVERIFY(notas(pasta_.path()).isEmpty());
+    QCOMPARE(mensagens.quantidade(), contada ? 1 : 0);
+  }
+
+  // The program folder's disk fills after the start (another program took its last byte), then
+  // memory runs out where nothing can catch it: the note is left all the same, over the reserve
+  // made at start, and the program started again in the folder, its disk still full, tells it.
+  void discoCheioSemMemoria_data() {
+    QTest::addColumn<QString>("sistema");
+    QTest::newRow("tmpfs") << QStringLiteral("tmpfs");
+    QTest::newRow("ext4") << QStringLiteral("ext4");
+  }
+  void discoCheioSemMemoria() {
+    QFETCH(QString, sistema);
+    QTemporaryDir base;
+    const QString pasta = QDir(base.path()).filePath(QStringLiteral("instalacao"));
+    QVERIFY(QDir().mkpath(pasta));
+    DiscoMontado disco(sistema, pasta, base.path());
+    if (!disco.montado())
+      QSKIP(qPrintable(QStringLiteral("um disco %1 não pôde ser montado aqui").arg(sistema)));
+    const Fim f = rodaFilho({QString::fromLatin1(kDiscoCheio), pasta});
+    QVERIFY2(f.saida.contains(QStringLiteral("CHEIO|%1").arg(ENOSPC)), qPrintable(descreve(f)));
+    QCOMPARE(f.codigo, memoria::kSaidaSemMemoria);
+    QVERIFY2(f.erros.contains(QString::fromLatin1(kLinhaDoFim)), qPrintable(descreve(f)));
+    // Still full: not a byte more.
+    QFile mais(QDir(pasta).filePath(QStringLiteral("mais.bin")));
+    QVERIFY(mais.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QVERIFY(mais.write(QByteArray(8192, 'x')) < 8192);
+    mais.close();
+    QFile::remove(mais.fileName());
+    const QVector<memoria::AvisoDaUltimaExecucao> avisos = memoria::LeAvisosDaUltimaExecucao(pasta);
+    QCOMPARE(avisos.size(), 1);
+    QCOMPARE(avisos.first().motivo, memoria::MotivoDoFim::SemMemoria);
+
+    ProgramaTeste programa;
+    programa.iniciaSemTela(QStringLiteral(TAVOR_FOLHA), pasta);
+    QVERIFY(programa.waitForStarted());
+    QByteArray saida;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                   saida += programa.readAll();
+                   return saida.contains(kUltimaExecucao.toUtf8()) ||
+                          programa.state() == QProcess::NotRunning;
+                 },
+                 60000),
+             saida.constData());
+    QVERIFY2(saida.contains(kUltimaExecucao.toUtf8()), saida.constData());
+    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(avisos.first().arquivo); }, 10000));
+    QVERIFY(programa.encerrar());
+  }
+
+  // Memory gone but for small blocks, the register read and written through the database: every
+  // box says the cause in Portuguese, never the engine's words ("unable to allocate memory from
+  // operating system").
+  void erroDoMotorSemMemoria() {
+    BancoTeste banco;
+    PreparaSessaoTeste(banco.pasta());
+    Insere(banco.conexao(),
+           PeriodoTeste{QStringLiteral("03"), QStringLiteral("2020"), QStringLiteral("ABERTA")});
+    InsereServidoresDeMarco(banco.conexao(), 3000);
+    banco.fechar();
+    const Fim f = rodaFilho({QString::fromLatin1(kErroDoMotor), pasta_.path(), banco.arquivo()});
+    bool pelaNota = false;
+    confereFim(f, pelaNota);
+    const QStringList caixas =
+        f.saida.split(u'\n').filter(QRegularExpression(QStringLiteral("^MENSAGEM\\|")));
+    // The case is made: the works met the memory's end, and told it (or the note did).
+    QVERIFY2(!caixas.isEmpty() || pelaNota, qPrintable(descreve(f)));
+    for (const QString& c : caixas) {
+      QVERIFY2(c.contains(QStringLiteral("a memória do computador acabou"), Qt::CaseInsensitive),
+               qPrintable(c + u'\n' + descreve(f)));
+      for (const char* ingles : {"unable", "allocate", "memory", "operating system", "bad_alloc"})
+        QVERIFY2(!c.contains(QLatin1String(ingles), Qt::CaseInsensitive),
+                 qPrintable(c + u'\n' + descreve(f)));
+    }
   }
 
   // The monthly sheet is imported and told; then memory runs out as the connection closes, as
@@ -472,8 +753,9 @@ class TstFimSemMemoria : public QObject {
   void proximoInicioConta() {
     const Fim f = rodaFilho({QString::fromLatin1(kSoOFim), pasta_.path()});
     QCOMPARE(f.codigo, memoria::kSaidaSemMemoria);
-    const QString nota = memoria::ArquivoDoAviso(pasta_.path());
-    QVERIFY2(QFile::exists(nota), qPrintable(descreve(f)));
+    const QStringList deixadas = notas(pasta_.path());
+    QVERIFY2(deixadas.size() == 1, qPrintable(descreve(f)));
+    const QString nota = QDir(pasta_.path()).filePath(deixadas.first());
 
     ProgramaTeste programa;
     programa.iniciaSemTela(QStringLiteral(TAVOR_FOLHA), pasta_.path());
@@ -494,6 +776,11 @@ class TstFimSemMemoria : public QObject {
 };
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], kDeixaAviso) == 0) return deixaAviso(argv);
+  if (argc == 4 && std::strcmp(argv[1], kReserva) == 0) return reservaDoAviso(argv);
+  if (argc == 3 && std::strcmp(argv[1], kDiscoCheio) == 0) return discoCheioSemMemoria(argv);
+  if (argc == 4 && std::strcmp(argv[1], kErroDoMotor) == 0)
+    return erroDoMotorSemMemoria(argc, argv);
   if (argc == 5 && std::strcmp(argv[1], kFechamento) == 0) return fechamentoSemMemoria(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], kExportacao) == 0) return exportacaoSemMemoria(argc, argv);
   if (argc == 6 && std::strcmp(argv[1], kPergunta) == 0) return perguntaSemMemoria(argc, argv);

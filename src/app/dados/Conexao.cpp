@@ -125,7 +125,7 @@ IAttachment* Conexao::anexo() const {
 void Conexao::julgar(ErroBanco& erro) {
   if (ErroBanco::CodigosDeConexaoPerdida(erro.codigos())) {
     vigiada_->perdida.store(true);
-    erro = ErroBanco::ConexaoPerdida(erro.texto(), erro.codigos());
+    erro = ErroBanco::ConexaoPerdida(erro.textoDoMotor(), erro.codigos());
     return;
   }
   // Looked up now, while the holder may still run: later it may be gone.

@@ -3,10 +3,23 @@
 #include <QStringList>
 #include <cerrno>
 
+#include "app/dados/CausaDoMotor.h"
+
 namespace bd {
 
 ErroBanco::ErroBanco(const QString& texto, QVector<qint64> codigos)
     : ErroFolha(texto), codigos_(std::move(codigos)) {}
+
+ErroBanco ErroBanco::DoMotor(const QString& textoDoMotor, QVector<qint64> codigos) {
+  ErroBanco e(QString(), std::move(codigos));
+  e.textoDoMotor_ = textoDoMotor;
+  e.dizACausa();
+  return e;
+}
+
+void ErroBanco::dizACausa() {
+  if (!codigos_.isEmpty()) defineTexto(TextoDoMotor(*this));
+}
 
 bool ErroBanco::conflito() const {
   return tem(kImpasse) || tem(kConflitoDeAtualizacao) || tem(kConflitoDeLeitura) ||
@@ -89,6 +102,7 @@ bool ErroBanco::CodigosDeConexaoPerdida(const QVector<qint64>& codigos) {
 
 QString ErroBanco::detalhes() const {
   if (codigos_.isEmpty()) return textoDoMotor_;
+  // The clerk reads the cause; the log keeps the engine's own words besides.
   QStringList c;
   for (qint64 n : codigos_)
     c << QString::number(n);

@@ -10,11 +10,22 @@
 
 namespace bd {
 
-// The one error type of database access: the database's own message (or the data
-// layer's, for misuse such as an unknown parameter) and the engine's error codes.
+// The one error type of database access: the data layer's own words (for misuse such as an
+// unknown parameter), or the engine's error, told by its cause in the clerk's words
+// (TextoDoMotor, CausaDoMotor.h) with the engine's codes; the engine's own text goes to the log
+// (detalhes()).
 class ErroBanco : public ErroFolha {
  public:
   explicit ErroBanco(const QString& texto, QVector<qint64> codigos = {});
+
+  // The engine's error: its text as the engine formatted it (English, for the log) and its
+  // codes; its text for the clerk is said by `dizACausa` once the rest is known.
+  static ErroBanco DoMotor(const QString& textoDoMotor, QVector<qint64> codigos);
+  // The text the engine gave, empty for the data layer's own errors.
+  const QString& textoDoMotor() const { return textoDoMotor_; }
+  // The text becomes the cause in the clerk's words, as what is known of the error now says
+  // (its codes, arguments, system number, whether the connection was lost, who held the row).
+  void dizACausa();
 
   // Firebird's error codes (isc_*), outermost first.
   const QVector<qint64>& codigos() const { return codigos_; }
@@ -35,6 +46,7 @@ class ErroBanco : public ErroFolha {
   // The system's error number the engine gave with its codes (errno, or Windows' own), when it
   // gave one.
   std::optional<int> erroDoSistema() const { return erroDoSistema_; }
+  bool erroDoWindows() const { return erroDoWindows_; }
   void defineErroDoSistema(int numero, bool windows = false) {
     erroDoSistema_ = numero;
     erroDoWindows_ = windows;
@@ -62,6 +74,24 @@ class ErroBanco : public ErroFolha {
   static constexpr qint64 kBancoSomenteLeitura = 335544765;   // isc_read_only_database
   static constexpr qint64 kSemPermissao = 335544352;          // isc_no_priv
   static constexpr qint64 kObjetoDesconhecido = 335544580;    // isc_dsql_relation_err
+  static constexpr qint64 kColunaDesconhecida = 335544578;    // isc_dsql_field_err
+  static constexpr qint64 kProcedimentoDesconhecido = 335544581;  // isc_dsql_procedure_err
+  static constexpr qint64 kParametrosDiferentes = 335544512;      // isc_prcmismat
+  // A foreign key's refusal says which side: rows still refer to the one deleted or changed.
+  static constexpr qint64 kReferenciasPresentes = 335544839;  // isc_foreign_key_references_present
+  // A text too long for its column, with the column's width and the text's length.
+  static constexpr qint64 kLimitesDoTexto = 335545033;  // isc_trunc_limits
+
+  // What a change of the database's structure meets (the upgrade's statements). The engine's
+  // headers name only some of them; the others are its DYN messages, numbered in the comments.
+  static constexpr qint64 kSemAtualizacaoMetadados = 335544351;  // isc_no_meta_update
+  static constexpr qint64 kTabelaJaExiste = 336068740;           // isc_dyn_dup_table
+  static constexpr qint64 kIndiceJaExiste = 336068859;           // isc_dyn_dup_index (keys too)
+  static constexpr qint64 kProcedimentoJaExiste = 336068743;     // DYN 135 "Procedure @1 already
+                                                                 // exists"
+  static constexpr qint64 kProcedimentoInexistente = 336068748;  // isc_dyn_proc_not_found
+  static constexpr qint64 kChavePrimariaJaExiste = 335544548;    // isc_primary_key_exists
+  static constexpr qint64 kColunasJaSaoChave = 336068734;  // DYN 126 "Same set of columns ..."
 
   // What an attachment meets at a file that is no usable database, or at a server it cannot
   // reach (see ConexaoPerdida for a connection lost after it was made).
@@ -79,12 +109,12 @@ class ErroBanco : public ErroFolha {
   // The embedded engine of another process holds the database file (isc_already_opened):
   // a local installation's database serves one program at a time.
   bool bancoEmUsoPorOutroProcesso() const { return tem(kBancoJaAberto); }
-  static constexpr qint64 kBancoJaAberto = 335545107;
+  static constexpr qint64 kBancoJaAberto = 335545107;  // isc_already_opened
   // A write refused because another row already has the key or unique value
   // (isc_unique_key_violation, isc_no_dup).
   bool chaveRepetida() const { return tem(kChaveUnicaViolada) || tem(kValorDuplicado); }
-  static constexpr qint64 kChaveUnicaViolada = 335544665;
-  static constexpr qint64 kValorDuplicado = 335544349;
+  static constexpr qint64 kChaveUnicaViolada = 335544665;  // isc_unique_key_violation
+  static constexpr qint64 kValorDuplicado = 335544349;     // isc_no_dup
 
   // A statement that met a row another transaction holds: at once in a transaction that does
   // not wait, when the wait ran out, or when the other committed a change of the row while
@@ -131,8 +161,8 @@ class ErroBanco : public ErroFolha {
   static constexpr qint64 kConexaoPerdida = 335544741;    // isc_lost_db_connection
   static const char kTextoConexaoPerdida[];
 
-  // "[códigos: 335544665, 335544838]", or empty without codes; for a lost connection, the
-  // engine's text after them.
+  // "[códigos: 335544665, 335544838]", the transaction and system number it names, and the
+  // engine's own text after them; empty for the data layer's own errors.
   QString detalhes() const override;
 
  private:
@@ -141,7 +171,7 @@ class ErroBanco : public ErroFolha {
   QVector<qint64> codigos_;
   QStringList argumentos_;
   bool perdida_ = false;
-  QString textoDoMotor_;  // a lost connection's own text
+  QString textoDoMotor_;
   std::optional<qint64> transacaoConcorrente_;
   std::optional<int> erroDoSistema_;
   bool erroDoWindows_ = false;

@@ -17,6 +17,11 @@ class ErroFolha : public std::runtime_error {
   // fault: it is shown as a warning, never in the error box.
   virtual bool recusa() const { return false; }
 
+ protected:
+  // The text judged again once more is known of the error (the engine's codes, who held the
+  // row): what() follows it.
+  void defineTexto(const QString& texto);
+
  private:
   QString texto_;
 };
@@ -30,8 +35,11 @@ class Recusa : public ErroFolha {
   bool recusa() const override { return true; }
 };
 
-// The text of any error: ErroFolha's own, a failed allocation's cause ("a memória do
-// computador acabou"), otherwise what() read as UTF-8.
+// The text of any error, in the clerk's words: ErroFolha's own (the engine's errors are told by
+// their cause, bd::TextoDoMotor), a failed allocation's cause ("a memória do computador
+// acabou"), a system's error number by its cause (std::system_error, a file system's error,
+// naming its file), a fault of the program as such with the runtime's words quoted, otherwise
+// what() read as UTF-8.
 QString TextoDoErro(const std::exception& erro);
 // Whether the error is a refusal (ErroFolha::recusa) rather than a fault.
 bool EhRecusa(const std::exception& erro);

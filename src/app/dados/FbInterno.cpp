@@ -98,10 +98,12 @@ ErroBanco erroDoMotor(const FbException& e) {
       if (daConcorrente && ok) concorrente = n;
     }
   }
-  ErroBanco erro(texto, codigos);
+  ErroBanco erro = ErroBanco::DoMotor(texto, codigos);
   erro.defineArgumentos(std::move(argumentos));
   if (concorrente) erro.defineTransacaoConcorrente(*concorrente);
   if (sistema) erro.defineErroDoSistema(*sistema, windows);
+  // Told by its cause, in the clerk's words; the engine's text is the log's.
+  erro.dizACausa();
   return erro;
 }
 
@@ -175,7 +177,7 @@ void RegistraFalhaAoEncerrar(const char* oQue) noexcept {
       memoria::MemoriaAcabou();
       qCWarning(lcDados).noquote() << oQue << "falhou: a memória do computador acabou.";
     } catch (const std::exception& e) {
-      qCWarning(lcDados).noquote() << oQue << "falhou:" << e.what();
+      qCWarning(lcDados).noquote() << oQue << "falhou:" << TextoDoErro(e) << e.what();
     } catch (...) {
       // The client's own exception, which only a call that found no room of the system
       // throws out.
@@ -188,7 +190,11 @@ void RegistraFalhaAoEncerrar(const char* oQue) noexcept {
 
 void Julga(Conexao* conexao, const FbException& e) {
   ErroBanco erro = erroDoMotor(e);
-  if (conexao) Juiz::julgar(*conexao, erro);
+  if (conexao) {
+    Juiz::julgar(*conexao, erro);
+    // Who held the row is known now.
+    erro.dizACausa();
+  }
   throw erro;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <new>
 #include <system_error>
 
+#include "app/dados/CausaDaMaquina.h"
 #include "app/dados/LogDados.h"
 
 namespace memoria {
@@ -32,8 +34,13 @@ constexpr std::size_t kCaminho = 4096;
 
 constexpr char kSemMemoria[] = "sem-memoria";
 constexpr char kChamadaPresa[] = "chamada-presa";
-// Beside the note, while it is written.
+// A note reserved at start that tells nothing: its run has not ended, ended normally without
+// taking it away, or was killed.
+constexpr char kReservado[] = "reservado";
+// Beside the note, while it is written (where none could be reserved).
 constexpr char kNovo[] = ".novo";
+// Every note, reserved or told, has this size: telling one overwrites the reserve in place.
+constexpr std::size_t kTamanhoDaNota = 512;
 
 // Everything an end by memory needs, made before memory runs out: nothing here is allocated
 // then.
@@ -44,6 +51,9 @@ struct Estado {
   std::atomic<bool> deixado{false};
   std::atomic<bool> encerrando{false};
   std::atomic<bool> comLocal{false};
+  // The note reserved at start, open (and locked) for as long as the process lives; -1 when none
+  // could be reserved.
+  std::atomic<int> nota{-1};
   const char* fim = nullptr;
   std::terminate_handler terminoAnterior = nullptr;
   char arquivo[kCaminho] = {};
@@ -89,6 +99,41 @@ char* poeNumero(char* p, const char* fim, long long n) {
   while (i > 0 && p < fim)
     *p++ = digitos[--i];
   return p;
+}
+
+// Writes all of `dados` at `posicao` of `fd`.
+bool escreveEm(int fd, const char* dados, std::size_t n, off_t posicao) {
+  while (n > 0) {
+    const ssize_t escrito = ::pwrite(fd, dados, n, posicao);
+    if (escrito < 0 && errno == EINTR) continue;
+    if (escrito <= 0) return false;
+    dados += escrito;
+    n -= std::size_t(escrito);
+    posicao += escrito;
+  }
+  return true;
+}
+
+// The note's text at its fixed size: why, when (seconds since 1970) and which process, each on
+// a line, then blanks.
+void montaNota(char (&nota)[kTamanhoDaNota], const char* motivo) {
+  const char* fim = nota + sizeof nota - 2;
+  timespec agora{};
+  ::clock_gettime(CLOCK_REALTIME, &agora);
+  char* p = poe(nota, fim, motivo);
+  p = poe(p, fim, "\r\n");
+  p = poeNumero(p, fim, agora.tv_sec);
+  p = poe(p, fim, "\r\n");
+  p = poeNumero(p, fim, ::getpid());
+  p = poe(p, fim, "\r\n");
+  while (p < fim)
+    *p++ = ' ';
+  nota[sizeof nota - 2] = '\r';
+  nota[sizeof nota - 1] = '\n';
+}
+
+const char* textoDoMotivo(MotivoDoFim motivo) {
+  return motivo == MotivoDoFim::ChamadaPresa ? kChamadaPresa : kSemMemoria;
 }
 
 // Whether the process can still take some memory: a few megabytes of room, asked of the
@@ -159,6 +204,75 @@ bool copia(char (&destino)[kCaminho], const QByteArray& origem) {
   return true;
 }
 
+// "ultima-execucao.<computador>.<conta>": what the notes of this computer and account begin with.
+QString nomeBase() {
+  return QStringLiteral("ultima-execucao.%1.%2")
+      .arg(nomeDoArquivo(QSysInfo::machineHostName()), nomeDoArquivo(contaDoComputador()));
+}
+
+// The folder's entries made durable (a note reserved in it).
+void sincronizaPasta(const QByteArray& pasta) {
+  const int fd = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Reserves the note at g.arquivo, where none is: made, locked for as long as the process lives,
+// and written whole at its size with a reserve's text, so that its blocks are taken now, while
+// the disk has room. 0, or the system's error number (EEXIST: the name is taken).
+int reservaNota(const QByteArray& pasta) {
+  const int fd = ::open(g.arquivo, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  // The next start tells a living run's note by its lock (the system lets go of it when the
+  // process ends, killed too); a disk without locks leaves it the process's number.
+  flock trava{};
+  trava.l_type = F_WRLCK;
+  trava.l_whence = SEEK_SET;
+  ::fcntl(fd, F_OFD_SETLK, &trava);
+  char nota[kTamanhoDaNota];
+  montaNota(nota, kReservado);
+  errno = 0;
+  if (!escreveEm(fd, nota, sizeof nota, 0) || ::fsync(fd) != 0) {
+    const int erro = errno != 0 ? errno : EIO;
+    ::close(fd);
+    ::unlink(g.arquivo);
+    return erro;
+  }
+  sincronizaPasta(pasta);
+  g.nota.store(fd);
+  return 0;
+}
+
+// Lets go of the note reserved before: a reserve goes, a note told stays for the next start.
+void largaNota() noexcept {
+  const int fd = g.nota.exchange(-1);
+  if (fd < 0) return;
+  if (!g.deixado.load()) ::unlink(g.arquivo);
+  ::close(fd);
+  g.deixado.store(false);
+}
+
+// Whether the run that reserved the note at `fd` still holds it.
+enum class Dono { Vivo, Encerrado, Incerto };
+Dono donoDaNota(int fd) {
+  flock trava{};
+  trava.l_type = F_WRLCK;
+  trava.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_GETLK, &trava) != 0) return Dono::Incerto;
+  return trava.l_type == F_UNLCK ? Dono::Encerrado : Dono::Vivo;
+}
+
+// The same by the process's number, where the disk keeps no locks: the note's name is this
+// computer's, so its number is of a process of this computer.
+Dono donoPeloProcesso(const QList<QByteArray>& linhas) {
+  bool ok = false;
+  const long long pid = linhas.value(2).trimmed().toLongLong(&ok);
+  if (!ok || pid <= 0) return Dono::Encerrado;
+  if (pid == ::getpid()) return Dono::Vivo;
+  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM ? Dono::Vivo : Dono::Encerrado;
+}
+
 }  // namespace
 
 bool FaltaDeMemoria(const std::exception& erro) {
@@ -185,19 +299,35 @@ void PreparaFimSemMemoria(const char* fim) {
   sigaction(SIGABRT, &acao, nullptr);
 }
 
-QString ArquivoDoAviso(const QString& pasta) {
-  return QDir(pasta).filePath(
-      QStringLiteral("ultima-execucao.%1.%2.txt")
-          .arg(nomeDoArquivo(QSysInfo::machineHostName()), nomeDoArquivo(contaDoComputador())));
+QString ArquivoDoAviso() {
+  return g.comLocal.load() ? QFile::decodeName(QByteArray(g.arquivo)) : QString();
 }
 
 void DefineLocalDoAviso(const QString& pasta) {
-  const QByteArray arquivo = QFile::encodeName(ArquivoDoAviso(pasta));
   g.comLocal.store(false);
-  if (!copia(g.arquivo, arquivo) || !copia(g.novo, arquivo + kNovo)) {
-    qCWarning(lcDados).noquote() << "O aviso de fim da execução não pode ser deixado em" << pasta
-                                 << ": o caminho é longo demais.";
-    return;
+  largaNota();
+  const QByteArray base = QFile::encodeName(QDir(pasta).filePath(nomeBase()));
+  const QByteArray processo = QByteArray::number(qint64(::getpid()));
+  // A name of this process's own: another run of the same account on this computer has its
+  // own, and a note a run ended before left under this number is the next start's to read.
+  int erro = EEXIST;
+  for (int i = 0; i < 100 && erro == EEXIST; ++i) {
+    const QByteArray arquivo =
+        base + '.' + processo + (i == 0 ? QByteArray() : '-' + QByteArray::number(i)) + ".txt";
+    if (!copia(g.arquivo, arquivo) || !copia(g.novo, arquivo + kNovo)) {
+      qCWarning(lcDados).noquote() << "O aviso de fim da execução não pode ser deixado em" << pasta
+                                   << ": o caminho é longo demais.";
+      return;
+    }
+    erro = reservaNota(QFile::encodeName(pasta));
+  }
+  if (erro != 0) {
+    const std::optional<bd::FalhaDaMaquina> f =
+        bd::FalhaDoArquivo(erro, QFile::decodeName(QByteArray(g.arquivo)), true);
+    qCWarning(lcDados).noquote()
+        << "O aviso de fim da execução não pôde ser reservado em" << pasta << ":"
+        << (f ? bd::TextoNoArquivo(*f) : bd::TextoSemCausa(erro))
+        << "- se a memória acabar, o aviso só será deixado se o disco ainda tiver espaço.";
   }
   g.comLocal.store(true);
   // Memory ran out before the folder was known.
@@ -223,20 +353,20 @@ void LiberaReserva() noexcept {
 
 void DeixaAviso(MotivoDoFim motivo) noexcept {
   if (!g.comLocal.load()) return;
-  char texto[128];
-  const char* fim = texto + sizeof texto;
-  timespec agora{};
-  ::clock_gettime(CLOCK_REALTIME, &agora);
-  char* p = poe(texto, fim, motivo == MotivoDoFim::ChamadaPresa ? kChamadaPresa : kSemMemoria);
-  p = poe(p, fim, "\r\n");
-  p = poeNumero(p, fim, agora.tv_sec);
-  p = poe(p, fim, "\r\n");
-  p = poeNumero(p, fim, ::getpid());
-  p = poe(p, fim, "\r\n");
-  // Written beside its place and renamed over it only once it is whole on the disk.
+  char nota[kTamanhoDaNota];
+  montaNota(nota, textoDoMotivo(motivo));
+  // Over the reserve, in place: its blocks were taken at start, so a disk full by now does not
+  // refuse it, and nothing is made or renamed.
+  if (const int fd = g.nota.load();
+      fd >= 0 && escreveEm(fd, nota, sizeof nota, 0) && ::fdatasync(fd) == 0) {
+    g.deixado.store(true);
+    return;
+  }
+  // None reserved: written beside its place and renamed over it only once it is whole on the
+  // disk.
   const int fd = ::open(g.novo, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return;
-  bool inteiro = escreveTudo(fd, texto, std::size_t(p - texto)) && ::fsync(fd) == 0;
+  bool inteiro = escreveTudo(fd, nota, sizeof nota) && ::fsync(fd) == 0;
   inteiro = ::close(fd) == 0 && inteiro;
   if (!inteiro || ::rename(g.novo, g.arquivo) != 0) {
     ::unlink(g.novo);
@@ -257,9 +387,22 @@ void EncerraSemMemoria() noexcept {
 }
 
 void DesarmaAviso() noexcept {
+  // The run ended normally: its reserve goes, and the note it may have told with it.
+  if (const int fd = g.nota.exchange(-1); fd >= 0) {
+    if (::unlink(g.arquivo) != 0 && g.deixado.load()) {
+      // It stays (the folder takes no change now): a reserve again, never the note of an end
+      // that did not come.
+      char nota[kTamanhoDaNota];
+      montaNota(nota, kReservado);
+      if (escreveEm(fd, nota, sizeof nota, 0)) ::fdatasync(fd);
+    }
+    ::close(fd);
+    g.deixado.store(false);
+    return;
+  }
   if (!g.deixado.load()) return;
-  // Only its own: another run of the same account may have left one meanwhile.
-  char lido[128] = {};
+  // Only its own: with no note reserved, the name may be another run's.
+  char lido[kTamanhoDaNota + 1] = {};
   const int fd = ::open(g.arquivo, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   const ssize_t n = ::read(fd, lido, sizeof lido - 1);
@@ -278,31 +421,62 @@ void DesarmaAviso() noexcept {
   g.deixado.store(false);
 }
 
-std::optional<AvisoDaUltimaExecucao> LeAvisoDaUltimaExecucao(const QString& pasta) {
-  const QString arquivo = ArquivoDoAviso(pasta);
-  QFile f(arquivo);
-  if (!f.exists()) return std::nullopt;
-  AvisoDaUltimaExecucao a;
-  a.arquivo = arquivo;
-  if (!f.open(QIODevice::ReadOnly)) {
-    qCWarning(lcDados).noquote() << "O aviso de fim da última execução" << arquivo
-                                 << "não pôde ser lido:" << f.errorString();
-    return a;
+QVector<AvisoDaUltimaExecucao> LeAvisosDaUltimaExecucao(const QString& pasta) {
+  QVector<AvisoDaUltimaExecucao> avisos;
+  const QDir dir(pasta);
+  const QString base = nomeBase();
+  // Each run's own, and the one an older version kept for the computer and the account.
+  for (const QString& nome :
+       dir.entryList({base + QStringLiteral(".txt"), base + QStringLiteral(".*.txt")},
+                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    const QString arquivo = dir.filePath(nome);
+    const int fd = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      const int erro = errno;
+      if (erro == ENOENT) continue;  // taken meanwhile by another start
+      const std::optional<bd::FalhaDaMaquina> f = bd::FalhaDoArquivo(erro, arquivo, false);
+      qCWarning(lcDados).noquote()
+          << "O aviso de fim da última execução" << arquivo
+          << "não pôde ser lido:" << (f ? bd::TextoNoArquivo(*f) : bd::TextoSemCausa(erro));
+      continue;
+    }
+    char lido[1024];
+    const ssize_t n = ::read(fd, lido, sizeof lido);
+    Dono dono = donoDaNota(fd);
+    ::close(fd);
+    const QList<QByteArray> linhas = QByteArray(lido, n > 0 ? qsizetype(n) : 0).split('\n');
+    if (dono == Dono::Incerto) dono = donoPeloProcesso(linhas);
+    // A run still going: its note is its own until it ends.
+    if (dono == Dono::Vivo) continue;
+    const QByteArray motivo = linhas.value(0).trimmed();
+    AvisoDaUltimaExecucao a;
+    a.arquivo = arquivo;
+    if (motivo == kChamadaPresa) {
+      a.motivo = MotivoDoFim::ChamadaPresa;
+    } else if (motivo != kSemMemoria) {
+      // A reserve: its run was killed, or ended without taking it away; it tells nothing.
+      if (motivo != kReservado)
+        qCWarning(lcDados).noquote() << "O aviso de fim da última execução" << arquivo
+                                     << "não diz por que ela terminou; removido sem aviso.";
+      QFile::remove(arquivo);
+      continue;
+    }
+    bool ok = false;
+    const qint64 segundos = linhas.value(1).trimmed().toLongLong(&ok);
+    if (ok) a.quando = QDateTime::fromSecsSinceEpoch(segundos).toLocalTime();
+    avisos.append(a);
   }
-  const QList<QByteArray> linhas = f.read(1024).split('\n');
-  if (linhas.value(0).trimmed() == kChamadaPresa) a.motivo = MotivoDoFim::ChamadaPresa;
-  bool ok = false;
-  const qint64 segundos = linhas.value(1).trimmed().toLongLong(&ok);
-  if (ok) a.quando = QDateTime::fromSecsSinceEpoch(segundos).toLocalTime();
-  return a;
+  return avisos;
 }
 
 bool RemoveAvisoDaUltimaExecucao(const AvisoDaUltimaExecucao& aviso) {
   QFile::remove(aviso.arquivo + QLatin1String(kNovo));
-  if (QFile::remove(aviso.arquivo) || !QFile::exists(aviso.arquivo)) return true;
+  if (::unlink(QFile::encodeName(aviso.arquivo).constData()) == 0) return true;
+  // Another start took it first: that one tells it.
+  if (errno == ENOENT) return false;
   qCWarning(lcDados).noquote() << "O aviso de fim da última execução" << aviso.arquivo
                                << "não pôde ser removido.";
-  return false;
+  return true;
 }
 
 QString TextoDoAviso(const AvisoDaUltimaExecucao& a) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVector>
 #include <exception>
 #include <optional>
 
@@ -11,8 +12,12 @@
 // client giving up inside a call, a box that cannot even be started), it leaves a note in the
 // program folder, written without taking memory, and the next start shows it once
 // ("Atenção, a última execução terminou porque a memória do computador acabou …") and removes
-// it. The note is each computer's and each account's own: several workstations, or several
-// clerks of one computer, may share the folder.
+// it. The note is each run's own, named by its computer, its account and its process: several
+// workstations, several clerks of one computer, or two runs of one clerk may share the folder.
+// It is reserved at start, while the disk has room (written whole, at its size, saying
+// "reservado"), and told by overwriting it in place, so that a disk full by the time memory
+// runs out does not keep it from being left; a normal end removes it, and the reserve a killed
+// run left tells nothing (the next start removes it without a word).
 namespace memoria {
 
 // Whether `erro` says that memory ran out: a failed allocation, or the standard library's
@@ -38,11 +43,15 @@ enum class MotivoDoFim {
 void PreparaFimSemMemoria(const char* fim);
 
 // Where this process leaves its note (the program folder), once it is known; until then an end
-// by memory writes only its line on the error output. Takes memory: call at start.
+// by memory writes only its line on the error output. Reserves the note there (held, with a
+// lock, for as long as the process lives); where it cannot (the disk is full already, the
+// folder takes no writing), it is logged, and the note is made only when it must be. Takes
+// memory: call at start.
 void DefineLocalDoAviso(const QString& pasta);
 
-// The note of this computer and this account in `pasta`.
-QString ArquivoDoAviso(const QString& pasta);
+// This process's note ("ultima-execucao.<computador>.<conta>.<processo>.txt" in the folder
+// given), once DefineLocalDoAviso has placed it; empty before.
+QString ArquivoDoAviso();
 
 // Memory ran out in this process (an allocation failed, a thread or a program could not be
 // started): from now on its note says so, until it ends normally (DesarmaAviso).
@@ -56,25 +65,32 @@ unsigned VezesQueAcabou() noexcept;
 // Gives the reserve back (once; later calls do nothing).
 void LiberaReserva() noexcept;
 
-// Leaves the note now. Async-signal-safe: a file written beside its place, synced and renamed
-// over it, with no memory taken.
+// Leaves the note now. Async-signal-safe, with no memory taken: the reserve overwritten in
+// place and synced; with none reserved, a file written beside its place, synced and renamed
+// over it.
 void DeixaAviso(MotivoDoFim motivo) noexcept;
 
 // Ends the process now because memory ran out: the note left, the line written, the exit
 // status kSaidaSemMemoria. Async-signal-safe.
 [[noreturn]] void EncerraSemMemoria() noexcept;
 
-// The process ends normally, having told what it had to: the note it left, if any, goes.
+// The process ends normally, having told what it had to: its reserve goes, and the note it
+// left, if any, with it.
 void DesarmaAviso() noexcept;
 
-// The note of the last run of this computer and account in `pasta`, if there is one.
+// The note a run of this computer and account that has ended left in `pasta`.
 struct AvisoDaUltimaExecucao {
   MotivoDoFim motivo = MotivoDoFim::SemMemoria;
   QDateTime quando;  // local time; invalid when the note does not say
   QString arquivo;
 };
-std::optional<AvisoDaUltimaExecucao> LeAvisoDaUltimaExecucao(const QString& pasta);
-// Removes it (and what a write of it cut short left beside it); false when it stays.
+// Every such note that tells why its run ended, oldest name first. A run still going (this one,
+// another clerk's window of the same account) keeps its own; the reserve of a run killed, which
+// tells nothing, is removed on the way.
+QVector<AvisoDaUltimaExecucao> LeAvisosDaUltimaExecucao(const QString& pasta);
+// Takes the note away (and what a write of it cut short left beside it): true when this caller
+// is the one to tell it, false when another start took it first. One that cannot be removed is
+// logged and told all the same.
 bool RemoveAvisoDaUltimaExecucao(const AvisoDaUltimaExecucao& aviso);
 
 // What a run cut short by memory left written, as a sentence: what the database had committed

@@ -10,20 +10,7 @@ namespace esquema {
 
 namespace {
 
-// Firebird's status codes. The engine's headers name only some of them; the others are
-// its DYN messages, numbered in the comments.
-constexpr qint64 kSemAtualizacaoMetadados = 335544351;  // isc_no_meta_update
-constexpr qint64 kTabelaJaExiste = 336068740;           // isc_dyn_dup_table
-constexpr qint64 kIndiceJaExiste = 336068859;           // isc_dyn_dup_index (keys too)
-constexpr qint64 kProcedimentoJaExiste = 336068743;     // DYN 135 "Procedure @1 already exists"
-constexpr qint64 kProcedimentoInexistente = 336068748;  // isc_dyn_proc_not_found
-constexpr qint64 kChavePrimariaJaExiste = 335544548;    // isc_primary_key_exists
-constexpr qint64 kColunasJaSaoChave = 336068734;        // DYN 126 "Same set of columns ..."
-// A column that exists is refused as a duplicate row of the catalogue table
-// RDB$RELATION_FIELDS, inside the metadata error. The same violation on user data (a key
-// that existing rows violate) comes without kSemAtualizacaoMetadados, so it stays a
-// real failure.
-constexpr qint64 kChaveUnicaViolada = 335544665;  // isc_unique_key_violation
+using B = bd::ErroBanco;
 
 // The ADD clauses of "ALTER TABLE t ADD a ..., ADD b ...", each as a statement of its own;
 // empty for any other statement and for a single clause. Commas inside parentheses
@@ -74,10 +61,14 @@ QString umaLinha(QString texto) {
 }  // namespace
 
 bool ErroDeComandoJaAplicado(const bd::ErroBanco& e) {
-  if (!e.tem(kSemAtualizacaoMetadados)) return false;
-  for (qint64 c :
-       {kTabelaJaExiste, kIndiceJaExiste, kProcedimentoJaExiste, kProcedimentoInexistente,
-        kChavePrimariaJaExiste, kColunasJaSaoChave, kChaveUnicaViolada})
+  if (!e.tem(B::kSemAtualizacaoMetadados)) return false;
+  // A column that exists is refused as a duplicate row of the catalogue table
+  // RDB$RELATION_FIELDS, inside the metadata error. The same violation on user data (a key
+  // that existing rows violate) comes without kSemAtualizacaoMetadados, so it stays a
+  // real failure.
+  for (qint64 c : {B::kTabelaJaExiste, B::kIndiceJaExiste, B::kProcedimentoJaExiste,
+                   B::kProcedimentoInexistente, B::kChavePrimariaJaExiste, B::kColunasJaSaoChave,
+                   B::kChaveUnicaViolada})
     if (e.tem(c)) return true;
   return false;
 }

@@ -5,13 +5,15 @@
 #include "app/nucleo/Mensagens.h"
 
 bool AvisaFimDaUltimaExecucao(const QString& pastaSistema) {
-  const std::optional<memoria::AvisoDaUltimaExecucao> aviso =
-      memoria::LeAvisoDaUltimaExecucao(pastaSistema);
-  if (!aviso) return false;
-  const QString texto = memoria::TextoDoAviso(*aviso);
-  qCWarning(lcNucleo).noquote() << texto << "(aviso deixado em" << aviso->arquivo << ")";
-  // Removed first: shown once, whatever becomes of this run while the box is up.
-  memoria::RemoveAvisoDaUltimaExecucao(*aviso);
-  Atencao(texto);
-  return true;
+  bool avisou = false;
+  for (const memoria::AvisoDaUltimaExecucao& aviso :
+       memoria::LeAvisosDaUltimaExecucao(pastaSistema)) {
+    // Taken first: shown once, by one start, whatever becomes of this run while the box is up.
+    if (!memoria::RemoveAvisoDaUltimaExecucao(aviso)) continue;
+    const QString texto = memoria::TextoDoAviso(aviso);
+    qCWarning(lcNucleo).noquote() << texto << "(aviso deixado em" << aviso.arquivo << ")";
+    Atencao(texto);
+    avisou = true;
+  }
+  return avisou;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/dados/CausaDoMotor.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/FimDaGravacao.h"
@@ -126,11 +127,10 @@ QString TextoParaOUsuario(const std::exception& erro) {
     if (b->conflito()) return MensagemDeConflito(*b, QStringLiteral("um dos registros"));
     // The engine's own text goes to the log; the clerk reads what it refused.
     if (b->recusaDoBanco()) {
-      const QString motivo = MotivoDaRecusaDoBanco(*b);
-      return QStringLiteral(
-                 "Atenção, o banco de dados recusou o comando%1. O texto do banco de "
-                 "dados está no registro do sistema.")
-          .arg(motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo);
+      const QString motivo = bd::MotivoDaRecusaDoBanco(*b);
+      return QStringLiteral("Atenção, %1. O texto do banco de dados está no registro do sistema.")
+          .arg(motivo.isEmpty() ? bd::CausaDoMotor(*b)
+                                : QStringLiteral("o banco de dados recusou o comando: ") + motivo);
     }
   }
   return TextoDoErro(erro);

@@ -33,11 +33,6 @@ CausaDaFalha CausaDe(const std::exception& erro);
 // writes row by row stops at the first.
 std::optional<bd::FalhaDaMaquina> FalhaDaMaquinaDe(const std::exception& erro);
 
-// What the database refused, in words, from its codes and arguments: "já existe um registro com
-// a mesma chave em BANCOS (IDBANCO = '00007')", "um texto é maior do que a coluna aceita (cabem
-// 5 caracteres, o texto tem 7)", a trigger's own text; empty when the codes say no more.
-QString MotivoDaRecusaDoBanco(const bd::ErroBanco& erro);
-
 // The cause as a clause after "não terminou:": "a conexão com o banco de dados foi perdida (o
 // servidor do banco de dados a encerrou ou parou, ou a rede falhou)", "um dos registros está
 // sendo gravado pelo cálculo da folha em outra estação de trabalho", "o banco de dados recusou a

@@ -103,32 +103,17 @@ QString sqlLancamentos(bool decimo) {
 
 // Every maternity leave and absence of the history, started or ended by the reference date,
 // with the dates the register keeps (ORDEM: 1 a maternity leave's start, 2 its return, 3 an
-// absence's start, 4 its return).
+// absence's start, with its return, 4 its return).
 const char* const kMovimentos =
-    "SELECT IDSERVIDOR, 1 AS ORDEM, MOVIMENTO, 'Q1' AS CODIGO, D_AFASTAMENTO AS DATA "
-    "FROM MATERNIDADE WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 2, MOVIMENTO, 'Z1', D_RETORNO FROM MATERNIDADE "
+    "SELECT IDSERVIDOR, 1 AS ORDEM, MOVIMENTO, 'Q1' AS CODIGO, D_AFASTAMENTO AS DATA, "
+    "CAST(NULL AS DATE) AS RETORNO FROM MATERNIDADE WHERE D_AFASTAMENTO <= :DT1 "
+    "UNION ALL SELECT IDSERVIDOR, 2, MOVIMENTO, 'Z1', D_RETORNO, NULL FROM MATERNIDADE "
     "WHERE D_RETORNO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 3, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO FROM SUSTADO "
-    "WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 4, MOVIMENTO, MOVIMENTO_SEFIP, D_RETORNO FROM SUSTADO "
+    "UNION ALL SELECT IDSERVIDOR, 3, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO, D_RETORNO "
+    "FROM SUSTADO WHERE D_AFASTAMENTO <= :DT1 "
+    "UNION ALL SELECT IDSERVIDOR, 4, MOVIMENTO, MOVIMENTO_SEFIP, D_RETORNO, NULL FROM SUSTADO "
     "WHERE D_RETORNO <= :DT1 "
     "ORDER BY 1, 2, 3";
-
-// A leave's movement as the SEFIP takes it, from the register's date: dated the day before it
-// (the start on the last day worked, the return on the last day away), the return of an absence
-// under its movement's return code ("Z5"), of a maternity leave under "Z1".
-Movimento movimentoDoRegistro(int ordem, const QString& codigo, const QDate& data,
-                              const QString& afastamento) {
-  const bool retorno = ordem == 2 || ordem == 4;
-  const bool sustado = ordem >= 3;
-  QString c = codigo;
-  if (retorno && sustado)
-    if (const afastamento::Movimento* m = afastamento::DoCodigo(codigo);
-        m && !m->retornoSefip.isEmpty())
-      c = m->retornoSefip;
-  return {c, data.isValid() ? data.addDays(-1) : data, sustado ? afastamento : QString(), data};
-}
 
 // The body's row, every value as stored; `ratRecusado` tells why the INSS table's RAT rate
 // does not fit the file.
@@ -245,6 +230,37 @@ QDate PrimeiroDiaSeguinte(const Periodo& periodo) {
   return periodo.seguinte().primeiroDia();
 }
 
+namespace {
+
+// From this competence on the SEFIP declares the first days of a sickness, which the employer
+// pays, apart from the days the INSS pays.
+const QDate kDiasDoEmpregadorEmSeparado(2020, 11, 1);
+
+}  // namespace
+
+QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const QDate& data,
+                                        const QDate& retorno, const QString& numero,
+                                        const QDate& referencia) {
+  const bool volta = ordem == 2 || ordem == 4;
+  const bool sustado = ordem >= 3;
+  const QString n = sustado ? numero : QString();
+  const afastamento::Movimento* m = sustado ? afastamento::DoCodigo(codigo) : nullptr;
+  const QDate antes = data.isValid() ? data.addDays(-1) : data;
+  if (volta) return {{m && !m->retornoSefip.isEmpty() ? m->retornoSefip : codigo, antes, n, data}};
+  if (!m || m->sefipDiasDoEmpregador.isEmpty() || !data.isValid())
+    return {{codigo, antes, n, data}};
+  const QDate fimDoEmpregador = data.addDays(m->diasPagosPeloEmpregador - 1);
+  if (retorno.isValid() && retorno.addDays(-1) <= fimDoEmpregador)
+    return {{codigo, antes, n, data}};
+  QVector<Movimento> r;
+  if (referencia >= kDiasDoEmpregadorEmSeparado)
+    r << Movimento{m->sefipDiasDoEmpregador, antes, n, data}
+      << Movimento{m->retornoSefip, fimDoEmpregador, n, data};
+  r << Movimento{codigo, fimDoEmpregador, n, data};
+  r.removeIf([&referencia](const Movimento& x) { return x.data > referencia; });
+  return r;
+}
+
 QString Codigo4(const QString& codigo) {
   return codigo.trimmed().rightJustified(4, u'0');
 }
@@ -324,8 +340,8 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
          t.consultar(QString::fromLatin1(kMovimentos), {{QStringLiteral("DT1"), referencia}})) {
       const auto i = porId.constFind(l[0].texto());
       if (i == porId.cend()) continue;
-      r.trabalhadores[*i].movimentos.append(
-          movimentoDoRegistro(int(l[1].inteiro()), l[3].texto(), l[4].data(), l[2].texto()));
+      r.trabalhadores[*i].movimentos.append(MovimentosDoRegistro(
+          int(l[1].inteiro()), l[3].texto(), l[4].data(), l[5].data(), l[2].texto(), referencia));
     }
   }
   return r;

@@ -59,6 +59,18 @@ struct Movimento {
   QString afastamento;  // the absence's number (SUSTADO.MOVIMENTO); empty for a maternity leave
   QDate noCadastro;     // the register's date: the first day away, or the day back at work
 };
+// A leave's movements as the SEFIP takes them, from the register's dates (`ordem` as kMovimentos
+// reads them: 1 a maternity leave's start, 2 its return, 3 an absence's start, 4 its return;
+// `retorno` the absence's return, for its start): dated the day before the date (the start on
+// the last day worked, the return on the last day away), the return of an absence under its
+// movement's return code ("Z5"), of a maternity leave under "Z1". A sickness the INSS pays after
+// the employer's days ("P1") starts on the last of them, those days declared before it under
+// their own code from the competence of November 2020 on; a movement dated after the
+// competence's last day (`referencia`) waits for a later file.
+QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const QDate& data,
+                                        const QDate& retorno, const QString& numero,
+                                        const QDate& referencia);
+
 struct Selecionado {
   bd::Linha dados;  // the selection's row
   QVector<Lancamento> linhas;

@@ -139,7 +139,8 @@ class TstAfastamentos : public QObject {
   // day back at work), then October's, November's and December's days paid, salary (2.000,00
   // / 30 x days), INSS (2019: 8 % up to 1.751,81, 9 % up to 2.919,72) and month situation, and
   // the movements December's SEFIP declares (or, when he is away all December, the last file
-  // he is in), each dated the day before the register's date.
+  // he is in), each dated the day before the register's date, a "P1" on the last of the 15 days
+  // the employer pays.
   void diasPagosEDeclarados_data() {
     QTest::addColumn<QString>("movimento");
     QTest::addColumn<QDate>("inicio");
@@ -170,14 +171,14 @@ class TstAfastamentos : public QObject {
     QTest::newRow("P1 de 40 dias em dois meses")
         << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << tres("30|5|30")
         << tres("2000.00|333.33|2000.00") << tres("180.00|26.67|180.00") << ativo
-        << QStringList{"P1 19102019", "Z5 28112019"};
+        << QStringList{"P1 03112019", "Z5 28112019"};
     // Away 10/10 to 19/12: the employer pays 10/10 to 24/10. October pays 24 days (25 to 30
     // taken, the 31st counting as the 30th): 1.600,00, INSS 8 % = 128,00; November none, the
     // month "SUSTADO", out of the SEFIP; December 20 to 30: 11 days, 733,33, INSS 58,67.
     QTest::newRow("P1 com um mês inteiro do INSS")
         << "P1" << D(2019, 10, 10) << D(2019, 12, 20) << tres("24|0|11")
         << tres("1600.00|0.00|733.33") << tres("128.00|0.00|58.67") << tres("ATIVO|SUSTADO|ATIVO")
-        << QStringList{"P1 09102019", "Z5 19122019"};
+        << QStringList{"P1 24102019", "Z5 19122019"};
     // Not the employer's: every day away is taken. 5 to 14 November: 20 days paid, 1.333,33,
     // INSS 8 % = 106,67.
     const QStringList vinteDias = tres("30|20|30");

@@ -244,6 +244,57 @@ class TstSefip : public QObject {
     QCOMPARE(Trecho(depois, 183, 197), decimo);
   }
 
+  // The movements of one register row, by its kind, code and dates, in the file of a
+  // competence: "código data" as the file writes them, in order.
+  void movimentosDoRegistro_data() {
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QDate>("data");
+    QTest::addColumn<QDate>("retorno");
+    QTest::addColumn<QDate>("competencia");
+    QTest::addColumn<QStringList>("esperados");
+    using D = QDate;
+    const D out19(2019, 10, 31), nov19(2019, 11, 30), nov20(2020, 11, 30);
+    QTest::newRow("licença-maternidade")
+        << 1 << "Q1" << D(2019, 10, 1) << D() << out19 << QStringList{"Q1 30092019"};
+    QTest::newRow("volta da licença-maternidade")
+        << 2 << "Z1" << D(2019, 10, 20) << D() << out19 << QStringList{"Z1 19102019"};
+    QTest::newRow("P3 de 10 dias")
+        << 3 << "P3" << D(2019, 10, 5) << D(2019, 10, 15) << out19 << QStringList{"P3 04102019"};
+    QTest::newRow("volta do P3") << 4 << "P3" << D(2019, 10, 15) << D() << out19
+                                 << QStringList{"Z5 14102019"};
+    // Away from 20/10: the employer pays 20/10 to 03/11, the INSS from 04/11.
+    QTest::newRow("P1 de 40 dias, no arquivo de outubro")
+        << 3 << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << out19 << QStringList{};
+    QTest::newRow("P1 de 40 dias, no arquivo de novembro")
+        << 3 << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << nov19 << QStringList{"P1 03112019"};
+    QTest::newRow("P1 sem retorno")
+        << 3 << "P1" << D(2019, 10, 1) << D() << out19 << QStringList{"P1 15102019"};
+    QTest::newRow("P1 de 15 dias")
+        << 3 << "P1" << D(2019, 10, 1) << D(2019, 10, 16) << out19 << QStringList{"P1 30092019"};
+    QTest::newRow("P1 desde novembro de 2020")
+        << 3 << "P1" << D(2020, 11, 5) << D(2020, 12, 10) << nov20
+        << QStringList{"P3 04112020", "Z5 19112020", "P1 19112020"};
+    QTest::newRow("volta do P1") << 4 << "P1" << D(2020, 12, 10) << D() << D(2020, 12, 31)
+                                 << QStringList{"Z5 09122020"};
+    for (const char* c : {"P2", "X", "Y"})
+      QTest::newRow(c) << 3 << QString::fromLatin1(c) << D(2020, 11, 5) << D(2020, 12, 10) << nov20
+                       << QStringList{QStringLiteral("%1 04112020").arg(QString::fromLatin1(c))};
+  }
+  void movimentosDoRegistro() {
+    QFETCH(int, ordem);
+    QFETCH(QString, codigo);
+    QFETCH(QDate, data);
+    QFETCH(QDate, retorno);
+    QFETCH(QDate, competencia);
+    QFETCH(QStringList, esperados);
+    QStringList feitos;
+    for (const sefip::Movimento& m : sefip::MovimentosDoRegistro(ordem, codigo, data, retorno,
+                                                                 QStringLiteral("01"), competencia))
+      feitos << m.codigo + u' ' + m.data.toString(QStringLiteral("ddMMyyyy"));
+    QCOMPARE(feitos, esperados);
+  }
+
   void movimentos() {
     fixturaPadrao();
     const QString id = QStringLiteral("00000001");
@@ -264,9 +315,10 @@ class TstSefip : public QObject {
     for (const QString& x : l)
       if (x.startsWith(u"32")) movs << Trecho(x, 124, 133);
     // Each dated the day before the register's date, as the SEFIP takes a movement: a start on
-    // the last day worked, a return on the last day away; an absence returns under "Z5".
+    // the last day worked, a return on the last day away; an absence returns under "Z5". The
+    // sickness of 30 days starts on the last of the 15 days the employer paid (05/01 to 19/01).
     QCOMPARE(movs,
-             QStringList({"Q131012018", "Q109032020", "Z131052018", "P104012020", "Z503022020"}));
+             QStringList({"Q131012018", "Q109032020", "Z131052018", "P119012020", "Z503022020"}));
     QCOMPARE(l.size(), 4 + 1 + 5);
     QVERIFY(l[3].startsWith(u"30"));
   }

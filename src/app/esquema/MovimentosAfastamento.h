@@ -23,6 +23,12 @@ struct Movimento {
   QString retornoSefip;
   // A leave the RAIS declares: a sickness aid the INSS pays, a leave without pay.
   bool licencaDaRais = false;
+  // Not empty for a sickness the INSS pays after the employer's days: the SEFIP dates its start,
+  // when it lasts longer than those days, on the last of them (the benefit starts the day
+  // after), and from the competence of November 2020 declares those days before it, under this
+  // code and the return code ("P3" then "Z5"). Empty: the start is dated the day before the
+  // first day away.
+  QString sefipDiasDoEmpregador;
 };
 
 // The employer pays the first 15 days of a sickness absence of an employee of the general

@@ -51,6 +51,7 @@ struct Deducao {
   Dinheiro valor;
   int dependentes = 0;
   QString folha;
+  int ordem = 0;  // the payroll's year and period (AAAAPP), which the file's rows do not keep
 };
 // Per field, the deductions applied in it: a month's, the thirteenth salary's.
 using DeducoesIrrf = std::array<QVector<Deducao>, kCampos>;
@@ -259,7 +260,8 @@ Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& fol
       if (campo < 0) continue;
       const QString id = l["IDSERVIDOR"].texto();
       if (deduzido > Dinheiro{})
-        deducoes[id][std::size_t(campo)].append({deduzido, dependentes, periodo.texto()});
+        deducoes[id][std::size_t(campo)].append(
+            {deduzido, dependentes, periodo.texto(), periodo.ano() * 100 + periodo.mes()});
       if (!comCodigo) continue;
       const Dinheiro valor = l["N_VALOR"].dinheiro();
       // An absence linked to the taxable income is income not paid.
@@ -507,8 +509,10 @@ QString quantosDependentes(int n) {
 // events carry. Where they differ, or more than one payroll deducted, it is noted with both.
 void declaraDeducoes(Beneficiario& b) {
   for (std::size_t i = 0; i < std::size_t(kCampos); ++i) {
-    const QVector<Deducao>& ds = b.deducoes[i];
+    QVector<Deducao> ds = b.deducoes[i];
     if (ds.isEmpty()) continue;
+    std::sort(ds.begin(), ds.end(),
+              [](const Deducao& a, const Deducao& c) { return a.ordem < c.ordem; });
     const Deducao maior = *std::max_element(
         ds.begin(), ds.end(), [](const Deducao& a, const Deducao& c) { return a.valor < c.valor; });
     const QString campo = QStringLiteral("RTDP de ") + QString::fromUtf8(kMeses[i]);

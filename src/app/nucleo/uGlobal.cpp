@@ -70,15 +70,16 @@ void avisaIlegivel(TGlobais& g, const QString& arquivo, const QString& motivo,
 }
 
 // The network mode's folder on the server as clientes.ini gives it: a whole path on the server
-// (Linux "/srv/folha", Windows "C:\\Folha"); a relative one names no folder the server can
-// find, and is told and not used.
+// (from the root of a Linux server, from a drive letter of a Windows one); a relative one names no
+// folder the server can find, and is told and not used.
 QString pastaNoServidor(TGlobais& g, const QString& valor, const QString& arquivo) {
   const QString pasta = valor.trimmed();
   if (pasta.isEmpty() || CaminhoCompletoNoServidor(pasta)) return pasta;
   const QString aviso =
       QStringLiteral(
           "A configuração pasta_servidor (seção [dados_cliente] de %1) vale \"%2\", que não é "
-          "o caminho completo de uma pasta no servidor (como /srv/folha ou C:\\Folha): o "
+          "o caminho completo de uma pasta no servidor (a partir da raiz, \"/\", num servidor "
+          "Linux, ou da letra do disco, como \"C:\\\", num servidor Windows): o "
           "sistema não a usa e procura o banco de dados no servidor na pasta de mesmo caminho "
           "que a pasta do programa.")
           .arg(QDir::toNativeSeparators(arquivo), pasta);

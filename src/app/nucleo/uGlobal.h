@@ -205,8 +205,8 @@ void InitializeGlobals(const QString& pastaSistema);
 // Back to the state before InitializeGlobals (for tests).
 void ReiniciaGlobais();
 
-// Whether a folder names a whole path on a server, of Linux or Windows ("/srv/folha",
-// "C:\\Folha", "\\\\maquina\\folha"): the folder of the network mode's database.
+// Whether a folder names a whole path on a server, of Linux or Windows (from the root, from a
+// drive letter, or a share "\\\\maquina\\pasta"): the folder of the network mode's database.
 bool CaminhoCompletoNoServidor(const QString& pasta);
 
 // Fixed installation-wide values.

@@ -391,9 +391,10 @@ class CalculoServidor {
           base += fontes_.retencaoPensao(f_.origemPensao, k);
 
     // A salary event's special base is the month's whole salary, prorated by the days worked.
-    especial = BaseEspecialDoSalario(c, f_.mensal, fatos, d, c_).value_or(Dinheiro());
+    EscolhaDaReferencia escolha;
+    especial = BaseEspecialDoSalario(c, f_.mensal, fatos, d, c_, &escolha).value_or(Dinheiro());
     if (c == evento::kSalarioBase || c == evento::kVencimentos) {
-      notaReferenciaIncerta(d, fatos);
+      notaReferenciaIncerta(escolha, fatos);
       if (fatos.diasTrabalhados < diasMes_ && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, diasMes_);
     } else if (c == evento::kSubsidios || c == evento::kComissaoCargo) {
@@ -428,12 +429,10 @@ class CalculoServidor {
 
   // A plan's reference the rows do not single out for him is told with the others in force,
   // when it pays him something.
-  void notaReferenciaIncerta(const QDate& d, const Fatos& fatos) {
-    const QString& pccs = f_.mensal.idPccs;
-    const EscolhaDaReferencia e =
-        EscolheReferencia(c_.referencias(pccs, d), fatos.anos, fatos.dias);
+  void notaReferenciaIncerta(const EscolhaDaReferencia& e, const Fatos& fatos) {
     if (e.incerta() && fatos.diasTrabalhados > 0)
-      observacoes_.referenciaIncerta = ReferenciaIncerta{c_.nomeDoPlano(pccs), *e.tomada, e.outras};
+      observacoes_.referenciaIncerta =
+          ReferenciaIncerta{c_.nomeDoPlano(f_.mensal.idPccs), *e.tomada, e.outras};
   }
 
   // The thirteenth salary's share: whole for a year of service or an admission before the
@@ -698,10 +697,15 @@ std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int a
 }
 
 std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensal& m,
-                                              const Fatos& fatos, const QDate& d,
-                                              const Catalogo& c) {
-  if (evento == evento::kSalarioBase || evento == evento::kVencimentos)
-    return SalarioDasClasses(c.referencias(m.idPccs, d), fatos.anos, fatos.dias);
+                                              const Fatos& fatos, const QDate& d, const Catalogo& c,
+                                              EscolhaDaReferencia* escolha) {
+  if (evento == evento::kSalarioBase || evento == evento::kVencimentos) {
+    const EscolhaDaReferencia e =
+        EscolheReferencia(c.referencias(m.idPccs, d), fatos.anos, fatos.dias);
+    if (escolha) *escolha = e;
+    if (e.foraDasClasses) return std::nullopt;
+    return e.valor();
+  }
   if (evento == evento::kSubsidios || evento == evento::kComissaoCargo)
     return c.comissao(m.idFuncao, d);
   return Dinheiro();

@@ -70,9 +70,10 @@ std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int a
 // The special base of a salary event in force at `d`, whole, before the days worked prorate
 // it: the career plan's reference for the employee's class (100, 101), the commissioned
 // post's value (102, 103); 0 for any other event. None where SalarioDasClasses gives none.
+// `escolha`, when given, gets the plan's choice of the reference (100, 101).
 std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensal& m,
-                                              const Fatos& fatos, const QDate& d,
-                                              const Catalogo& c);
+                                              const Fatos& fatos, const QDate& d, const Catalogo& c,
+                                              EscolhaDaReferencia* escolha = nullptr);
 // What an entry of a salary event (100 to 103) as stored pays for a whole month: a typed
 // entry its amount; an automatic one its value with its special base whole
 // (BaseEspecialDoSalario at the entry's date, for the employee's years then), added to the

@@ -249,9 +249,10 @@ QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const 
   if (volta) return {{m && !m->retornoSefip.isEmpty() ? m->retornoSefip : codigo, antes, n, data}};
   if (!m || m->sefipDiasDoEmpregador.isEmpty() || !data.isValid())
     return {{codigo, antes, n, data}};
-  const QDate fimDoEmpregador = data.addDays(m->diasPagosPeloEmpregador - 1);
-  if (retorno.isValid() && retorno.addDays(-1) <= fimDoEmpregador)
-    return {{codigo, antes, n, data}};
+  // The days the INSS pays, as the payroll counts them: none, and the employer paid it all.
+  const datas::Intervalo doInss = datas::SemRemuneracao(data, retorno, codigo, true);
+  if (doInss.ultimo.isValid() && doInss.ultimo < doInss.primeiro) return {{codigo, antes, n, data}};
+  const QDate fimDoEmpregador = doInss.primeiro.addDays(-1);
   QVector<Movimento> r;
   if (referencia >= kDiasDoEmpregadorEmSeparado)
     r << Movimento{m->sefipDiasDoEmpregador, antes, n, data}

@@ -232,8 +232,9 @@ QDate PrimeiroDiaSeguinte(const Periodo& periodo) {
 
 namespace {
 
-// From this competence on the SEFIP declares the first days of a sickness, which the employer
-// pays, apart from the days the INSS pays.
+// A sickness whose employer's days end from this day on is declared with those days apart from
+// the days the INSS pays, as the SEFIP asks from the competence of November 2020: by the
+// sickness's own date, so every file declares one sickness alike.
 const QDate kDiasDoEmpregadorEmSeparado(2020, 11, 1);
 
 }  // namespace
@@ -243,21 +244,55 @@ QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const 
                                         const QDate& referencia) {
   const bool volta = ordem == 2 || ordem == 4;
   const bool sustado = ordem >= 3;
-  const QString n = sustado ? numero : QString();
   const afastamento::Movimento* m = sustado ? afastamento::DoCodigo(codigo) : nullptr;
+  const auto movimento = [&](const QString& c, const QDate& d) {
+    return Movimento{c, d, sustado ? numero : QString(), data, {}};
+  };
   const QDate antes = data.isValid() ? data.addDays(-1) : data;
-  if (volta) return {{m && !m->retornoSefip.isEmpty() ? m->retornoSefip : codigo, antes, n, data}};
-  if (!m || m->sefipDiasDoEmpregador.isEmpty() || !data.isValid())
-    return {{codigo, antes, n, data}};
+  if (volta) return {movimento(m && !m->retornoSefip.isEmpty() ? m->retornoSefip : codigo, antes)};
+  if (!m || m->diasPagosPeloEmpregador == 0 || !data.isValid()) return {movimento(codigo, antes)};
   // The days the INSS pays, as the payroll counts them: none, and the employer paid it all.
   const datas::Intervalo doInss = datas::SemRemuneracao(data, retorno, codigo, true);
-  if (doInss.ultimo.isValid() && doInss.ultimo < doInss.primeiro) return {{codigo, antes, n, data}};
+  const bool doEmpregador = doInss.ultimo.isValid() && doInss.ultimo < doInss.primeiro;
   const QDate fimDoEmpregador = doInss.primeiro.addDays(-1);
+  if (m->sefipDiasDoEmpregador.isEmpty() || doEmpregador) {
+    Movimento so = movimento(codigo, antes);
+    // Named while its days touch the competence; a code the days contradict is the clerk's.
+    const QDate inicioDaCompetencia(referencia.year(), referencia.month(), 1);
+    if (retorno.isValid() && retorno <= inicioDaCompetencia) return {so};
+    const QString dias =
+        retorno.isValid()
+            ? QStringLiteral("de %1 a %2 (%3 dias)")
+                  .arg(data.toString(kDataTexto), retorno.addDays(-1).toString(kDataTexto))
+                  .arg(data.daysTo(retorno))
+            : QStringLiteral("desde %1, sem retorno").arg(data.toString(kDataTexto));
+    const QString inicio = QStringLiteral("afastamento %1 %2 declarado \"%3\"")
+                               .arg(numero.trimmed(), dias, codigo.trimmed());
+    if (doEmpregador && !m->sefipDiasDoEmpregador.isEmpty()) {
+      so.aviso = inicio + QStringLiteral(
+                              ", que é de mais de %1 dias, mas o empregador pagou todos eles: "
+                              "confira o código (\"%2\" para %1 dias ou menos) no cadastro e "
+                              "no programa SEFIP")
+                              .arg(m->diasPagosPeloEmpregador)
+                              .arg(m->sefipDiasDoEmpregador);
+    } else if (!doEmpregador) {
+      // The code of a longer one, whose first days this code declares.
+      QString longo;
+      for (const afastamento::Movimento& x : afastamento::Movimentos())
+        if (x.sefipDiasDoEmpregador == m->codigo) longo = x.codigo;
+      so.aviso = inicio + QStringLiteral(
+                              ", que é de até %1 dias, mas passa deles: o INSS paga desde %2, "
+                              "o que o arquivo não declara; informe-o com o código \"%3\" no "
+                              "cadastro e no programa SEFIP")
+                              .arg(m->diasPagosPeloEmpregador)
+                              .arg(doInss.primeiro.toString(kDataTexto), longo);
+    }
+    return {so};
+  }
   QVector<Movimento> r;
-  if (referencia >= kDiasDoEmpregadorEmSeparado)
-    r << Movimento{m->sefipDiasDoEmpregador, antes, n, data}
-      << Movimento{m->retornoSefip, fimDoEmpregador, n, data};
-  r << Movimento{codigo, fimDoEmpregador, n, data};
+  if (fimDoEmpregador >= kDiasDoEmpregadorEmSeparado)
+    r << movimento(m->sefipDiasDoEmpregador, antes) << movimento(m->retornoSefip, fimDoEmpregador);
+  r << movimento(codigo, fimDoEmpregador);
   r.removeIf([&referencia](const Movimento& x) { return x.data > referencia; });
   return r;
 }
@@ -449,6 +484,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
                               .arg(m.afastamento.trimmed(), m.noCadastro.toString(kDataTexto)));
         continue;
       }
+      lista.anota(dono, m.aviso, arquivos::Gravidade::Aviso);
       f.escrever(Monta32(orgao, t, m.codigo, m.data));
     }
   }

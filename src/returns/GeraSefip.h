@@ -58,6 +58,9 @@ struct Movimento {
   QDate data;           // as the SEFIP takes it: the day before the register's date
   QString afastamento;  // the absence's number (SUSTADO.MOVIMENTO); empty for a maternity leave
   QDate noCadastro;     // the register's date: the first day away, or the day back at work
+  // A sickness whose code the days it lasted contradict, while it touches the competence: the
+  // file declares the code as typed, and the end names it.
+  QString aviso;
 };
 // A leave's movements as the SEFIP takes them, from the register's dates (`ordem` as kMovimentos
 // reads them: 1 a maternity leave's start, 2 its return, 3 an absence's start, 4 its return;
@@ -65,8 +68,8 @@ struct Movimento {
 // the last day worked, the return on the last day away), the return of an absence under its
 // movement's return code ("Z5"), of a maternity leave under "Z1". A sickness the INSS pays after
 // the employer's days ("P1") starts on the last of them, those days declared before it under
-// their own code from the competence of November 2020 on; a movement dated after the
-// competence's last day (`referencia`) waits for a later file.
+// their own code where the last of them falls in November 2020 or later; a movement dated
+// after the competence's last day (`referencia`) waits for a later file.
 QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const QDate& data,
                                         const QDate& retorno, const QString& numero,
                                         const QDate& referencia);

@@ -253,33 +253,53 @@ class TstSefip : public QObject {
     QTest::addColumn<QDate>("retorno");
     QTest::addColumn<QDate>("competencia");
     QTest::addColumn<QStringList>("esperados");
+    QTest::addColumn<QString>("aviso");  // the start of what the end names; empty: nothing
     using D = QDate;
-    const D out19(2019, 10, 31), nov19(2019, 11, 30), nov20(2020, 11, 30);
+    const D out19(2019, 10, 31), nov19(2019, 11, 30), nov20(2020, 11, 30), dez20(2020, 12, 31);
     QTest::newRow("licença-maternidade")
-        << 1 << "Q1" << D(2019, 10, 1) << D() << out19 << QStringList{"Q1 30092019"};
+        << 1 << "Q1" << D(2019, 10, 1) << D() << out19 << QStringList{"Q1 30092019"} << "";
     QTest::newRow("volta da licença-maternidade")
-        << 2 << "Z1" << D(2019, 10, 20) << D() << out19 << QStringList{"Z1 19102019"};
-    QTest::newRow("P3 de 10 dias")
-        << 3 << "P3" << D(2019, 10, 5) << D(2019, 10, 15) << out19 << QStringList{"P3 04102019"};
+        << 2 << "Z1" << D(2019, 10, 20) << D() << out19 << QStringList{"Z1 19102019"} << "";
+    QTest::newRow("P3 de 10 dias") << 3 << "P3" << D(2019, 10, 5) << D(2019, 10, 15) << out19
+                                   << QStringList{"P3 04102019"} << "";
     QTest::newRow("volta do P3") << 4 << "P3" << D(2019, 10, 15) << D() << out19
-                                 << QStringList{"Z5 14102019"};
+                                 << QStringList{"Z5 14102019"} << "";
+    // 30 days typed "P3": the payroll paid 15 and the INSS the rest, which "P3" does not say.
+    QTest::newRow("P3 de 30 dias")
+        << 3 << "P3" << D(2019, 10, 1) << D(2019, 10, 31) << out19 << QStringList{"P3 30092019"}
+        << "afastamento 01 de 01/10/2019 a 30/10/2019 (30 dias) declarado \"P3\", que é de até "
+           "15 dias, mas passa deles: o INSS paga desde 16/10/2019";
+    QTest::newRow("P3 de 30 dias, num arquivo depois dele")
+        << 3 << "P3" << D(2019, 10, 1) << D(2019, 10, 31) << nov19 << QStringList{"P3 30092019"}
+        << "";
     // Away from 20/10: the employer pays 20/10 to 03/11, the INSS from 04/11.
     QTest::newRow("P1 de 40 dias, no arquivo de outubro")
-        << 3 << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << out19 << QStringList{};
+        << 3 << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << out19 << QStringList{} << "";
     QTest::newRow("P1 de 40 dias, no arquivo de novembro")
-        << 3 << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << nov19 << QStringList{"P1 03112019"};
+        << 3 << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << nov19 << QStringList{"P1 03112019"}
+        << "";
     QTest::newRow("P1 sem retorno")
-        << 3 << "P1" << D(2019, 10, 1) << D() << out19 << QStringList{"P1 15102019"};
+        << 3 << "P1" << D(2019, 10, 1) << D() << out19 << QStringList{"P1 15102019"} << "";
     QTest::newRow("P1 de 15 dias")
-        << 3 << "P1" << D(2019, 10, 1) << D(2019, 10, 16) << out19 << QStringList{"P1 30092019"};
+        << 3 << "P1" << D(2019, 10, 1) << D(2019, 10, 16) << out19 << QStringList{"P1 30092019"}
+        << "afastamento 01 de 01/10/2019 a 15/10/2019 (15 dias) declarado \"P1\", que é de mais "
+           "de 15 dias, mas o empregador pagou todos eles";
     QTest::newRow("P1 desde novembro de 2020")
         << 3 << "P1" << D(2020, 11, 5) << D(2020, 12, 10) << nov20
-        << QStringList{"P3 04112020", "Z5 19112020", "P1 19112020"};
-    QTest::newRow("volta do P1") << 4 << "P1" << D(2020, 12, 10) << D() << D(2020, 12, 31)
-                                 << QStringList{"Z5 09122020"};
+        << QStringList{"P3 04112020", "Z5 19112020", "P1 19112020"} << "";
+    // By the sickness's own dates, every file alike: its employer's days end in November 2020.
+    QTest::newRow("P1 de outubro a novembro de 2020")
+        << 3 << "P1" << D(2020, 10, 20) << D(2020, 12, 10) << dez20
+        << QStringList{"P3 19102020", "Z5 03112020", "P1 03112020"} << "";
+    QTest::newRow("P1 de outubro de 2020, num arquivo de dezembro")
+        << 3 << "P1" << D(2020, 10, 1) << D(2020, 11, 10) << dez20 << QStringList{"P1 15102020"}
+        << "";
+    QTest::newRow("volta do P1") << 4 << "P1" << D(2020, 12, 10) << D() << dez20
+                                 << QStringList{"Z5 09122020"} << "";
     for (const char* c : {"P2", "X", "Y"})
       QTest::newRow(c) << 3 << QString::fromLatin1(c) << D(2020, 11, 5) << D(2020, 12, 10) << nov20
-                       << QStringList{QStringLiteral("%1 04112020").arg(QString::fromLatin1(c))};
+                       << QStringList{QStringLiteral("%1 04112020").arg(QString::fromLatin1(c))}
+                       << "";
   }
   void movimentosDoRegistro() {
     QFETCH(int, ordem);
@@ -288,11 +308,20 @@ class TstSefip : public QObject {
     QFETCH(QDate, retorno);
     QFETCH(QDate, competencia);
     QFETCH(QStringList, esperados);
-    QStringList feitos;
-    for (const sefip::Movimento& m : sefip::MovimentosDoRegistro(ordem, codigo, data, retorno,
-                                                                 QStringLiteral("01"), competencia))
+    QFETCH(QString, aviso);
+    QStringList feitos, avisos;
+    for (const sefip::Movimento& m : sefip::MovimentosDoRegistro(
+             ordem, codigo, data, retorno, QStringLiteral("01"), competencia)) {
       feitos << m.codigo + u' ' + m.data.toString(QStringLiteral("ddMMyyyy"));
+      if (!m.aviso.isEmpty()) avisos << m.aviso;
+    }
     QCOMPARE(feitos, esperados);
+    if (aviso.isEmpty()) {
+      QCOMPARE(avisos, QStringList());
+    } else {
+      QCOMPARE(avisos.size(), 1);
+      QVERIFY2(avisos[0].startsWith(aviso), qPrintable(avisos[0]));
+    }
   }
 
   void movimentos() {

@@ -60,4 +60,13 @@ QString PastaNoSistema(const QString& caminho) {
 
 #endif
 
+QString ExistenteAcima(const QString& caminho) {
+  QString existente = NoSistema(caminho);
+  for (QString acima; !QFileInfo::exists(existente); existente = acima) {
+    acima = PastaNoSistema(existente);
+    if (acima == existente) break;
+  }
+  return existente;
+}
+
 }  // namespace caminho

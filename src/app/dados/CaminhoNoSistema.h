@@ -18,6 +18,10 @@ QString NoSistema(const QString& caminho);
 // The folder of `caminho` (all of it but the last name), the same way.
 QString PastaNoSistema(const QString& caminho);
 
+// The nearest folder or file of `caminho` that exists, the same way: itself when it does (a
+// file being made is not there yet).
+QString ExistenteAcima(const QString& caminho);
+
 #ifndef Q_OS_WIN
 // The folder `pasta` (absolute) as the system reaches it, its links followed: its canonical
 // path (realpath); where a part of it is missing, the canonical path of what is there followed

@@ -150,20 +150,10 @@ QString nativo(const QString& local) {
   return QDir::toNativeSeparators(local);
 }
 
-// The nearest folder or file of `local` that exists (a file being made is not there yet).
-QString existente(const QString& local) {
-  QString existe = caminho::NoSistema(local);
-  for (QString acima; !QFileInfo::exists(existe); existe = acima) {
-    acima = caminho::PastaNoSistema(existe);
-    if (acima == existe) break;
-  }
-  return existe;
-}
-
 // The file system of the disk that holds `local`, as the system names it ("vfat", "exfat",
 // "fuse.fusefat"); empty when unknown.
 QString tipoDoDisco(const QString& local) {
-  const QStorageInfo disco(existente(local));
+  const QStorageInfo disco(caminho::ExistenteAcima(local));
   return disco.isValid() ? QString::fromUtf8(disco.fileSystemType()) : QString();
 }
 
@@ -182,7 +172,7 @@ QString oArquivo(const FalhaDaMaquina& f) {
 QString pastaSugerida(const QString& local) {
   const QString pessoal = QDir::homePath();
   if (local.isEmpty() ||
-      QStorageInfo(existente(local)).rootPath() == QStorageInfo(pessoal).rootPath())
+      QStorageInfo(caminho::ExistenteAcima(local)).rootPath() == QStorageInfo(pessoal).rootPath())
     return {};
   return QStringLiteral(", como a pasta pessoal do usuário (%1)").arg(nativo(pessoal));
 }
@@ -219,8 +209,8 @@ std::optional<FalhaDaMaquina> FalhaDaTrava(QLockFile::LockError erro, int numero
       // Qt says so for a folder closed to the account and for a read-only disk alike: the
       // number, or else the disk itself, tells which.
       const bool somenteLeitura =
-          numero == EROFS ||
-          (numero != EACCES && numero != EPERM && QStorageInfo(existente(arquivo)).isReadOnly());
+          numero == EROFS || (numero != EACCES && numero != EPERM &&
+                              QStorageInfo(caminho::ExistenteAcima(arquivo)).isReadOnly());
       FalhaDaMaquina f{
           somenteLeitura ? CausaDaMaquina::SomenteLeitura : CausaDaMaquina::SemPermissao, arquivo,
           true};

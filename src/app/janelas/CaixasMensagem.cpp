@@ -98,14 +98,15 @@ bool mostraLonga(const PedidoMensagem& p, QWidget* pai) {
 }
 
 // The window a box belongs to: the dialog the clerk works in (modal), else the window that has
-// the focus, else the program's main window. The window system may not have given any window
+// the focus, else the program's main window unless minimized (a box over it would be hidden
+// with it). The window system may not have given any window
 // the focus yet (it activates windows after they show), or another program may have it: a box
 // of no window would then open where the window system puts a new window, not over the program.
 QWidget* donoDaCaixa() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (QWidget* ativa = QApplication::activeWindow()) return ativa;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    if (qobject_cast<QMainWindow*>(w) && w->isVisible() && !w->isMinimized()) return w;
   return nullptr;
 }
 

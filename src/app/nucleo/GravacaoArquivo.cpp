@@ -61,21 +61,11 @@ QString nativo(const QString& caminho) {
   return QDir::toNativeSeparators(caminho);
 }
 
-// The nearest folder of `caminho` that exists: itself when it does (as the system reaches it).
-QString existenteAcima(const QString& caminho) {
-  QString existente = caminho::NoSistema(caminho);
-  for (QString acima; !QFileInfo::exists(existente); existente = acima) {
-    acima = caminho::PastaNoSistema(existente);
-    if (acima == existente) break;
-  }
-  return existente;
-}
-
 // The folder itself, when it explains the failure: missing, a file standing where it should
 // be, or closed to writing. Empty when nothing is wrong with it.
 QString causaNaPasta(const QString& pastaDada) {
   const QString pasta = caminho::NoSistema(pastaDada);
-  const QString existente = existenteAcima(pasta);
+  const QString existente = caminho::ExistenteAcima(pasta);
   const QFileInfo info(existente);
   if (info.exists() && !info.isDir())
     return QStringLiteral("%1 é um arquivo, não uma pasta").arg(nativo(existente));
@@ -916,7 +906,7 @@ void RemoveRestos(const QString& pasta, const QString& nome) {
 QString MensagemPastaNaoCriada(const QString& pastaDada, int erroSistema) {
   // The folder that refused is the last one that exists on the way: the new one is not there.
   const QString pasta = caminho::NoSistema(pastaDada);
-  const QString existente = existenteAcima(pasta);
+  const QString existente = caminho::ExistenteAcima(pasta);
   Causa c = QFileInfo(existente).isDir() ? causaDoSistema(erroSistema, dentroDe(existente, pasta))
                                          : Causa{};
   if (c.texto.isEmpty()) {

@@ -360,7 +360,7 @@ class TstCodigoQueVolta : public QObject {
   }
 
   // The rule, case by case: the document decides where both have one; a name, where either
-  // lacks one; a row with neither is no one known.
+  // lacks one and both have a name; where nothing contradicts, the same person.
   void mesmaPessoa_data() {
     QTest::addColumn<QString>("cpfA");
     QTest::addColumn<QString>("nomeA");
@@ -390,10 +390,17 @@ class TstCodigoQueVolta : public QObject {
                                          << "ANA"
                                          << ""
                                          << "ANA PAULA" << false;
+    // A missing value is missing, not another person's: nothing contradicts.
     QTest::newRow("sem CPF nem nome") << ""
                                       << ""
                                       << ""
-                                      << "" << false;
+                                      << "" << true;
+    QTest::newRow("sem nome nem CPF no cadastro, com os dois na importação")
+        << ""
+        << "" << kCpfJose << "JOSÉ" << true;
+    QTest::newRow("só CPF de um lado, só nome do outro") << kCpfJose << ""
+                                                         << ""
+                                                         << "JOSÉ" << true;
   }
   void mesmaPessoa() {
     QFETCH(QString, cpfA);

@@ -29,8 +29,10 @@ Identidade IdentidadeDe(const ChaveDaPessoa& p, const bd::Valor& documento, cons
 
 bool MesmaPessoa(const Identidade& a, const Identidade& b) {
   if (!a.digitos.isEmpty() && !b.digitos.isEmpty()) return a.digitos == b.digitos;
-  const QString nome = arquivos::NomeComparavel(a.nome);
-  return !nome.isEmpty() && nome == arquivos::NomeComparavel(b.nome);
+  const QString nomeA = arquivos::NomeComparavel(a.nome), nomeB = arquivos::NomeComparavel(b.nome);
+  if (!nomeA.isEmpty() && !nomeB.isEmpty()) return nomeA == nomeB;
+  // A missing name or document is missing, not another person's: nothing contradicts.
+  return true;
 }
 
 QString TextoDaIdentidade(const ChaveDaPessoa& p, const Identidade& i) {

@@ -26,7 +26,9 @@ Identidade IdentidadeDe(const ChaveDaPessoa& pessoa, const bd::Valor& documento,
 // One person: the same document where both rows have one (a name may change, by marriage, or be
 // written otherwise); where either has none, the same name where both have one, compared as two
 // registers of one person may write it (arquivos::NomeComparavel: accents, capitals and extra
-// blanks aside). Anything else is not shown to be the same person, and is taken for another.
+// blanks aside). Where neither tells (a row without a name, or one with only a document and the
+// other with only a name), nothing contradicts, and it is the same person: a missing value is
+// missing, as ProblemaDaPessoa takes it, not another person's.
 bool MesmaPessoa(const Identidade& a, const Identidade& b);
 
 // How a message says who a row is: "JOSÉ DA SILVA (CPF 529.982.247-25)", "MARIA SOUZA (sem

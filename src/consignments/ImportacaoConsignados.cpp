@@ -11,6 +11,7 @@
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Gravador.h"
+#include "app/entrada/MesmaPessoa.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
@@ -202,14 +203,19 @@ class Gravacao {
         data_(dataDoPeriodo(t, periodo)),
         gravador_(t.conexao(), colunas::Caminho::PlanilhaConsignados, entrada::Politica::RecusaTudo,
                   problemas_) {
-    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
-      servidores_.insert(l[0].texto());
+    for (const bd::Linha& l :
+         t.consultar(QStringLiteral("SELECT IDSERVIDOR, CPF, SERVIDOR FROM SERVIDORES")))
+      servidores_.insert(l[0].texto(),
+                         entrada::IdentidadeDe(entrada::PessoaDoServidor(), l[1], l[2]));
   }
 
   // What rejects a line whatever its lender: no payroll deducts a loan of an employee the
-  // register lacks, and a negative debit would pay the employee.
+  // register lacks, nor one whose CPF shows another person than the register's under the code
+  // (a line without a sound CPF is the code's), and a negative debit would pay the employee.
   std::optional<Motivo> recusa(const LinhaLida& l) const {
-    if (!servidores_.contains(l.servidor)) return Motivo::ServidorNaoCadastrado;
+    const auto cadastrado = servidores_.constFind(l.servidor);
+    if (cadastrado == servidores_.cend()) return Motivo::ServidorNaoCadastrado;
+    if (!entrada::MesmaPessoa(*cadastrado, daLinha(l.cpf))) return Motivo::CpfDeOutraPessoa;
     if (l.valor.centavos() < 0) return Motivo::ValorNegativo;
     return std::nullopt;
   }
@@ -259,6 +265,11 @@ class Gravacao {
   // Lists the line and keeps it, unless a line with its key is kept already.
   void rejeita(ResultadoImportacao& r, int linha, const LinhaRejeitada& l) {
     r.rejeitadas << l;
+    if (l.motivo == Motivo::CpfDeOutraPessoa && l.detalhe.isEmpty())
+      r.rejeitadas.back().detalhe =
+          QStringLiteral("o servidor %1 é %2")
+              .arg(l.servidor, entrada::TextoDaIdentidade(entrada::PessoaDoServidor(),
+                                                          servidores_.value(l.servidor)));
     gravador_.insereSeNovo(
         t_, confere(QStringLiteral("RUBRI_CONSIGNADOS"),
                     {{QStringLiteral("I_IDSERVIDOR"), l.servidor.toInt()},
@@ -284,7 +295,12 @@ class Gravacao {
   bd::Transacao& t_;
   QHash<QString, Evento> eventos_;
   QDate data_;
-  QSet<QString> servidores_;
+  static entrada::Identidade daLinha(const QString& cpf) {
+    return entrada::IdentidadeDe(entrada::PessoaDoServidor(),
+                                 cpf.isEmpty() ? bd::Valor() : bd::Valor(cpf), bd::Valor());
+  }
+
+  QHash<QString, entrada::Identidade> servidores_;
   QSet<QString> travados_;  // employees whose month record this import holds
   entrada::Problemas problemas_;
   entrada::Gravador gravador_;
@@ -374,6 +390,8 @@ QString TextoMotivo(Motivo motivo) {
       return QStringLiteral("evento não consignado");
     case Motivo::LinhaRepetida:
       return QStringLiteral("linha repetida");
+    case Motivo::CpfDeOutraPessoa:
+      return QStringLiteral("CPF de outra pessoa");
     case Motivo::LancamentoExistente:
       break;
   }

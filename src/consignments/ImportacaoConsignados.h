@@ -42,6 +42,9 @@ enum class Motivo {
   EventoNaoConsignado,
   LancamentoExistente,  // the employee has the event in the period already
   LinhaRepetida,        // the same as an earlier line of the employee, cell for cell
+  // The line's CPF is another person's than the employee's the register holds under its code:
+  // his loan is not deducted from her pay.
+  CpfDeOutraPessoa,
 };
 QString TextoMotivo(Motivo motivo);
 

@@ -520,6 +520,47 @@ class TstConsignados : public QObject {
     QCOMPARE(rejeitadasGuardadas().size(), 1);
   }
 
+  // A line whose sound CPF is another person's than the register's under its code is rejected
+  // naming who the code is: a returning registration is not charged another's loan. A line
+  // with the register's CPF, or without a sound one, is the code's, and booked.
+  void rejeitaCpfDeOutraPessoa_data() {
+    QTest::addColumn<bool>("simples");
+    QTest::addColumn<QString>("texto");
+    const auto mensal = [](const char* cpf) {
+      return QStringLiteral("7;1;2020;001;3;24;10,00;%1\r\n").arg(QString::fromLatin1(cpf));
+    };
+    // The simple sheet books one instalment an employee: the last two are other employees'.
+    const auto simples = [](const char* matricula, const char* cpf) {
+      return QStringLiteral("a;%1;%2;x;10,00\r\n")
+          .arg(QString::fromLatin1(matricula), QString::fromLatin1(cpf));
+    };
+    QTest::newRow("mensal") << false
+                            << kCabecalho + mensal("111.444.777-35") + mensal("529.982.247-25") +
+                                   mensal("") + mensal("123.456.789-01");
+    QTest::newRow("simples") << true
+                             << simples("7", "111.444.777-35") + simples("7", "529.982.247-25") +
+                                    simples("5", "") + simples("6", "123.456.789-01");
+  }
+  void rejeitaCpfDeOutraPessoa() {
+    QFETCH(bool, simples);
+    QFETCH(QString, texto);
+    evento088(QStringLiteral("S"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '529.982.247-25', SERVIDOR = "
+                       "'MARIA SOUZA' WHERE IDSERVIDOR = '00000007'"));
+    const ResultadoImportacao r =
+        simples ? ImportaSimples(con(), planilhaDe(texto), kPeriodo)
+                : ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 3);
+    QCOMPARE(r.rejeitadas.size(), 1);
+    QCOMPARE(r.rejeitadas[0].motivo, Motivo::CpfDeOutraPessoa);
+    QVERIFY2(r.textos()[0].endsWith(QStringLiteral(
+                 "CPF : 111.444.777-35 Motivo : CPF de outra pessoa (o servidor 00000007 é MARIA "
+                 "SOUZA (CPF 529.982.247-25))")),
+             qPrintable(r.textos()[0]));
+    QCOMPARE(rejeitadasGuardadas().size(), 1);
+  }
+
   // An employee the register lacks and a negative instalment are rejected with their reasons
   // and stored for the rejected-lines report; the other lines are booked.
   void rejeitaServidorDesconhecidoEValorNegativo_data() {

@@ -183,7 +183,9 @@ arquivos::DatasVinculo datasDoVinculo(const Empregado& e, const Dono& dono,
   arquivos::DatasVinculo d{e.nascimento, e.admissao, e.demissao};
   for (const arquivos::ProblemaDaData& p : arquivos::ProblemasDasDatas(d, false)) {
     const char* campo = "data de admissão";
-    if (p.data == arquivos::DataDoVinculo::Nascimento) {
+    if (p.data == arquivos::DataDoVinculo::Admissao) {
+      d.admissao = {};
+    } else if (p.data == arquivos::DataDoVinculo::Nascimento) {
       d.nascimento = {};
       campo = "data de nascimento";
     } else if (p.data == arquivos::DataDoVinculo::Demissao) {

@@ -467,6 +467,15 @@ class TstManad : public QObject {
                                   << ana +
                                          "data de admissão não informada: data de admissão vazia "
                                          "no registro K050";
+    // An older database's year: the wrong date is left out, the sound one beside it kept.
+    QTest::newRow("admissão no ano 0020")
+        << "1980-06-15"
+        << "0020-01-02"
+        << ""
+        << "15061980||"
+        << ana +
+               "data de admissão: data 02/01/0020 fora dos anos que o sistema atende (1900 a "
+               "2099): data de admissão vazia no registro K050";
   }
   void datasDoVinculo() {
     QFETCH(QString, nascimento);

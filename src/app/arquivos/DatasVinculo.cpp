@@ -1,5 +1,7 @@
 #include "app/arquivos/DatasVinculo.h"
 
+#include "app/dados/Leituras.h"
+
 namespace arquivos {
 
 namespace {
@@ -10,12 +12,26 @@ QString br(const QDate& d) {
 
 }  // namespace
 
-QVector<ProblemaDaData> ProblemasDasDatas(const DatasVinculo& d, bool exigeNascimento) {
+QVector<ProblemaDaData> ProblemasDasDatas(const DatasVinculo& datas, bool exigeNascimento) {
   QVector<ProblemaDaData> r;
-  if (!d.admissao.isValid())
+  // A date of a year the system does not serve (an older database's 02/01/0020) is named as its
+  // own fault and compared with nothing: the sound dates beside it are not blamed for it.
+  DatasVinculo d = datas;
+  const auto foraDosAnos = [&r](QDate& data, DataDoVinculo qual, const char* campo) {
+    const QString problema = leitura::ProblemaDoAno(data);
+    if (problema.isEmpty()) return false;
+    r << ProblemaDaData{qual, QString::fromUtf8(campo) + QStringLiteral(": ") + problema};
+    data = QDate();
+    return true;
+  };
+  const bool admissaoFora = foraDosAnos(d.admissao, DataDoVinculo::Admissao, "data de admissão");
+  const bool nascimentoFora =
+      foraDosAnos(d.nascimento, DataDoVinculo::Nascimento, "data de nascimento");
+  foraDosAnos(d.demissao, DataDoVinculo::Demissao, "data de demissão");
+  if (!d.admissao.isValid() && !admissaoFora)
     r << ProblemaDaData{DataDoVinculo::Admissao, QStringLiteral("data de admissão não informada")};
   if (!d.nascimento.isValid()) {
-    if (exigeNascimento)
+    if (exigeNascimento && !nascimentoFora)
       r << ProblemaDaData{DataDoVinculo::Nascimento,
                           QStringLiteral("data de nascimento não informada")};
   } else if (d.admissao.isValid() && d.nascimento >= d.admissao) {

@@ -27,7 +27,9 @@ struct ProblemaDaData {
 // What makes the bond's dates impossible, each as the refusal names it ("data de admissão não
 // informada", "data de nascimento 05/03/2001 não é anterior à admissão 01/02/2000", "data de
 // demissão 01/01/2019 anterior à admissão 01/02/2019"); empty when they are sound. A missing
-// birth date is named only when the file requires one.
+// birth date is named only when the file requires one. A date of a year the system does not
+// serve is named on itself ("data de admissão: data 02/01/0020 fora dos anos ...") and not
+// compared with the others.
 QVector<ProblemaDaData> ProblemasDasDatas(const DatasVinculo& datas, bool exigeNascimento);
 // The same, as the texts alone.
 QStringList ProblemasDatas(const DatasVinculo& datas, bool exigeNascimento);

@@ -533,6 +533,27 @@ class TstMotorRelatorio : public QObject {
     QVERIFY2(ComoCsv(d).split(u'\n').contains(QStringLiteral("-")), qPrintable(ComoCsv(d)));
     QVERIFY2(ComoTexto(d).split(u'\n').contains(QStringLiteral("-")), qPrintable(ComoTexto(d)));
   }
+  // A signed number that begins a line of the text export that goes on would be read with the
+  // rest as a formula: it is written after an apostrophe; alone on its line it keeps its sign.
+  void numeroQueComecaUmaLinha() {
+    Listagem l(linhasNumeradas(1));
+    l.resumo->rotulo(QStringLiteral("Saldo"), QString(), QRectF(0, 6, 30, 4)).comoNumero().calculo =
+        [] { return QStringLiteral("-1.234,56"); };
+    l.resumo->rotulo(QStringLiteral("Legenda"), QStringLiteral("SALDO FINAL"),
+                     QRectF(40, 6, 40, 4));
+    l.rodape->rotulo(QStringLiteral("Sozinho"), QString(), QRectF(0, 5, 30, 2))
+        .comoNumero()
+        .calculo = [] { return QStringLiteral("-7,50"); };
+    const QStringList linhas = ComoTexto(l.r.prepara()).split(u'\n');
+    QVERIFY2(!linhas.filter(QStringLiteral("SALDO FINAL")).isEmpty(),
+             qPrintable(linhas.join(u'\n')));
+    QVERIFY2(linhas.filter(QStringLiteral("SALDO FINAL"))
+                 .first()
+                 .startsWith(QStringLiteral("'-1.234,56")),
+             qPrintable(linhas.join(u'\n')));
+    QVERIFY2(linhas.contains(QStringLiteral("-7,50")), qPrintable(linhas.join(u'\n')));
+  }
+
   void textoLidoComoRfc4180() {
     QFETCH(QString, texto);
     QFETCH(QString, celula);

@@ -81,11 +81,14 @@ QString montaLinha(std::vector<Fragmento> frags, double margem) {
     if (linha.size() < inicio) linha = linha.leftJustified(inicio, u' ');
     // A spreadsheet that opens the file takes each line for a cell: a text that would begin
     // the line as a formula, as a signed number or with an opening quote begins it after an
-    // apostrophe, as the CSV's cells do (a number keeps its sign). A lone "-" stays, unless
-    // the line goes on after it.
+    // apostrophe, as the CSV's cells do (a number alone on its line keeps its sign). A lone
+    // "-" stays, unless the line goes on after it; so does a signed number, which then begins
+    // a text ("-1.234,56   5.678,90" would be read as a formula).
     if (kLeitor == arquivos::Leitor::Planilha && linha.trimmed().isEmpty()) {
-      const QString celula = &f == &frags.back() ? f.texto : f.texto + u' ';
-      if (arquivos::PedeApostrofo(celula, !f.numero) || (!f.numero && f.texto.startsWith(u'"')))
+      const bool ultimo = &f == &frags.back();
+      const QString celula = ultimo ? f.texto : f.texto + u' ';
+      if (arquivos::PedeApostrofo(celula, !f.numero || !ultimo) ||
+          (!f.numero && f.texto.startsWith(u'"')))
         linha += u'\'';
     }
     linha += f.texto;

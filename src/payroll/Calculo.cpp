@@ -204,9 +204,10 @@ Dinheiro DeducaoDependentes(int dependentes, const Tabela& t) {
   return dependentes > 0 ? t.deducaoDependente * dependentes : Dinheiro();
 }
 
-Dinheiro DeducaoDependentesDoLancamento(const Lancamento& e, const Catalogo& c) {
+std::optional<Dinheiro> DeducaoDependentesDoLancamento(const Lancamento& e, const Catalogo& c) {
   const bool irrf = e.evento == evento::kIrrf || e.evento == evento::kIrrfDecimo;
-  if (!irrf || !e.automatico() || e.referencia.trimmed().isEmpty()) return {};
+  if (!irrf || !e.automatico() || e.referencia.trimmed().isEmpty() || e.depIr <= 0)
+    return std::nullopt;
   return DeducaoDependentes(e.depIr, c.irrf(e.data));
 }
 

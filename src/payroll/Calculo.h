@@ -54,8 +54,10 @@ Dinheiro DeducaoDependentes(int dependentes, const Tabela& t);
 // count (I_DEP_IR) at the amount per dependant of the table in force at its date, as the run
 // read the tables. The valuation applies it only to an automatic entry whose value came out
 // above 0, and that rule then writes the rate as the entry's reference: an entry without one
-// (a value of 0, taxed nothing), a typed entry, or any other event deducted nothing.
-Dinheiro DeducaoDependentesDoLancamento(const Lancamento& e, const Catalogo& c);
+// (a value of 0, taxed nothing), a typed entry, or any other event deducted nothing: none. An
+// entry that deducted dependants where no table in force at its date has an amount per
+// dependant (a history older than the tables kept) gives 0: the amount is not known.
+std::optional<Dinheiro> DeducaoDependentesDoLancamento(const Lancamento& e, const Catalogo& c);
 // The band of a value: the first, ascending, with lower <= value <= upper, bands with both
 // limits 0 skipped; -1 when none.
 int FaixaDoValor(const Tabela& t, Dinheiro valor);

@@ -48,10 +48,11 @@ using Recusadas = QHash<QString, QVector<std::pair<int, arquivos::Parcela>>>;
 // A dependants deduction the payroll's income tax applied (calculo::DeducaoDependentesDoLancamento
 // of a 999 or 996 of an active month), with the payroll that applied it ("10/2019").
 struct Deducao {
-  Dinheiro valor;
+  Dinheiro valor;  // 0: the tables kept have no amount per dependant at the entry's date
   int dependentes = 0;
   QString folha;
   int ordem = 0;  // the payroll's year and period (AAAAPP), which the file's rows do not keep
+  QDate data;     // the entry's date, whose table the deduction was read from
 };
 // Per field, the deductions applied in it: a month's, the thirteenth salary's.
 using DeducoesIrrf = std::array<QVector<Deducao>, kCampos>;
@@ -213,8 +214,9 @@ Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& fol
     for (const bd::Linha& l : linhas) {
       const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
       const bool comCodigo = codigos.contains(codigo);
-      Dinheiro deduzido;
+      std::optional<Dinheiro> deduzido;
       int dependentes = 0;
+      QDate data;
       if (eventoIrrf(l["IDEVENTO"].texto())) {
         calculo::Lancamento x;
         calculo::LeColunas(x, calculo::ColunasLancamento(),
@@ -222,8 +224,9 @@ Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& fol
         x.evento = x.evento.trimmed();
         deduzido = calculo::DeducaoDependentesDoLancamento(x, folha);
         dependentes = x.depIr;
+        data = x.data;
       }
-      if (!comCodigo && deduzido <= Dinheiro{}) continue;
+      if (!comCodigo && !deduzido) continue;
       if (const QString situacao = l["SITUACAO"].texto().trimmed(); situacao != u"ATIVO") {
         if (!comCodigo) continue;
         // Only the lines of active months count; an amount of another month is named.
@@ -259,9 +262,9 @@ Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& fol
       }
       if (campo < 0) continue;
       const QString id = l["IDSERVIDOR"].texto();
-      if (deduzido > Dinheiro{})
+      if (deduzido)
         deducoes[id][std::size_t(campo)].append(
-            {deduzido, dependentes, periodo.texto(), periodo.ano() * 100 + periodo.mes()});
+            {*deduzido, dependentes, periodo.texto(), periodo.ano() * 100 + periodo.mes(), data});
       if (!comCodigo) continue;
       const Dinheiro valor = l["N_VALOR"].dinheiro();
       // An absence linked to the taxable income is income not paid.
@@ -510,12 +513,30 @@ QString quantosDependentes(int n) {
 void declaraDeducoes(Beneficiario& b) {
   for (std::size_t i = 0; i < std::size_t(kCampos); ++i) {
     QVector<Deducao> ds = b.deducoes[i];
-    if (ds.isEmpty()) continue;
     std::sort(ds.begin(), ds.end(),
               [](const Deducao& a, const Deducao& c) { return a.ordem < c.ordem; });
+    const QString campo = QStringLiteral("RTDP de ") + QString::fromUtf8(kMeses[i]);
+    // A deduction whose amount the tables kept do not give is named, never declared as 0.
+    const Dinheiro dosEventos = b.valores[kRtdp][int(i)];
+    for (const Deducao& d : ds)
+      if (d.valor.zero())
+        b.deducoesConferidas
+            << QStringLiteral(
+                   "%1: o IRRF da folha %2 deduziu %3, mas nenhuma tabela do IRRF em vigor em %4 "
+                   "tem a dedução por dependente; %5: cadastre a tabela daquela data em \"Tabela "
+                   "- IRRF\" e gere o arquivo de novo")
+                   .arg(campo, d.folha, quantosDependentes(d.dependentes),
+                        d.data.isValid() ? d.data.toString(QStringLiteral("dd/MM/yyyy"))
+                                         : QStringLiteral("(sem data)"),
+                        dosEventos.zero()
+                            ? QStringLiteral("o arquivo não declara essa dedução")
+                            : QStringLiteral("o arquivo declara só o que os eventos vinculados "
+                                             "ao RTDP levam, %1")
+                                  .arg(quantia(dosEventos)));
+    ds.removeIf([](const Deducao& d) { return d.valor.zero(); });
+    if (ds.isEmpty()) continue;
     const Deducao maior = *std::max_element(
         ds.begin(), ds.end(), [](const Deducao& a, const Deducao& c) { return a.valor < c.valor; });
-    const QString campo = QStringLiteral("RTDP de ") + QString::fromUtf8(kMeses[i]);
     if (ds.size() > 1) {
       QStringList folhas;
       for (const Deducao& d : ds)

@@ -711,6 +711,39 @@ class TstDirf : public QObject {
              qPrintable(r.mensagem));
   }
 
+  // A deduction the payroll applied where the tables kept have none in force at the entry's
+  // date (a history older than the tables typed) has no known amount: never declared as 0 in
+  // silence, named with the payroll, the count and the date; an RTDP event's amount there is
+  // declared as the only one known.
+  void deducaoSemTabelaEmVigor() {
+    orgao();
+    regras::VersaoIrrf outubro = Irrf2015();
+    outubro.data = QDate(2019, 10, 1);
+    InsereVersao<regras::Tabela::Irrf>(con(), outubro);
+    evento(QStringLiteral("999"), QStringLiteral("RTIRF"));
+    evento(QStringLiteral("801"), QStringLiteral("RTDP"));
+    const QString ana = QStringLiteral("00000001");
+    servidor(ana, kCpfA, QStringLiteral("ANA"));
+    for (const char* m : {"08", "09", "10"}) {
+      lancamento(ana, QString::fromLatin1(m), "001", "5000,00");
+      irrf(ana, QString::fromLatin1(m), QStringLiteral("999"), "100,00", 2);
+    }
+    lancamento(ana, "09", "801", "300,00");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(comPrefixo(linhas(), "RTDP"), QStringList{"RTDP|||||||||30000|37918||||"});
+    QVERIFY2(r.mensagem.contains(QStringLiteral(
+                 "RTDP de agosto: o IRRF da folha 08/2019 deduziu 2 dependentes, mas nenhuma "
+                 "tabela do IRRF em vigor em 31/08/2019 tem a dedução por dependente; o arquivo "
+                 "não declara essa dedução")),
+             qPrintable(r.mensagem));
+    QVERIFY2(r.mensagem.contains(QStringLiteral(
+                 "RTDP de setembro: o IRRF da folha 09/2019 deduziu 2 dependentes, mas nenhuma "
+                 "tabela do IRRF em vigor em 30/09/2019 tem a dedução por dependente; o arquivo "
+                 "declara só o que os eventos vinculados ao RTDP levam, 300,00")),
+             qPrintable(r.mensagem));
+  }
+
   // Two people under one CPF (a typing error) would be one beneficiary carrying both
   // incomes: refused naming both, also when the other one's amounts would only join through
   // the CPF; an earlier file stays.

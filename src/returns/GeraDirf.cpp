@@ -51,8 +51,9 @@ struct Deducao {
   Dinheiro valor;  // 0: the tables kept have no amount per dependant at the entry's date
   int dependentes = 0;
   QString folha;
-  int ordem = 0;  // the payroll's year and period (AAAAPP), which the file's rows do not keep
-  QDate data;     // the entry's date, whose table the deduction was read from
+  int ordem = 0;    // the payroll's year and period (AAAAPP), which the file's rows do not keep
+  QDate data;       // the entry's date, whose table the deduction was read from
+  QString vinculo;  // the employee row (bond) whose payroll it is
 };
 // Per field, the deductions applied in it: a month's, the thirteenth salary's.
 using DeducoesIrrf = std::array<QVector<Deducao>, kCampos>;
@@ -263,8 +264,9 @@ Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& fol
       if (campo < 0) continue;
       const QString id = l["IDSERVIDOR"].texto();
       if (deduzido)
-        deducoes[id][std::size_t(campo)].append(
-            {*deduzido, dependentes, periodo.texto(), periodo.ano() * 100 + periodo.mes(), data});
+        deducoes[id][std::size_t(campo)].append({*deduzido, dependentes, periodo.texto(),
+                                                 periodo.ano() * 100 + periodo.mes(), data,
+                                                 id.trimmed()});
       if (!comCodigo) continue;
       const Dinheiro valor = l["N_VALOR"].dinheiro();
       // An absence linked to the taxable income is income not paid.
@@ -538,15 +540,22 @@ void declaraDeducoes(Beneficiario& b) {
     const Deducao maior = *std::max_element(
         ds.begin(), ds.end(), [](const Deducao& a, const Deducao& c) { return a.valor < c.valor; });
     if (ds.size() > 1) {
+      // One person's dependants deducted by the payrolls of two bonds, or twice in one bond.
+      const bool variosVinculos = std::any_of(ds.begin(), ds.end(), [&ds](const Deducao& d) {
+        return d.vinculo != ds.front().vinculo;
+      });
       QStringList folhas;
       for (const Deducao& d : ds)
-        folhas << QStringLiteral("folha %1: %2 (%3)")
-                      .arg(d.folha, quantia(d.valor), quantosDependentes(d.dependentes));
+        folhas << (variosVinculos ? QStringLiteral("vínculo %1, ").arg(d.vinculo) : QString()) +
+                      QStringLiteral("folha %1: %2 (%3)")
+                          .arg(d.folha, quantia(d.valor), quantosDependentes(d.dependentes));
       b.deducoesConferidas << QStringLiteral(
-                                  "%1: o IRRF deduziu dependentes em mais de uma "
-                                  "folha (%2); o arquivo declara %3, a maior")
-                                  .arg(campo, folhas.join(QStringLiteral(", ")),
-                                       quantia(maior.valor));
+                                  "%1: o IRRF deduziu dependentes em mais de %2 (%3); o "
+                                  "arquivo declara %4, a maior")
+                                  .arg(campo,
+                                       variosVinculos ? QStringLiteral("um vínculo")
+                                                      : QStringLiteral("uma folha"),
+                                       folhas.join(QStringLiteral(", ")), quantia(maior.valor));
     }
     Dinheiro& declarado = b.valores[kRtdp][int(i)];
     if (!declarado.zero() && declarado != maior.valor)

@@ -711,6 +711,28 @@ class TstDirf : public QObject {
              qPrintable(r.mensagem));
   }
 
+  // One person's two bonds each deducting his dependants in one month: declared once, the
+  // larger, and named by bond, not as two payrolls of one bond.
+  void deducaoEmDoisVinculos() {
+    orgao();
+    InsereVersao<regras::Tabela::Irrf>(con(), Irrf2015());
+    evento(QStringLiteral("999"), QStringLiteral("RTIRF"));
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000002"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "10", "001", "5000,00");
+    irrf(QStringLiteral("00000001"), QStringLiteral("10"), QStringLiteral("999"), "100,00", 2);
+    lancamento(QStringLiteral("00000002"), "10", "001", "3000,00");
+    irrf(QStringLiteral("00000002"), QStringLiteral("10"), QStringLiteral("999"), "50,00", 1);
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(comPrefixo(linhas(), "RTDP"), QStringList{"RTDP||||||||||37918||||"});
+    QVERIFY2(r.mensagem.endsWith(QStringLiteral(
+                 "RTDP de outubro: o IRRF deduziu dependentes em mais de um vínculo (vínculo "
+                 "00000001, folha 10/2019: 379,18 (2 dependentes), vínculo 00000002, folha "
+                 "10/2019: 189,59 (1 dependente)); o arquivo declara 379,18, a maior")),
+             qPrintable(r.mensagem));
+  }
+
   // A deduction the payroll applied where the tables kept have none in force at the entry's
   // date (a history older than the tables typed) has no known amount: never declared as 0 in
   // silence, named with the payroll, the count and the date; an RTDP event's amount there is

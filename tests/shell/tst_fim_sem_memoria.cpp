@@ -577,6 +577,43 @@ class TstFimSemMemoria : public QObject {
     QCOMPARE(mensagens.quantidade(), contada ? 1 : 0);
   }
 
+  // A note still empty is one a start is making, before it locks it: a start reading the notes
+  // then leaves it while the run its name gives lives, and takes a dead run's away.
+  void notaAindaVazia() {
+    ProgramaTeste execucao;
+    execucao.start(QCoreApplication::applicationFilePath(),
+                   {QString::fromLatin1(kReserva), pasta_.path(), QStringLiteral("espera")});
+    QByteArray saida;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          saida += execucao.readAllStandardOutput();
+          return saida.contains("NOTA|");
+        },
+        60000));
+    const qint64 morto = execucao.processId();
+    execucao.kill();
+    QVERIFY(execucao.waitForFinished(60000));
+    // "ultima-execucao.<computador>.<conta>", from the name the run reserved.
+    const QString base =
+        QFileInfo(QString::fromUtf8(saida.mid(saida.indexOf("NOTA|") + 5)).trimmed())
+            .fileName()
+            .section(u'.', 0, -3);
+    const auto vazia = [&](qint64 processo) {
+      const QString nome =
+          QDir(pasta_.path()).filePath(base + QStringLiteral(".%1.txt").arg(processo));
+      QFile f(nome);
+      [&] { QVERIFY(f.open(QIODevice::WriteOnly)); }();
+      return nome;
+    };
+    const QString viva = vazia(::getpid()), daMorta = vazia(morto);
+    QVERIFY(memoria::LeAvisosDaUltimaExecucao(pasta_.path()).isEmpty());
+    QVERIFY(QFile::exists(viva));
+    QVERIFY(!QFile::exists(daMorta));
+    QFile::remove(viva);
+    QVERIFY(memoria::LeAvisosDaUltimaExecucao(pasta_.path()).isEmpty());
+    QVERIFY2(notas(pasta_.path()).isEmpty(), qPrintable(notas(pasta_.path()).join(u' ')));
+  }
+
   // The program folder's disk fills after the start (another program took its last byte), then
   // memory runs out where nothing can catch it: the note is left all the same, over the reserve
   // made at start, and the program started again in the folder, its disk still full, tells it.

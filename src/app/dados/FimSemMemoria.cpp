@@ -446,9 +446,13 @@ QVector<AvisoDaUltimaExecucao> LeAvisosDaUltimaExecucao(const QString& pasta) {
     ::close(fd);
     const QList<QByteArray> linhas = QByteArray(lido, n > 0 ? qsizetype(n) : 0).split('\n');
     if (dono == Dono::Incerto) dono = donoPeloProcesso(linhas);
+    const QByteArray motivo = linhas.value(0).trimmed();
+    // A note still empty is one a start is making, not yet locked: its run, by the process
+    // number of its name, may be living.
+    if (dono != Dono::Vivo && motivo.isEmpty())
+      dono = donoPeloProcesso({{}, {}, nome.section(u'.', -2, -2).toLatin1()});
     // A run still going: its note is its own until it ends.
     if (dono == Dono::Vivo) continue;
-    const QByteArray motivo = linhas.value(0).trimmed();
     AvisoDaUltimaExecucao a;
     a.arquivo = arquivo;
     if (motivo == kChamadaPresa) {

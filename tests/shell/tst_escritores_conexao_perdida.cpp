@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/dados/CausaDoMotor.h"
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -457,7 +458,7 @@ class TstEscritoresConexaoPerdida : public QObject {
     const int total = esquema::AtualizacaoBanco::quantidade();
     for (const QString& parte :
          {QStringLiteral("Atenção, a atualização do banco de dados não terminou: ") +
-              TextoConexaoPerdida() + u'.',
+              bd::TextoDaConexaoPerdida() + u'.',
           QStringLiteral("A conexão com o banco de dados foi perdida no comando 100. Os "
                          "comandos 100 a %1 não foram executados")
               .arg(total),

@@ -153,10 +153,7 @@ QString textoDoMotorEmUmaLinha(const ErroBanco& e) {
 
 QString MotivoDaRecusaDoBanco(const ErroBanco& e) {
   // A change of the database's structure: its own codes say what it met.
-  if (e.tem(B::kSemAtualizacaoMetadados) || e.tem(B::kTabelaJaExiste) ||
-      e.tem(B::kIndiceJaExiste) || e.tem(B::kProcedimentoJaExiste) ||
-      e.tem(B::kProcedimentoInexistente) || e.tem(B::kChavePrimariaJaExiste) ||
-      e.tem(B::kColunasJaSaoChave))
+  if (e.tem(B::kSemAtualizacaoMetadados) || e.temAlgum(B::kEstruturaEncontrada))
     return motivoDaEstrutura(e);
   // The engine's arguments come in the order of its codes: a key's constraint, its table and
   // the key's value; a column and its value; an exception's number, name and text.
@@ -242,18 +239,24 @@ QString MotivoDaRecusaDoBanco(const ErroBanco& e) {
   return {};
 }
 
+QString TextoDaConexaoPerdida() {
+  return QStringLiteral(
+      "a conexão com o banco de dados foi perdida (o servidor do banco de dados a encerrou ou "
+      "parou, ou a rede falhou)");
+}
+
+QString TextoGravadoAoMesmoTempo() {
+  return QStringLiteral(
+      "um dos registros foi gravado em outra estação de trabalho ao mesmo tempo que aqui");
+}
+
 QString CausaDoMotor(const ErroBanco& e) {
-  if (e.conexaoPerdida())
-    return QStringLiteral(
-        "a conexão com o banco de dados foi perdida (o servidor do banco de dados a encerrou ou "
-        "parou, ou a rede falhou)");
+  if (e.conexaoPerdida()) return TextoDaConexaoPerdida();
   if (const std::optional<FalhaDaMaquina> f = e.causaDaMaquina()) return TextoDaFalha(*f);
   if (e.conflito())
     return e.ocupante().ativo
                ? QStringLiteral("um dos registros está sendo gravado em outra estação de trabalho")
-               : QStringLiteral(
-                     "um dos registros foi gravado em outra estação de trabalho ao mesmo tempo "
-                     "que aqui");
+               : TextoGravadoAoMesmoTempo();
   if (e.bancoEmUsoPorOutroProcesso()) return causaDoCodigo(e, B::kBancoJaAberto);
   if (const QString motivo = MotivoDaRecusaDoBanco(e); !motivo.isEmpty())
     return QStringLiteral("o banco de dados recusou o comando: ") + motivo;

@@ -25,6 +25,11 @@ QString MotivoDaRecusaDoBanco(const ErroBanco& erro);
 // N (\"Dynamic SQL Error …\")", N being its first code.
 QString CausaDoMotor(const ErroBanco& erro);
 
+// The clauses CausaDoMotor tells, for the ends that say them in their own sentence: a lost
+// connection, and a row another workstation saved at the same time.
+QString TextoDaConexaoPerdida();
+QString TextoGravadoAoMesmoTempo();
+
 // The error as the clerk reads it, in sentences: the cause, and for a fault of the machine or a
 // conflict what to do ("A memória do computador acabou. Feche outros programas.").
 QString TextoDoMotor(const ErroBanco& erro);

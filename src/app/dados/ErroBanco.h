@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "app/dados/CausaDaMaquina.h"
 #include "app/dados/ErroFolha.h"
@@ -92,6 +95,14 @@ class ErroBanco : public ErroFolha {
   static constexpr qint64 kProcedimentoInexistente = 336068748;  // isc_dyn_proc_not_found
   static constexpr qint64 kChavePrimariaJaExiste = 335544548;    // isc_primary_key_exists
   static constexpr qint64 kColunasJaSaoChave = 336068734;  // DYN 126 "Same set of columns ..."
+  // What a change of the structure meets that tells what it met by itself (the upgrade takes
+  // them, with kSemAtualizacaoMetadados, for a statement applied before).
+  static constexpr std::array<qint64, 6> kEstruturaEncontrada = {
+      kTabelaJaExiste,          kIndiceJaExiste,        kProcedimentoJaExiste,
+      kProcedimentoInexistente, kChavePrimariaJaExiste, kColunasJaSaoChave};
+  bool temAlgum(std::span<const qint64> codigos) const {
+    return std::any_of(codigos.begin(), codigos.end(), [this](qint64 c) { return tem(c); });
+  }
 
   // What an attachment meets at a file that is no usable database, or at a server it cannot
   // reach (see ConexaoPerdida for a connection lost after it was made).

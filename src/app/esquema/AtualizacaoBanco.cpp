@@ -66,11 +66,7 @@ bool ErroDeComandoJaAplicado(const bd::ErroBanco& e) {
   // RDB$RELATION_FIELDS, inside the metadata error. The same violation on user data (a key
   // that existing rows violate) comes without kSemAtualizacaoMetadados, so it stays a
   // real failure.
-  for (qint64 c : {B::kTabelaJaExiste, B::kIndiceJaExiste, B::kProcedimentoJaExiste,
-                   B::kProcedimentoInexistente, B::kChavePrimariaJaExiste, B::kColunasJaSaoChave,
-                   B::kChaveUnicaViolada})
-    if (e.tem(c)) return true;
-  return false;
+  return e.temAlgum(B::kEstruturaEncontrada) || e.tem(B::kChaveUnicaViolada);
 }
 
 DesfechoComando AtualizacaoBanco::executarTexto(int numero, const QString& sql, QString* mensagem) {

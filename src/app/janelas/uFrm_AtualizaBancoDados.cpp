@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/dados/CausaDoMotor.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/FimDaGravacao.h"
@@ -119,7 +120,8 @@ void TFrm_AtualizaBancoDados::BitBtn1Click() {
   else if (esquema::AtualizacaoInterrompida(falhas_))
     // Cut short: what ran stays, what did not is named, and the list is run again.
     Atencao(QStringLiteral("Atenção, a atualização do banco de dados não terminou: ") +
-            TextoConexaoPerdida() + QStringLiteral(".\n\n") + esquema::DescreveFalhas(falhas_) +
+            bd::TextoDaConexaoPerdida() + QStringLiteral(".\n\n") +
+            esquema::DescreveFalhas(falhas_) +
             QStringLiteral("\n\nFeche o sistema, entre de novo e execute \"Atualizar Banco de "
                            "Dados\" outra vez."));
   else if (!falhas_.isEmpty())

@@ -126,12 +126,9 @@ QString TextoParaOUsuario(const std::exception& erro) {
   if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro)) {
     if (b->conflito()) return MensagemDeConflito(*b, QStringLiteral("um dos registros"));
     // The engine's own text goes to the log; the clerk reads what it refused.
-    if (b->recusaDoBanco()) {
-      const QString motivo = bd::MotivoDaRecusaDoBanco(*b);
+    if (b->recusaDoBanco())
       return QStringLiteral("Atenção, %1. O texto do banco de dados está no registro do sistema.")
-          .arg(motivo.isEmpty() ? bd::CausaDoMotor(*b)
-                                : QStringLiteral("o banco de dados recusou o comando: ") + motivo);
-    }
+          .arg(bd::CausaDoMotor(*b));
   }
   return TextoDoErro(erro);
 }

@@ -50,23 +50,16 @@ std::optional<bd::FalhaDaMaquina> FalhaDaMaquinaDe(const std::exception& erro) {
   return std::nullopt;
 }
 
-QString TextoConexaoPerdida() {
-  return QStringLiteral(
-      "a conexão com o banco de dados foi perdida (o servidor do banco de dados a encerrou ou "
-      "parou, ou a rede falhou)");
-}
-
 QString TextoDaCausa(const std::exception& erro) {
   const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro);
   switch (CausaDe(erro)) {
     case CausaDaFalha::ConexaoPerdida:
-      return TextoConexaoPerdida();
+      return bd::TextoDaConexaoPerdida();
     case CausaDaFalha::Conflito: {
       const std::optional<Trabalho> t = TrabalhoDoOcupante(*b);
       if (t || b->ocupante().ativo)
         return QStringLiteral("um dos registros está sendo gravado %1").arg(QuemSegura(t));
-      return QStringLiteral(
-          "um dos registros foi gravado em outra estação de trabalho ao mesmo tempo que aqui");
+      return bd::TextoGravadoAoMesmoTempo();
     }
     case CausaDaFalha::Maquina:
       return bd::TextoDaFalha(*FalhaDaMaquinaDe(erro));

@@ -39,9 +39,6 @@ std::optional<bd::FalhaDaMaquina> FalhaDaMaquinaDe(const std::exception& erro);
 // gravação: ...", or the system's own text.
 QString TextoDaCausa(const std::exception& erro);
 
-// The lost connection's clause, for ends that say it without an error at hand.
-QString TextoConexaoPerdida();
-
 // What a work that writes tells when it fails.
 struct FimDaGravacao {
   // The work as the message opens it: "o lançamento do evento 301 na folha 03/2020".

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <optional>
 
+#include "app/dados/CausaDoMotor.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
@@ -40,33 +41,11 @@ bool naoEBanco(const bd::ErroBanco& e) {
 // What a statement met missing in the older database, as the engine names it: "a tabela
 // ACUMULOS", "a coluna IDEVENTO"; none for any other failure.
 std::optional<QString> faltaNoBanco(const bd::ErroBanco& e) {
-  using B = bd::ErroBanco;
-  QStringList linhas;
-  for (const QString& l : e.textoDoMotor().split(u'\n')) {
-    QString t = l.trimmed();
-    if (t.startsWith(u'-')) t.remove(0, 1);
-    linhas << t.trimmed();
-  }
-  // The engine gives the name on the line after its message; a column with the table's alias.
-  const auto nomeApos = [&](QStringView mensagem) {
-    const qsizetype i = linhas.indexOf(mensagem.toString());
-    const QString nome = i >= 0 && i + 1 < linhas.size() ? linhas[i + 1] : QString();
-    return nome.mid(nome.lastIndexOf(u'.') + 1);
-  };
-  if (e.tem(B::kObjetoDesconhecido))
-    return QStringLiteral("a tabela ") + nomeApos(u"Table unknown");
-  if (e.tem(B::kColunaDesconhecida))
-    return QStringLiteral("a coluna ") + nomeApos(u"Column unknown");
-  if (e.tem(B::kProcedimentoDesconhecido))
-    return QStringLiteral("o procedimento ") + nomeApos(u"Procedure unknown");
-  if (e.tem(B::kParametrosDiferentes)) {
-    QString procedimento;
-    for (const QString& l : linhas)
-      if (l.startsWith(u"Input parameter mismatch for procedure "))
-        procedimento = l.section(u' ', -1);
-    return QStringLiteral("o procedimento %1 com os parâmetros esperados").arg(procedimento);
-  }
-  return std::nullopt;
+  const std::optional<bd::QueFalta> f = bd::QueFaltaNoBanco(e);
+  if (!f) return std::nullopt;
+  if (f->parametros)
+    return QStringLiteral("o procedimento %1 com os parâmetros esperados").arg(f->nome);
+  return f->oQue + u' ' + f->nome;
 }
 
 void leConferindo(const QString& arquivo, const QString& sistema,

@@ -221,22 +221,29 @@ QString MotivoDaRecusaDoBanco(const ErroBanco& e) {
     return QStringLiteral("o banco de dados está só para leitura");
   if (e.tem(B::kSemPermissao))
     return QStringLiteral("o usuário do banco de dados não tem permissão para isso");
-  if (e.tem(B::kObjetoDesconhecido) || e.tem(B::kColunaDesconhecida) ||
-      e.tem(B::kProcedimentoDesconhecido)) {
-    // After the SQL error code, the name the statement used.
-    const QString nome = primeiroNome(e);
-    const QString oQue = e.tem(B::kColunaDesconhecida)         ? QStringLiteral("a coluna")
-                         : e.tem(B::kProcedimentoDesconhecido) ? QStringLiteral("o procedimento")
-                                                               : QStringLiteral("a tabela");
+  if (const std::optional<QueFalta> f = QueFaltaNoBanco(e)) {
+    if (f->parametros)
+      return QStringLiteral(
+                 "o procedimento%1 do banco de dados não tem os parâmetros que o comando "
+                 "usa%2")
+          .arg(comNome(f->nome), QLatin1String(kAtualizar));
     return QStringLiteral("falta no banco de dados %1 que o comando usa%2")
-        .arg(nome.isEmpty() ? oQue : oQue + u' ' + nome + u',', QLatin1String(kAtualizar));
+        .arg(f->nome.isEmpty() ? f->oQue : f->oQue + u' ' + f->nome + u',',
+             QLatin1String(kAtualizar));
   }
-  if (e.tem(B::kParametrosDiferentes))
-    return QStringLiteral(
-               "o procedimento%1 do banco de dados não tem os parâmetros que o comando "
-               "usa%2")
-        .arg(comNome(primeiroNome(e)), QLatin1String(kAtualizar));
   return {};
+}
+
+std::optional<QueFalta> QueFaltaNoBanco(const ErroBanco& e) {
+  // After the SQL error code, the name the statement used; a column with its table's alias.
+  const QString nome = primeiroNome(e);
+  if (e.tem(B::kColunaDesconhecida))
+    return QueFalta{QStringLiteral("a coluna"), nome.mid(nome.lastIndexOf(u'.') + 1)};
+  if (e.tem(B::kProcedimentoDesconhecido)) return QueFalta{QStringLiteral("o procedimento"), nome};
+  if (e.tem(B::kObjetoDesconhecido)) return QueFalta{QStringLiteral("a tabela"), nome};
+  if (e.tem(B::kParametrosDiferentes))
+    return QueFalta{QStringLiteral("o procedimento"), nome, true};
+  return std::nullopt;
 }
 
 QString TextoDaConexaoPerdida() {

@@ -25,6 +25,15 @@ QString MotivoDaRecusaDoBanco(const ErroBanco& erro);
 // N (\"Dynamic SQL Error …\")", N being its first code.
 QString CausaDoMotor(const ErroBanco& erro);
 
+// What a statement names that the database lacks, from the engine's codes and arguments: "a
+// tabela" ACUMULOS, "a coluna" IDEVENTO (without the table's alias the statement gave it), "o
+// procedimento" X, also one whose parameters differ; none for any other failure.
+struct QueFalta {
+  QString oQue, nome;       // the name may be empty where the engine gave none
+  bool parametros = false;  // the procedure is there, with other parameters
+};
+std::optional<QueFalta> QueFaltaNoBanco(const ErroBanco& erro);
+
 // The clauses CausaDoMotor tells, for the ends that say them in their own sentence: a lost
 // connection, and a row another workstation saved at the same time.
 QString TextoDaConexaoPerdida();

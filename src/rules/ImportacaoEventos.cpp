@@ -52,14 +52,14 @@ EventosMantidos ExcluiEventosSemUso(bd::Transacao& t, const QSet<QString>& poupa
     // gave an event is kept with it.
     const entrada::LinhaAExcluir evento{QStringLiteral("EVENTOS"),
                                         {{QStringLiteral("IDEVENTO"), l[0]}}};
-    const entrada::Impedimentos quem = entrada::TudoQueNomeia(t, evento);
+    const entrada::Impedimentos quem = entrada::ExcluiSeNadaONomeia(t, evento);
     if (quem.isEmpty()) {
-      r.excluidos += entrada::Exclui(t, evento);
+      ++r.excluidos;
       continue;
     }
     r.codigos.insert(codigo);
     r.textos << QStringLiteral("Evento %1 (%2): %3.")
-                    .arg(codigo, l[1].texto().trimmed(), PredicadosDosImpedimentos(quem));
+                    .arg(codigo, l[1].texto().trimmed(), entrada::PredicadosDosImpedimentos(quem));
   }
   return r;
 }

@@ -299,16 +299,26 @@ int excluiALinha(bd::Transacao& t, const LinhaAExcluir& linha) {
 
 }  // namespace
 
+QString QuantasAoTodo(const Impedimento& i) {
+  if (i.quantas <= 1) return {};
+  // Grouped by thousands, as every count the clerk reads ("1.234").
+  return QStringLiteral(" (%1 ao todo)")
+      .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(i.quantas));
+}
+
+QString PredicadosDosImpedimentos(const Impedimentos& impedimentos) {
+  QStringList r;
+  for (const Impedimento& i : impedimentos)
+    r << i.predicado + QuantasAoTodo(i);
+  return r.join(QStringLiteral("; "));
+}
+
 int Exclui(bd::Transacao& t, const LinhaAExcluir& linha) {
   ExcluiOQueVaiJunto(t, linha);
   return excluiALinha(t, linha);
 }
 
-namespace {
-
-// Deletes `linha` with the rows that only tell of it, when nothing else names it (TudoQueNomeia,
-// planned once); otherwise deletes nothing and returns what names it.
-Impedimentos excluiSeNadaONomeia(bd::Transacao& t, const LinhaAExcluir& linha) {
+Impedimentos ExcluiSeNadaONomeia(bd::Transacao& t, const LinhaAExcluir& linha) {
   Plano p = planeja(t, linha, false);
   const Impedimentos quem = p.impedimentos();
   if (!quem.isEmpty()) return quem;
@@ -317,15 +327,10 @@ Impedimentos excluiSeNadaONomeia(bd::Transacao& t, const LinhaAExcluir& linha) {
   return {};
 }
 
+namespace {
+
 QString texto(const bd::Valor& v) {
   return v.nulo() ? QString() : v.texto();
-}
-
-// " (7 ao todo)" after what more than one row does.
-QString aoTodo(qint64 n) {
-  if (n <= 1) return {};
-  return QStringLiteral(" (%1 ao todo)")
-      .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n));
 }
 
 QString textoDasOutras(const QVector<OutraPessoa>& outras) {
@@ -334,11 +339,8 @@ QString textoDasOutras(const QVector<OutraPessoa>& outras) {
                                     "que o cadastro tem em cada um passaria a ser da que chega:")};
   QString documento;
   for (const OutraPessoa& o : outras) {
-    QStringList quem;
-    for (const Impedimento& i : o.quem)
-      quem << i.predicado + aoTodo(i.quantas);
     linhas << QStringLiteral("%1 é %2 e volta como %3: %4.")
-                  .arg(comMaiuscula(o.nomeada), o.era, o.vem, quem.join(QStringLiteral("; ")));
+                  .arg(comMaiuscula(o.nomeada), o.era, o.vem, PredicadosDosImpedimentos(o.quem));
     documento = o.documento;
   }
   linhas << QStringLiteral(
@@ -449,7 +451,7 @@ void esvazia(bd::Transacao& t, const Substituida& s, const QSet<QString>& trocad
     } else if (s.semVolta == SemVolta::SaiComOQueONomeia) {
       excluiOQueNomeia(t, linha, r.apagadas);
       t.executar(exclui, {{QStringLiteral("C"), l[0]}});
-    } else if (const Impedimentos quem = excluiSeNadaONomeia(t, linha); !quem.isEmpty()) {
+    } else if (const Impedimentos quem = ExcluiSeNadaONomeia(t, linha); !quem.isEmpty()) {
       r.mantidas << Mantida{codigo, LinhaNomeada(s.tabela, linha.chave), quem};
     }
   }

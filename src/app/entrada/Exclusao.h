@@ -39,6 +39,12 @@ struct Impedimento {
 };
 using Impedimentos = QVector<Impedimento>;
 
+// " (3 ao todo)" after a reference that more than one row makes; nothing for one.
+QString QuantasAoTodo(const Impedimento& impedimento);
+// What names a row, after the row's own name ("Evento 300 (ADICIONAL): "): "está na base de
+// cálculo do evento 998 (3 ao todo); tem o evento 101 na base de cálculo".
+QString PredicadosDosImpedimentos(const Impedimentos& impedimentos);
+
 // A delete refused because rows still name the row: nothing was deleted.
 class RecusaExclusao : public Recusa {
  public:
@@ -60,6 +66,10 @@ Impedimentos QuemImpede(bd::Transacao& t, const LinhaAExcluir& linha,
 // event catalogue made again keeps the lists the clerk gave), with Exclui, which takes those
 // rows along.
 Impedimentos TudoQueNomeia(bd::Transacao& t, const LinhaAExcluir& linha);
+
+// Deletes `linha` with the rows that only tell of it when nothing else names it, planned once;
+// otherwise deletes nothing and returns what names it (as TudoQueNomeia).
+Impedimentos ExcluiSeNadaONomeia(bd::Transacao& t, const LinhaAExcluir& linha);
 
 // Deletes, in `t`, the rows declared to go with `linha` (and theirs in turn), when nothing else
 // names it or them; otherwise throws RecusaExclusao, with nothing deleted. The row itself is

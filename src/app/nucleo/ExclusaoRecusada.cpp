@@ -6,13 +6,6 @@ namespace {
 
 const QString kMascaraQuantidade = QStringLiteral("###,##0");
 
-// "(3 ao todo)" after a reference that more than one row makes.
-QString quantas(const entrada::Impedimento& i) {
-  if (i.quantas <= 1) return {};
-  return QStringLiteral(" (%1 ao todo)")
-      .arg(FormataInteiro(kMascaraQuantidade, std::int64_t(i.quantas)));
-}
-
 }  // namespace
 
 QStringList TextosDosImpedimentos(const entrada::Impedimentos& impedimentos) {
@@ -20,16 +13,9 @@ QStringList TextosDosImpedimentos(const entrada::Impedimentos& impedimentos) {
   for (const entrada::Impedimento& i : impedimentos) {
     QString linha = i.texto();
     if (!linha.isEmpty()) linha[0] = linha[0].toUpper();
-    r << linha + quantas(i) + u'.';
+    r << linha + entrada::QuantasAoTodo(i) + u'.';
   }
   return r;
-}
-
-QString PredicadosDosImpedimentos(const entrada::Impedimentos& impedimentos) {
-  QStringList r;
-  for (const entrada::Impedimento& i : impedimentos)
-    r << i.predicado + quantas(i);
-  return r.join(QStringLiteral("; "));
 }
 
 QString MensagemExclusaoRecusada(const QString& aviso, const entrada::Impedimentos& impedimentos) {
@@ -49,7 +35,7 @@ QString TextoDaMantida(const entrada::Mantida& m) {
   QString t = m.nomeada;
   if (!t.isEmpty()) t[0] = t[0].toUpper();
   return QStringLiteral("%1 ficou como estava, porque %2.")
-      .arg(t, PredicadosDosImpedimentos(m.quem));
+      .arg(t, entrada::PredicadosDosImpedimentos(m.quem));
 }
 
 QStringList TextosDasMantidas(const QVector<entrada::Mantida>& mantidas) {

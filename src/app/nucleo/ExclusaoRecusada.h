@@ -11,10 +11,6 @@
 // todo)."
 QStringList TextosDosImpedimentos(const entrada::Impedimentos& impedimentos);
 
-// What names a row, after the row's own name ("Evento 300 (ADICIONAL): "): "está na base de
-// cálculo do evento 998 (3 ao todo); tem o evento 101 na base de cálculo".
-QString PredicadosDosImpedimentos(const entrada::Impedimentos& impedimentos);
-
 // `aviso` (the register's cancel line), a carriage return, the count ("Existe 1 registro
 // vinculado a este cadastro." or "Existem 1.234 registros vinculados a este cadastro."), then
 // what names it, one line each.

@@ -138,7 +138,8 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
   for (const entrada::Mantida& m :
        entrada::EsvaziaParaSubstituir(t, {tabela.tabela, tabela.chave, linhas}).mantidas)
     r.mantidos << QStringLiteral("Código %1 (\"%2\") mantido: a planilha não o traz, e %3.")
-                      .arg(m.codigo, textos.value(m.codigo), PredicadosDosImpedimentos(m.quem));
+                      .arg(m.codigo, textos.value(m.codigo),
+                           entrada::PredicadosDosImpedimentos(m.quem));
   for (const entrada::LinhaConferida& linha : linhas) {
     gravador.insere(t, linha);
     ++r.gravados;

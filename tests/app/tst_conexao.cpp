@@ -158,16 +158,17 @@ class TstConexao : public QObject {
     QTest::addColumn<QString>("pasta");
     QTest::addColumn<QString>("banco");  // empty: the program folder's path
     QTest::addColumn<bool>("avisada");
-    QTest::newRow("linux") << "/srv/folha"
-                           << "10.1.1.1:/srv/folha/SOLVANE.FDB" << false;
-    QTest::newRow("com barra no fim") << "/srv/folha/"
-                                      << "10.1.1.1:/srv/folha/SOLVANE.FDB" << false;
+    // A Linux server's folder, from its root.
+    const QString linux = QDir::rootPath() + QStringLiteral("dados/folha");
+    QTest::newRow("linux") << linux << "10.1.1.1:" + linux + "/SOLVANE.FDB" << false;
+    QTest::newRow("com barra no fim")
+        << linux + u'/' << "10.1.1.1:" + linux + "/SOLVANE.FDB" << false;
     QTest::newRow("windows") << "C:\\Folha"
                              << "10.1.1.1:C:\\Folha\\SOLVANE.FDB" << false;
     QTest::newRow("windows com barras") << "D:/Dados/Folha"
                                         << "10.1.1.1:D:/Dados/Folha/SOLVANE.FDB" << false;
-    QTest::newRow("com espaços em volta") << "  /srv/folha  "
-                                          << "10.1.1.1:/srv/folha/SOLVANE.FDB" << false;
+    QTest::newRow("com espaços em volta") << "  " + linux + "  "
+                                          << "10.1.1.1:" + linux + "/SOLVANE.FDB" << false;
     QTest::newRow("vazia") << ""
                            << "" << false;
     QTest::newRow("relativa") << "folha"

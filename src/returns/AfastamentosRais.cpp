@@ -52,12 +52,19 @@ AfastamentosDoAno AfastamentosDaRais(const QVector<retornos::Licenca>& licencas,
     const QString motivo = motivoDe(l);
     if (motivo.isEmpty()) {
       const NoAno fora = noAno(datas::Afastamento(l.inicio, l.retorno), anoBase);
-      if (fora.dias > 0)
-        r.naoEscritos << QStringLiteral(
-                             "%1 %2: a RAIS não tem motivo de afastamento para ele, e o arquivo "
-                             "não o declara")
-                             .arg(retornos::QualLicenca(l),
-                                  periodo(fora.inicio, fora.fim, fora.dias));
+      if (fora.dias == 0) continue;
+      // A code of the register's list without a motive, or no code of the list at all.
+      const QString porque =
+          afastamento::DoCodigo(l.codigo)
+              ? QStringLiteral(
+                    "a RAIS não tem motivo de afastamento para ele, e o arquivo não o "
+                    "declara")
+              : QStringLiteral(
+                    "sem um \"Movimento SEFIP\" da lista do cadastro, o arquivo não "
+                    "sabe o motivo de afastamento da RAIS e não o declara; corrija-o");
+      r.naoEscritos << QStringLiteral("%1 %2: %3")
+                           .arg(retornos::QualLicenca(l), periodo(fora.inicio, fora.fim, fora.dias),
+                                porque);
       continue;
     }
     const datas::Intervalo dias =

@@ -17,13 +17,14 @@
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
-#include "app/esquema/MovimentosAfastamento.h"
+#include "app/esquema/RegimePrevidencia.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "payroll/Calculo.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
 #include "returns/Afastamentos.h"
+#include "returns/AfastamentosRais.h"
 #include "returns/AnoBase.h"
 #include "returns/Competencias.h"
 #include "returns/InscricaoResponsavel.h"
@@ -67,6 +68,10 @@ Campo numero(const QString& nome, int inicio, int tamanho, Natureza natureza = N
 // A date as ddmmyyyy; no date gives zeros.
 Campo data(const QString& nome, int inicio) {
   return arquivos::data(nome, inicio, 8, QStringLiteral("ddMMyyyy")).de(Natureza::Data);
+}
+// A day and month as ddmm; no date gives zeros.
+Campo diaEMes(const QString& nome, int inicio) {
+  return arquivos::data(nome, inicio, 4, QStringLiteral("ddMM"));
 }
 // An amount in cents, zero-filled to 9.
 constexpr int kPosicoesValor = 9;
@@ -131,8 +136,19 @@ const QString mesDecimo = QStringLiteral("Mês do décimo terceiro");
 const QString raca = QStringLiteral("Raça/cor");
 const QString sexo = QStringLiteral("Sexo");
 const QString vinculos = QStringLiteral("Registros de vínculos");
+const QString diasAfastamento = QStringLiteral("Dias de afastamento no ano");
 QString mes(int m) {
   return QStringLiteral("Remuneração do mês %1").arg(m, 2, 10, QChar(u'0'));
+}
+// The leave `k` of the record (1 to kAfastamentosNoRegistro).
+QString motivo(int k) {
+  return QStringLiteral("Motivo do afastamento %1").arg(k);
+}
+QString inicioAfastamento(int k) {
+  return QStringLiteral("Início do afastamento %1").arg(k);
+}
+QString fimAfastamento(int k) {
+  return QStringLiteral("Fim do afastamento %1").arg(k);
 }
 }  // namespace f
 
@@ -240,11 +256,22 @@ const Layout& layout2() {
           valor(f::decimo, 282),   numero(f::mesDecimo, 291, 2),
           numero(f::raca, 293, 1), fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
           fixoNumero(295, 1),      fixoNumero(296, 1, QStringLiteral("2")),
-          fixoNumero(297, 9),      texto(f::sexo, 306, 1),
-          fixoNumero(307, 79),     numero(f::cnpjAnual, 386, 14, Natureza::Cnpj).opcional(),
-          fixoNumero(400, 30),     numero(f::cnpjMensal, 430, 14, Natureza::Cnpj).opcional(),
-          fixoNumero(444, 52),     numero(f::ibge, 496, 7, Natureza::Ibge),
-          fixoNumero(503, 36),     fixoNumero(539, 1, QStringLiteral("2")),  // union member
+          fixoNumero(297, 9),      texto(f::sexo, 306, 1)};
+    // The leaves: each its motive and its first and last day and month.
+    for (int k = 1; k <= kAfastamentosNoRegistro; ++k) {
+      const int i = 307 + (k - 1) * 10;
+      c += {numero(f::motivo(k), i, 2), diaEMes(f::inicioAfastamento(k), i + 2),
+            diaEMes(f::fimAfastamento(k), i + 6)};
+    }
+    c += {numero(f::diasAfastamento, 337, 3),
+          fixoNumero(340, 46),
+          numero(f::cnpjAnual, 386, 14, Natureza::Cnpj).opcional(),
+          fixoNumero(400, 30),
+          numero(f::cnpjMensal, 430, 14, Natureza::Cnpj).opcional(),
+          fixoNumero(444, 52),
+          numero(f::ibge, 496, 7, Natureza::Ibge),
+          fixoNumero(503, 36),
+          fixoNumero(539, 1, QStringLiteral("2")),  // union member
           fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 2"), kTamanhoRegistro, c);
   }();
@@ -671,7 +698,8 @@ FatosDoVinculo fatosDe(const bd::Linha& s, const Valores& v) {
 }
 
 Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const Valores& v,
-                   const Contratual& contratual, const TipoDeVinculo& tipo, const Pedido& p) {
+                   const Contratual& contratual, const TipoDeVinculo& tipo,
+                   const AfastamentosDoAno& afastamentos, const Pedido& p) {
   const auto c = [&](const char* n) { return s[n].texto(); };
   const Escritos e = escritosDe(s);
   // "13" is December's thirteenth salary.
@@ -711,6 +739,13 @@ Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const 
   }();
   for (int m = 1; m <= 12; ++m)
     r.valor(f::mes(m), v.meses[m - 1], meses[m - 1]);
+  for (int k = 1; k <= kAfastamentosNoRegistro; ++k) {
+    const AfastamentoRais a = afastamentos.escritos.value(k - 1);
+    r.numero(f::motivo(k), a.motivo)
+        .data(f::inicioAfastamento(k), a.inicio)
+        .data(f::fimAfastamento(k), a.fim);
+  }
+  r.numero(f::diasAfastamento, std::int64_t(afastamentos.dias));
   for (const auto& [campo, parcela] : v.parcelas)
     r.parcela(campo, parcela.valor, parcela.origem);
   return r;
@@ -849,14 +884,20 @@ void deixados(bd::Transacao& t, const bd::Linhas& vinculos, const QHash<QString,
   }
 }
 
-// The leaves of the base year the RAIS declares, by bond, as the register keeps them: a
-// maternity leave, a sickness aid the INSS pays and a leave without pay
-// (afastamento::LicencasDaRais). The file writes no leave of its own: each bond with some is
-// named with them, for the clerk to type them in the RAIS program.
-using Afastamentos = QHash<QString, QStringList>;
-Afastamentos leAfastamentos(bd::Transacao& t, int anoBase) {
-  return retornos::Afastamentos(t, QDate(anoBase, 1, 1), QDate(anoBase, 12, 31),
-                                afastamento::LicencasDaRais());
+// The leaves of some day of the base year, by bond.
+using Licencas = QHash<QString, QVector<retornos::Licenca>>;
+Licencas leLicencas(bd::Transacao& t, int anoBase) {
+  return retornos::Licencas(t, QDate(anoBase, 1, 1), QDate(anoBase, 12, 31));
+}
+
+// The bond's leaves of the year as the record writes them, counted by the scheme of his
+// December month, as the payroll counted the days it took (the general scheme's sickness from
+// the day the INSS pays it).
+AfastamentosDoAno afastamentosDe(const bd::Linha& s, const Licencas& licencas, int anoBase) {
+  return AfastamentosDaRais(
+      licencas.value(s["IDSERVIDOR"].texto()), anoBase,
+      previdencia::RegimeDoMes(s["DESCONTA_INSS"].texto(), s["DESCONTA_RPPS"].texto()) ==
+          previdencia::Regime::Geral);
 }
 
 // The values typed in the dialog beyond their fields' kinds: the date of generation must be a
@@ -878,7 +919,7 @@ void confereJanela(const Pedido& p, arquivos::ListaProblemas& lista) {
 void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Linhas& servidores,
              const QHash<QString, Valores>& valores,
              const QHash<QString, QVector<SalarioLancado>>& salarios,
-             const calculo::Catalogo& folha, const Afastamentos& afastamentos, const Pedido& p,
+             const calculo::Catalogo& folha, const Licencas& licencas, const Pedido& p,
              const arquivos::ListaProblemas& foraDaSelecao) {
   arquivos::ListaProblemas& lista = f.problemas();
   lista.junta(foraDaSelecao);
@@ -897,14 +938,10 @@ void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Li
       lista.anota(donoDe(s), problema);
     const TipoDeVinculo tipo = TipoDoVinculo(fatosDe(s, v), p.anoBase);
     anotaPadroes(s, v, contratual, tipo, p.anoBase, lista);
-    if (const QStringList a = afastamentos.value(s["IDSERVIDOR"].texto()); !a.isEmpty())
-      lista.anota(donoDe(s),
-                  QStringLiteral("afastamentos de %1 que o arquivo não declara (vai sem "
-                                 "afastamento): %2; informe-os no programa da RAIS")
-                      .arg(p.anoBase)
-                      .arg(a.join(QStringLiteral("; "))),
-                  arquivos::Gravidade::Aviso);
-    f.escrever(registro2(sequencia++, s, orgao, v, contratual, tipo, p));
+    const AfastamentosDoAno afastamentos = afastamentosDe(s, licencas, p.anoBase);
+    for (const QString& a : afastamentos.naoEscritos)
+      lista.anota(donoDe(s), a, arquivos::Gravidade::Aviso);
+    f.escrever(registro2(sequencia++, s, orgao, v, contratual, tipo, afastamentos, p));
   }
   f.escrever(registro9(sequencia, orgao, int(servidores.size())));
 }
@@ -987,11 +1024,11 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   retornos::SemCompetencia semCompetencia;
   const QHash<QString, Valores> valores = leValores(t, p.anoBase, semCompetencia);
   const QHash<QString, QVector<SalarioLancado>> salarios = leSalarios(t, p.anoBase);
-  const Afastamentos afastamentos = leAfastamentos(t, p.anoBase);
+  const Licencas licencas = leLicencas(t, p.anoBase);
   arquivos::ListaProblemas foraDaSelecao;
   deixados(t, servidores, valores, p.anoBase, foraDaSelecao);
   const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
-    escreve(f, orgao, servidores, valores, salarios, *folha, afastamentos, p, foraDaSelecao);
+    escreve(f, orgao, servidores, valores, salarios, *folha, licencas, p, foraDaSelecao);
   };
   const QString nomeArquivo = QFileInfo(caminho).fileName();
   // The check is the writer itself, writing nothing; what it built is what is written.

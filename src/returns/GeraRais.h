@@ -65,14 +65,15 @@ QString RecusaAnoBase(int anoBase);
 // position as the RAIS takes them (arquivos::HorasSemanaisDoArquivo), the contract salary in
 // force at the year's end (the whole month's salary of the latest monthly period of the year
 // that pays one, calculo::SalarioDoMesInteiro of its salary events, evento::kSalarioContratual,
-// or of the commission). The end message says how many bonds the file holds
-// (VinculosNoArquivo), names every bond of the base year the selection leaves out (in force on
-// some day of it, or paid in it), with the reason, the bonds written with the file's defaults
-// or where the register does not tell the value, contradicts itself or holds one the layout
-// does not take (the CBO 411010 and 40 weekly hours without the December position's, hours
-// outside 1 to 44 or with a fraction, a contract salary no payroll pays, schooling "00", the
-// race 2, the bond type 31, a work card that is not digits), and the leaves of the year, which
-// the file does not declare. None of those refuses the file.
+// or of the commission), its leaves of the year (AfastamentosDaRais). The end message says how many
+// bonds the file holds (VinculosNoArquivo), names every bond of the base year the selection leaves
+// out (in force on some day of it, or paid in it), with the reason, the bonds written with the
+// file's defaults or where the register does not tell the value, contradicts itself or holds one
+// the layout does not take (the CBO 411010 and 40 weekly hours without the December position's,
+// hours outside 1 to 44 or with a fraction, a contract salary no payroll pays, schooling "00", the
+// race 2, the bond type 31, a work card that is not digits), and the leaves of the year the
+// record cannot carry (AfastamentosDaRais: a fourth, one the RAIS has no motive for). None of
+// those refuses the file.
 // Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const retornos::ConfirmaSubstituir& confirma = {});

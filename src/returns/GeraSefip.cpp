@@ -101,20 +101,6 @@ QString sqlLancamentos(bool decimo) {
   return sql + QStringLiteral(" ORDER BY 1, 2, 5");
 }
 
-// Every maternity leave and absence of the history, started or ended by the reference date,
-// with the dates the register keeps (ORDEM: 1 a maternity leave's start, 2 its return, 3 an
-// absence's start, with its return, 4 its return).
-const char* const kMovimentos =
-    "SELECT IDSERVIDOR, 1 AS ORDEM, MOVIMENTO, 'Q1' AS CODIGO, D_AFASTAMENTO AS DATA, "
-    "CAST(NULL AS DATE) AS RETORNO FROM MATERNIDADE WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 2, MOVIMENTO, 'Z1', D_RETORNO, NULL FROM MATERNIDADE "
-    "WHERE D_RETORNO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 3, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO, D_RETORNO "
-    "FROM SUSTADO WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 4, MOVIMENTO, MOVIMENTO_SEFIP, D_RETORNO, NULL FROM SUSTADO "
-    "WHERE D_RETORNO <= :DT1 "
-    "ORDER BY 1, 2, 3";
-
 // The body's row, every value as stored; `ratRecusado` tells why the INSS table's RAT rate
 // does not fit the file.
 Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia, QString& ratRecusado) {
@@ -245,11 +231,14 @@ QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const 
   const bool volta = ordem == 2 || ordem == 4;
   const bool sustado = ordem >= 3;
   const afastamento::Movimento* m = sustado ? afastamento::DoCodigo(codigo) : nullptr;
-  const auto movimento = [&](const QString& c, const QDate& d) {
-    return Movimento{c, d, sustado ? numero : QString(), data, {}};
+  const auto movimento = [&](const QString& c, const QDate& d, bool retorno = false) {
+    return Movimento{c, d, sustado ? numero : QString(), data, {}, retorno};
   };
   const QDate antes = data.isValid() ? data.addDays(-1) : data;
-  if (volta) return {movimento(m && !m->retornoSefip.isEmpty() ? m->retornoSefip : codigo, antes)};
+  if (volta) {
+    if (antes > referencia) return {};
+    return {movimento(m && !m->retornoSefip.isEmpty() ? m->retornoSefip : codigo, antes, true)};
+  }
   if (!m || m->diasPagosPeloEmpregador == 0 || !data.isValid()) return {movimento(codigo, antes)};
   // The days the INSS pays, as the payroll counts them: none, and the employer paid it all.
   const datas::Intervalo doInss = datas::SemRemuneracao(data, retorno, codigo, true);
@@ -291,9 +280,35 @@ QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const 
   }
   QVector<Movimento> r;
   if (fimDoEmpregador >= kDiasDoEmpregadorEmSeparado)
-    r << movimento(m->sefipDiasDoEmpregador, antes) << movimento(m->retornoSefip, fimDoEmpregador);
+    r << movimento(m->sefipDiasDoEmpregador, antes)
+      << movimento(m->retornoSefip, fimDoEmpregador, true);
   r << movimento(codigo, fimDoEmpregador);
   r.removeIf([&referencia](const Movimento& x) { return x.data > referencia; });
+  return r;
+}
+
+QVector<Movimento> MovimentosDaCompetencia(const retornos::Licenca& l, const QDate& referencia) {
+  // Begun after the competence: its start, dated its last day worked, is the next one's.
+  if (l.inicio.isValid() && l.inicio > referencia) return {};
+  const afastamento::Maternidade& maternidade = afastamento::LicencaMaternidade();
+  QVector<Movimento> todos = MovimentosDoRegistro(
+      l.maternidade ? 1 : 3, l.maternidade ? maternidade.codigoSefip : l.codigo, l.inicio,
+      l.retorno, l.numero, referencia);
+  if (l.retorno.isValid())
+    todos += MovimentosDoRegistro(l.maternidade ? 2 : 4,
+                                  l.maternidade ? maternidade.retornoSefip : l.codigo, l.retorno,
+                                  {}, l.numero, referencia);
+  // A start and its return both dated before the competence: that part of the leave ended.
+  const QDate inicioDaCompetencia(referencia.year(), referencia.month(), 1);
+  QVector<Movimento> r;
+  for (qsizetype i = 0; i < todos.size(); ++i) {
+    if (!todos[i].retorno && i + 1 < todos.size() && todos[i + 1].retorno &&
+        todos[i + 1].data < inicioDaCompetencia) {
+      ++i;
+      continue;
+    }
+    r << todos[i];
+  }
   return r;
 }
 
@@ -301,12 +316,13 @@ QString Codigo4(const QString& codigo) {
   return codigo.trimmed().rightJustified(4, u'0');
 }
 
-std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia) {
+std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia, bool declarar) {
   if (l["SEFIP"].texto().trimmed() != u"S")
     return QStringLiteral("não declarado à SEFIP no cadastro (campo SEFIP)");
   const QString situacao = l["SITUACAO"].texto().trimmed();
-  if (situacao == u"SUSTADO" || situacao == u"DEMITIDO")
-    return QStringLiteral("situação %1 na folha").arg(situacao);
+  if (situacao == u"DEMITIDO") return QStringLiteral("situação %1 na folha").arg(situacao);
+  if (situacao == u"SUSTADO" && !declarar)
+    return QStringLiteral("situação %1 na folha, sem afastamento na competência").arg(situacao);
   const QDate admissao = l["D_ADMISSAO"].data();
   const QDate demissao = l["D_DEMISSAO"].data();
   // Dates that cannot be true tell nothing of the competence: the file names them.
@@ -350,13 +366,28 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
       r.deixados.fora(arquivos::Dono::Cadastro(QStringLiteral("Parâmetros")), problema);
   }
   const QDate referencia = DataReferencia(p.periodo);
-  QHash<QString, int> porId;
+  // The leaves' movements of the competence, by employee: the thirteenth's file declares none.
+  // A leave is read while some day of it is in the competence or it goes on; which of its
+  // movements the competence declares is the dates' to say.
+  QHash<QString, QVector<Movimento>> movimentos;
+  if (!decimo) {
+    const QHash<QString, QVector<retornos::Licenca>> licencas =
+        retornos::Licencas(t, p.periodo.primeiroDia(), referencia);
+    for (auto i = licencas.cbegin(); i != licencas.cend(); ++i)
+      for (const retornos::Licenca& l : i.value())
+        movimentos[i.key()] += MovimentosDaCompetencia(l, referencia);
+  }
   for (const bd::Linha& l : linhas) {
     const QString id = l["IDSERVIDOR"].texto();
-    if (const std::optional<QString> fora = MotivoFora(l, referencia)) {
-      if (Remunerado(lancamentos.value(id))) r.deixados.fora(donoDe(l), *fora);
+    const QVector<Lancamento> pagas = lancamentos.value(id);
+    const QVector<Movimento> seus = movimentos.value(id);
+    // A month not paid is declared for what the file has of his: his leave, away all month,
+    // or the thirteenth salary paid while he was.
+    const bool declarar = decimo ? Remunerado(pagas) : !seus.isEmpty();
+    if (const std::optional<QString> fora = MotivoFora(l, referencia, declarar)) {
+      if (Remunerado(pagas)) r.deixados.fora(donoDe(l), *fora);
     } else {
-      r.trabalhadores.append({l, lancamentos.value(id), {}});
+      r.trabalhadores.append({l, pagas, seus});
     }
   }
   // The file's order: the PIS as its kind reads it (however it was typed), then admission.
@@ -369,17 +400,6 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
                      if (pa != pb) return pa < pb;
                      return a.dados["D_ADMISSAO"].data() < b.dados["D_ADMISSAO"].data();
                    });
-  for (int i = 0; i < r.trabalhadores.size(); ++i)
-    porId.insert(r.trabalhadores[i].dados["IDSERVIDOR"].texto(), i);
-  if (!decimo && !r.trabalhadores.isEmpty()) {
-    for (const bd::Linha& l :
-         t.consultar(QString::fromLatin1(kMovimentos), {{QStringLiteral("DT1"), referencia}})) {
-      const auto i = porId.constFind(l[0].texto());
-      if (i == porId.cend()) continue;
-      r.trabalhadores[*i].movimentos.append(MovimentosDoRegistro(
-          int(l[1].inteiro()), l[3].texto(), l[4].data(), l[5].data(), l[2].texto(), referencia));
-    }
-  }
   return r;
 }
 

@@ -11,6 +11,7 @@
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Periodo.h"
+#include "returns/Afastamentos.h"
 #include "returns/RegistrosSefip.h"
 
 namespace bd {
@@ -61,6 +62,7 @@ struct Movimento {
   // A sickness whose code the days it lasted contradict, while it touches the competence: the
   // file declares the code as typed, and the end names it.
   QString aviso;
+  bool retorno = false;  // a return: it ends the start before it
 };
 // A leave's movements as the SEFIP takes them, from the register's dates (`ordem` as kMovimentos
 // reads them: 1 a maternity leave's start, 2 its return, 3 an absence's start, 4 its return;
@@ -74,17 +76,27 @@ QVector<Movimento> MovimentosDoRegistro(int ordem, const QString& codigo, const 
                                         const QDate& retorno, const QString& numero,
                                         const QDate& referencia);
 
+// What the file of the competence ending on `referencia` declares of a leave: its movements
+// (MovimentosDoRegistro) in the competence they happen, a start repeated in every competence
+// after it while the leave goes on, the return in its own; nothing of a leave, or of a part of
+// one (the employer's days of a sickness declared apart), that ended before the competence, nor
+// of one begun after it (its first day away on the 1st of the next month: dated the last day of
+// this one, it is the next one's).
+QVector<Movimento> MovimentosDaCompetencia(const retornos::Licenca& licenca,
+                                           const QDate& referencia);
+
 struct Selecionado {
   bd::Linha dados;  // the selection's row
   QVector<Lancamento> linhas;
-  QVector<Movimento> movimentos;  // maternity first, then absences
+  QVector<Movimento> movimentos;  // of the leaves in the order they began
 };
 
 // The month records of the period within the dialog's filters, sorted out: those the file
 // takes, in file order (the PIS as its kind reads it, admission), and those paid in the period
-// that the file leaves out on purpose (not declared to the SEFIP, suspended or dismissed in the
-// month, admitted after the competence, dismissed before it), each with the reason, for the
-// end message. What makes one the file takes impossible to declare is the writer's to name.
+// that the file leaves out on purpose (not declared to the SEFIP, suspended with nothing to
+// declare or dismissed in the month, admitted after the competence, dismissed before it), each
+// with the reason, for the end message. What makes one the file takes impossible to declare is
+// the writer's to name.
 struct Selecao {
   QVector<Selecionado> trabalhadores;
   arquivos::ListaProblemas deixados;  // ListaProblemas::fora
@@ -92,8 +104,10 @@ struct Selecao {
 // Throws bd::ErroBanco.
 Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo);
 // Why an employee of the period is left out of the file on purpose; nothing when the file takes
-// him. `referencia` is the last day of the competence.
-std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia);
+// him. `referencia` is the last day of the competence. A month "SUSTADO" (no day of it paid) is
+// declared when the file has something of his to declare (`declarar`): a leave's movements in
+// a month's file, the thirteenth salary paid in the thirteenth's.
+std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia, bool declarar);
 // The monthly form: mixed when some employee has FGTS "S" (every one included).
 Forma FormaMensal(const QVector<Selecionado>& selecao);
 // The employee's remuneration base: the credits at the percentage, less family allowance.

@@ -137,10 +137,12 @@ class TstAfastamentos : public QObject {
 
   // Each row: the absence as the clerk types it (its SEFIP movement, the first day away, the
   // day back at work), then October's, November's and December's days paid, salary (2.000,00
-  // / 30 x days), INSS (2019: 8 % up to 1.751,81, 9 % up to 2.919,72) and month situation, and
-  // the movements December's SEFIP declares (or, when he is away all December, the last file
-  // he is in), each dated the day before the register's date, a "P1" on the last of the 15 days
-  // the employer pays.
+  // / 30 x days), INSS (2019: 8 % up to 1.751,81, 9 % up to 2.919,72) and month situation, the
+  // movements each month's SEFIP declares, each dated the day before the register's date, a
+  // "P1" on the last of the 15 days the employer pays (a start in the month it happens and in
+  // every one after while the leave goes on, the return in its month), and the leave the RAIS
+  // declares (positions 307 to 339: motive, day and month of its first and last day, the days
+  // away in the year), over the days the employer did not pay.
   void diasPagosEDeclarados_data() {
     QTest::addColumn<QString>("movimento");
     QTest::addColumn<QDate>("inicio");
@@ -150,46 +152,56 @@ class TstAfastamentos : public QObject {
     QTest::addColumn<QStringList>("inss");
     QTest::addColumn<QStringList>("situacoes");
     QTest::addColumn<QStringList>("movimentos");
+    QTest::addColumn<QString>("rais");
     using D = QDate;
     const QStringList ativo = tres("ATIVO|ATIVO|ATIVO");
     const QStringList inteiro = tres("2000.00|2000.00|2000.00");
     // 2.000,00 x 9 %.
     const QStringList inssInteiro = tres("180.00|180.00|180.00");
+    // No leave the RAIS declares.
+    const QString semRais(33, u'0');
+    const auto rais = [](const char* primeiro, const char* dias) {
+      return QString::fromLatin1(primeiro) + QString(20, u'0') + QString::fromLatin1(dias);
+    };
     // Sickness of 15 days or fewer: the employer pays every day.
     QTest::newRow("P3 de 01/11 a 15/11")
         << "P3" << D(2019, 11, 1) << D(2019, 11, 16) << tres("30|30|30") << inteiro << inssInteiro
-        << ativo << QStringList{"P3 31102019", "Z5 15112019"};
+        << ativo << tres("|P3 31102019 Z5 15112019|") << semRais;
     QTest::newRow("P3 de 10 dias no mês")
         << "P3" << D(2019, 11, 5) << D(2019, 11, 15) << tres("30|30|30") << inteiro << inssInteiro
-        << ativo << QStringList{"P3 04112019", "Z5 14112019"};
+        << ativo << tres("|P3 04112019 Z5 14112019|") << semRais;
     QTest::newRow("P3 de 10 dias em dois meses")
         << "P3" << D(2019, 11, 26) << D(2019, 12, 6) << tres("30|30|30") << inteiro << inssInteiro
-        << ativo << QStringList{"P3 25112019", "Z5 05122019"};
+        << ativo << tres("|P3 25112019|P3 25112019 Z5 05122019") << semRais;
     // Away 20/10 to 28/11, 40 days: the employer pays 20/10 to 03/11 (12 days of October and 3
     // of November), the INSS 04/11 to 28/11. November pays 01 to 03 and 29 to 30: 5 days,
     // 2.000,00 / 30 x 5 = 333,33; INSS 333,33 x 8 % = 26,67.
     QTest::newRow("P1 de 40 dias em dois meses")
         << "P1" << D(2019, 10, 20) << D(2019, 11, 29) << tres("30|5|30")
         << tres("2000.00|333.33|2000.00") << tres("180.00|26.67|180.00") << ativo
-        << QStringList{"P1 03112019", "Z5 28112019"};
+        << tres("|P1 03112019 Z5 28112019|") << rais("4004112811", "025");
     // Away 10/10 to 19/12: the employer pays 10/10 to 24/10. October pays 24 days (25 to 30
     // taken, the 31st counting as the 30th): 1.600,00, INSS 8 % = 128,00; November none, the
-    // month "SUSTADO", out of the SEFIP; December 20 to 30: 11 days, 733,33, INSS 58,67.
+    // month "SUSTADO", declared with its leave and no pay; December 20 to 30: 11 days, 733,33,
+    // INSS 58,67. The RAIS: 25/10 to 19/12, 56 days.
     QTest::newRow("P1 com um mês inteiro do INSS")
         << "P1" << D(2019, 10, 10) << D(2019, 12, 20) << tres("24|0|11")
         << tres("1600.00|0.00|733.33") << tres("128.00|0.00|58.67") << tres("ATIVO|SUSTADO|ATIVO")
-        << QStringList{"P1 24102019", "Z5 19122019"};
+        << tres("P1 24102019|P1 24102019|P1 24102019 Z5 19122019") << rais("4025101912", "056");
     // Not the employer's: every day away is taken. 5 to 14 November: 20 days paid, 1.333,33,
-    // INSS 8 % = 106,67.
+    // INSS 8 % = 106,67. The RAIS declares the sickness and the leave without pay, ten days;
+    // it has no motive for a suspension.
     const QStringList vinteDias = tres("30|20|30");
     const QStringList vinteDiasPagos = tres("2000.00|1333.33|2000.00");
     const QStringList inssVinteDias = tres("180.00|106.67|180.00");
-    for (const char* m : {"P2", "X", "Y"})
+    for (const auto& [m, r] : {std::pair{"P2", "4005111411"}, {"X", "7005111411"}, {"Y", ""}})
       QTest::newRow(qPrintable(QStringLiteral("%1 de 10 dias").arg(QString::fromLatin1(m))))
           << m << D(2019, 11, 5) << D(2019, 11, 15) << vinteDias << vinteDiasPagos << inssVinteDias
           << ativo
-          << QStringList{QStringLiteral("%1 04112019").arg(QString::fromLatin1(m)),
-                         QStringLiteral("Z5 14112019")};
+          << QStringList{QString(),
+                         QStringLiteral("%1 04112019 Z5 14112019").arg(QString::fromLatin1(m)),
+                         QString()}
+          << (*r ? rais(r, "010") : semRais);
   }
   void diasPagosEDeclarados() {
     QFETCH(QString, movimento);
@@ -200,6 +212,7 @@ class TstAfastamentos : public QObject {
     QFETCH(QStringList, inss);
     QFETCH(QStringList, situacoes);
     QFETCH(QStringList, movimentos);
+    QFETCH(QString, rais);
     exec(QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
                         "MOVIMENTO_SEFIP) VALUES (:I, '01', :D1, :D2, :C)"),
          {{QStringLiteral("I"), kId},
@@ -226,7 +239,7 @@ class TstAfastamentos : public QObject {
       if (l.startsWith(u"RTRT|")) rtrt = l.split(u'|');
     QCOMPARE(rtrt.size(), 15);  // the code, 12 months, the thirteenth and the end
 
-    QStringList ultimosMovimentos;
+    QCOMPARE(Trecho(vinculoRais, 307, 339), rais);
     for (int i = 0; i < kMeses.size(); ++i) {
       const QString& mes = kMeses[i];
       const Dinheiro salario = R(qPrintable(salarios[i]));
@@ -236,19 +249,16 @@ class TstAfastamentos : public QObject {
       QCOMPARE(financeiro(mes, "101", "REFERENCIA").texto(),
                dias[i] == u"0" ? QString() : dias[i].rightJustified(2, u'0'));
       QCOMPARE(financeiro(mes, "998", "N_VALOR").dinheiro(), R(qPrintable(inss[i])));
-      // The SEFIP's remuneration, on which the FGTS is deposited; a month away whole is not
-      // declared.
+      // The SEFIP's remuneration, on which the FGTS is deposited, and the month's movements: a
+      // month away whole is declared with its leave and no pay.
       const Sefip s = sefipDe(mes);
-      QCOMPARE(s.remuneracao, situacoes[i] == u"SUSTADO"
-                                  ? QString()
-                                  : QString::number(salario.centavos()).rightJustified(15, u'0'));
-      if (!s.remuneracao.isEmpty()) ultimosMovimentos = s.movimentos;
+      QCOMPARE(s.remuneracao, QString::number(salario.centavos()).rightJustified(15, u'0'));
+      QCOMPARE(s.movimentos.join(u' '), movimentos[i]);
       // The RAIS and the DIRF carry the same month.
       QCOMPARE(Trecho(vinculoRais, 163 + (mes.toInt() - 1) * 9, 171 + (mes.toInt() - 1) * 9),
                rais::Valor9(salario));
       QCOMPARE(rtrt.value(mes.toInt()), dirf::TextoValor(salario));
     }
-    QCOMPARE(ultimosMovimentos, movimentos);
   }
 };
 

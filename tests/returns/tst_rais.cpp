@@ -5,13 +5,17 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/esquema/MovimentosAfastamento.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "returns/AfastamentosRais.h"
 #include "returns/GeraRais.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
 using namespace rais;
+
+Q_DECLARE_METATYPE(retornos::Licenca)
 
 namespace {
 
@@ -1268,10 +1272,15 @@ class TstRais : public QObject {
                qPrintable(r.mensagem));
   }
 
-  // The file writes no leave of its own: the leaves of the year the RAIS declares (maternity,
-  // sickness aid over 15 days, leave without pay), as the register keeps them, are named with
-  // the bond; a short sickness aid, a suspension and a leave of another year are not.
-  void afastamentosNomeados() {
+  // The bond's leaves of the year in the record's leave fields (positions 307 to 339): a
+  // maternity leave begun in 2018 (from 1 January), a sickness across April and May from the
+  // day the INSS paid it (the 16th, 05/05), a leave without pay of August, each with its motive
+  // and the day and month of its first and last day, in the order they began, and the days
+  // away of the year. A fourth leave, the shortest (a sickness still going on at the year's end,
+  // from 25/12), is not written but named, its days in the total; a suspension, for which the
+  // RAIS has no motive, is named; a sickness the employer paid whole and one of 2018 are no
+  // leave of the year.
+  void afastamentosEscritos() {
     orgao();
     cargo();
     servidor(kId);
@@ -1287,22 +1296,119 @@ class TstRais : public QObject {
           "MOVIMENTO_SEFIP) VALUES ('00000001', '04', '2018-11-01', '2019-01-01', 'P1')",
           "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, MOVIMENTO_SEFIP) VALUES "
           "('00000001', '05', '2019-12-10', 'P1')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000001', '06', '2019-04-20', '2019-05-30', 'P1')",
           "INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) VALUES "
           "('00000001', '01', '2018-10-01', '2019-03-30')"})
       con().executar(QString::fromLatin1(sql));
     const Resultado r = Gera(con(), pedido(), caminho());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
-    // The leave fields as the layout has them: zeros.
-    QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 307, 339), QString(33, u'0'));
+    // 01/01 to 29/03: 88 days; 05/05 to 29/05: 25; 01/08 to 10/08: 10; and 25/12 to 31/12: 7.
+    QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 307, 339),
+             QStringLiteral("500101290340050529057001081008130"));
     QCOMPARE(r.mensagem,
              sucesso() +
                  QStringLiteral("\n\nAtenção, o arquivo foi gravado com estes dados como estão "
                                 "no cadastro; corrija-os e gere o arquivo de novo:\n00000001 - "
-                                "ANA CONCEIÇÃO: afastamentos de 2019 que o arquivo não declara "
-                                "(vai sem afastamento): licença-maternidade desde 01/10/2018, "
-                                "retorno em 30/03/2019; licença sem vencimento desde 01/08/2019, "
-                                "retorno em 11/08/2019; auxílio-doença (P1) desde 10/12/2019, sem "
-                                "retorno; informe-os no programa da RAIS"));
+                                "ANA CONCEIÇÃO: sustado (Y) de 01/10/2019 a 04/10/2019 (4 dias): a "
+                                "RAIS não tem motivo de afastamento para ele, e o arquivo não o "
+                                "declara; auxílio-doença (P1) de 25/12/2019 a 31/12/2019 (7 "
+                                "dias): o registro leva 3 afastamentos, os mais longos do ano, e "
+                                "não o escreve; seus dias estão no total de dias de afastamento"));
+  }
+
+  // Each leave the register keeps (every absence's movement, and the maternity leave), away
+  // from 20/10/2019 and back on 29/11/2019, as the RAIS declares it: its motive in the RAIS's
+  // table, over the days the employer did not pay (under the general scheme, a sickness from the
+  // day after the employer's days, 04/11; under the own scheme, the body's date, its first day),
+  // the calendar days of them. A code the RAIS has no motive for is named, not written.
+  void motivoDeCadaMovimento_data() {
+    QTest::addColumn<retornos::Licenca>("licenca");
+    QTest::addColumn<bool>("regimeGeral");
+    QTest::addColumn<QString>("escrito");  // "motive ddmm ddmm days"; empty: none
+    QTest::addColumn<bool>("nomeado");
+    // The RAIS's causes of a leave: 40 a sickness not related to work, 50 maternity, 70 a leave
+    // without pay; none for a suspension.
+    const QHash<QString, QString> motivos{{QStringLiteral("P1"), QStringLiteral("40")},
+                                          {QStringLiteral("P2"), QStringLiteral("40")},
+                                          {QStringLiteral("P3"), QStringLiteral("40")},
+                                          {QStringLiteral("X"), QStringLiteral("70")},
+                                          {QStringLiteral("Y"), QString()}};
+    const QDate inicio(2019, 10, 20), retorno(2019, 11, 29), fim(2019, 11, 28);
+    const auto escrito = [&](const QString& motivo, const QDate& de) {
+      return QStringLiteral("%1 %2 %3 %4")
+          .arg(motivo, de.toString(QStringLiteral("ddMM")), fim.toString(QStringLiteral("ddMM")))
+          .arg(de.daysTo(fim) + 1);
+    };
+    for (const afastamento::Movimento& m : afastamento::Movimentos()) {
+      QVERIFY2(motivos.contains(m.codigo), qPrintable(m.codigo));
+      const QString motivo = motivos.value(m.codigo);
+      for (const bool geral : {true, false}) {
+        const QDate de = inicio.addDays(geral ? m.diasPagosPeloEmpregador : 0);
+        QTest::newRow(qPrintable(
+            m.codigo + (geral ? QStringLiteral(", INSS") : QStringLiteral(", regime próprio"))))
+            << retornos::Licenca{false, m.codigo, QStringLiteral("01"), inicio, retorno} << geral
+            << (motivo.isEmpty() ? QString() : escrito(motivo, de)) << motivo.isEmpty();
+      }
+    }
+    QTest::newRow("licença-maternidade")
+        << retornos::Licenca{true, {}, QStringLiteral("01"), inicio, retorno} << true
+        << escrito(QStringLiteral("50"), inicio) << false;
+    for (const QString& codigo : {QString(), QStringLiteral("Z9")})
+      QTest::newRow(qPrintable(QStringLiteral("código \"%1\"").arg(codigo)))
+          << retornos::Licenca{false, codigo, QStringLiteral("01"), inicio, retorno} << true
+          << QString() << true;
+  }
+  void motivoDeCadaMovimento() {
+    QFETCH(retornos::Licenca, licenca);
+    QFETCH(bool, regimeGeral);
+    QFETCH(QString, escrito);
+    QFETCH(bool, nomeado);
+    const AfastamentosDoAno a = AfastamentosDaRais({licenca}, 2019, regimeGeral);
+    QStringList feitos;
+    for (const AfastamentoRais& x : a.escritos)
+      feitos << QStringLiteral("%1 %2 %3 %4")
+                    .arg(x.motivo, x.inicio.toString(QStringLiteral("ddMM")),
+                         x.fim.toString(QStringLiteral("ddMM")))
+                    .arg(x.dias);
+    QCOMPARE(feitos.join(u'|'), escrito);
+    QCOMPARE(a.dias, escrito.isEmpty() ? 0 : escrito.section(u' ', 3).toInt());
+    QCOMPARE(a.naoEscritos.size(), nomeado ? 1 : 0);
+  }
+
+  // A leave crossing the year gives its part in the base year: from 1 January, to 31 December
+  // when it goes on or ends after it; a sickness whose INSS days begin the year after is none.
+  void afastamentoQueCruzaOAno_data() {
+    QTest::addColumn<retornos::Licenca>("licenca");
+    QTest::addColumn<QString>("escrito");
+    using D = QDate;
+    const QString um = QStringLiteral("01");
+    QTest::newRow("licença sem vencimento de 2018 a 2020")
+        << retornos::Licenca{false, QStringLiteral("X"), um, D(2018, 12, 15), D(2020, 1, 10)}
+        << "70 0101 3112 365";
+    QTest::newRow("auxílio-doença sem retorno")
+        << retornos::Licenca{false, QStringLiteral("P1"), um, D(2019, 12, 10), D()}
+        << "40 2512 3112 7";
+    QTest::newRow("licença-maternidade até 2020")
+        << retornos::Licenca{true, {}, um, D(2019, 12, 1), D(2020, 3, 30)} << "50 0112 3112 31";
+    QTest::newRow("auxílio-doença do INSS em 2020")
+        << retornos::Licenca{false, QStringLiteral("P1"), um, D(2019, 12, 20), D(2020, 1, 30)}
+        << "";
+    QTest::newRow("volta em 01/01")
+        << retornos::Licenca{false, QStringLiteral("X"), um, D(2018, 12, 1), D(2019, 1, 1)} << "";
+  }
+  void afastamentoQueCruzaOAno() {
+    QFETCH(retornos::Licenca, licenca);
+    QFETCH(QString, escrito);
+    const AfastamentosDoAno a = AfastamentosDaRais({licenca}, 2019, true);
+    QStringList feitos;
+    for (const AfastamentoRais& x : a.escritos)
+      feitos << QStringLiteral("%1 %2 %3 %4")
+                    .arg(x.motivo, x.inicio.toString(QStringLiteral("ddMM")),
+                         x.fim.toString(QStringLiteral("ddMM")))
+                    .arg(x.dias);
+    QCOMPARE(feitos.join(u'|'), escrito);
+    QVERIFY(a.naoEscritos.isEmpty());
   }
 
   // Two people under one CPF or one PIS (a typing error): refused naming both. One person's

@@ -1,16 +1,20 @@
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/esquema/MovimentosAfastamento.h"
 #include "returns/GeraSefip.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
 using namespace sefip;
+
+Q_DECLARE_METATYPE(retornos::Licenca)
 
 namespace {
 
@@ -324,10 +328,10 @@ class TstSefip : public QObject {
     }
   }
 
+  // A month's file declares the leaves of its competence only: a maternity leave still running
+  // at its end; not one of an earlier year, nor a sickness that ended the month before.
   void movimentos() {
     fixturaPadrao();
-    const QString id = QStringLiteral("00000001");
-    // A leave still running at the end of the competence, one that ended, an absence.
     con().executar(QStringLiteral(
         "INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) VALUES "
         "('00000001', '01', '2018-02-01', '2018-06-01')"));
@@ -337,19 +341,152 @@ class TstSefip : public QObject {
     con().executar(QStringLiteral(
         "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, MOVIMENTO_SEFIP) "
         "VALUES ('00000001', '01', '2020-01-05', '2020-02-04', 'P1')"));
-    Q_UNUSED(id);
     QVERIFY(gera(pedido()).gravado);
     QStringList movs;
     const QStringList l = LinhasArquivo(caminho());
     for (const QString& x : l)
       if (x.startsWith(u"32")) movs << Trecho(x, 124, 133);
-    // Each dated the day before the register's date, as the SEFIP takes a movement: a start on
-    // the last day worked, a return on the last day away; an absence returns under "Z5". The
-    // sickness of 30 days starts on the last of the 15 days the employer paid (05/01 to 19/01).
-    QCOMPARE(movs,
-             QStringList({"Q131012018", "Q109032020", "Z131052018", "P119012020", "Z503022020"}));
-    QCOMPARE(l.size(), 4 + 1 + 5);
+    // Dated the day before the register's date, as the SEFIP takes a start: the last day worked.
+    QCOMPARE(movs, QStringList({"Q109032020"}));
+    QCOMPARE(l.size(), 4 + 1 + 1);
     QVERIFY(l[3].startsWith(u"30"));
+  }
+
+  // What each file declares of one leave of each kind the register keeps (every absence's
+  // movement, and the maternity leave), away from 20/10/2020 and back on 10/01/2021: nothing
+  // before its start; its start in October and repeated in every month after while it goes on;
+  // its return in January; nothing in February. A sickness the INSS pays after the employer's
+  // 15 days (20/10 to 03/11) declares them first apart ("P3" and "Z5"), in the files of their
+  // own days.
+  void movimentosDaCompetencia_data() {
+    QTest::addColumn<retornos::Licenca>("licenca");
+    QTest::addColumn<QStringList>("meses");  // from September 2020 to February 2021, "|" apart
+    const QDate inicio(2020, 10, 20), retorno(2021, 1, 10);
+    const auto linha = [&](const QString& nome, const retornos::Licenca& l, const QString& ini,
+                           const QString& volta) {
+      QTest::newRow(qPrintable(nome))
+          << l
+          << QStringList{QString(), ini, ini, ini, ini + u' ' + volta + QStringLiteral(" 09012021"),
+                         QString()};
+    };
+    for (const afastamento::Movimento& m : afastamento::Movimentos()) {
+      const retornos::Licenca l{false, m.codigo, QStringLiteral("01"), inicio, retorno};
+      if (m.sefipDiasDoEmpregador.isEmpty()) {
+        linha(m.codigo, l, m.codigo + QStringLiteral(" 19102020"), m.retornoSefip);
+        continue;
+      }
+      const QString doEmpregador =
+          m.sefipDiasDoEmpregador + QStringLiteral(" 19102020 ") + m.retornoSefip + u' ';
+      const QString inss = m.codigo + QStringLiteral(" 03112020");
+      QTest::newRow(qPrintable(m.codigo))
+          << l
+          << QStringList{QString(),
+                         m.sefipDiasDoEmpregador + QStringLiteral(" 19102020"),
+                         doEmpregador + QStringLiteral("03112020 ") + inss,
+                         inss,
+                         inss + u' ' + m.retornoSefip + QStringLiteral(" 09012021"),
+                         QString()};
+    }
+    const afastamento::Maternidade& q = afastamento::LicencaMaternidade();
+    linha(QStringLiteral("licença-maternidade"), {true, {}, QStringLiteral("01"), inicio, retorno},
+          q.codigoSefip + QStringLiteral(" 19102020"), q.retornoSefip);
+  }
+  void movimentosDaCompetencia() {
+    QFETCH(retornos::Licenca, licenca);
+    QFETCH(QStringList, meses);
+    Periodo competencia = Periodo::De(9, 2020);
+    for (const QString& esperado : meses) {
+      QStringList feitos;
+      for (const sefip::Movimento& m : MovimentosDaCompetencia(licenca, competencia.ultimoDia()))
+        feitos << m.codigo + u' ' + m.data.toString(QStringLiteral("ddMMyyyy"));
+      QCOMPARE(feitos.join(u' '), esperado);
+      competencia = competencia.seguinte();
+    }
+  }
+
+  // Three months' files of the same workers, as the payroll leaves them: each carries what its
+  // competence needs. ANA, away sick from 10/06 (the employer paid to 24/06, the INSS from
+  // 25/06) and back on 20/08: her start in June, July and August, July "SUSTADO" without pay and
+  // declared all the same, her return in August. BIA, with a maternity leave of 2018 and a leave
+  // without pay of 2019 that no file declares, and a sickness of 10 days within July (start and
+  // return in July's file alone). CAIO, "SUSTADO" in July with pay and no leave: left out and
+  // named.
+  void movimentosDeTresCompetencias() {
+    orgao();
+    const QStringList meses{QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("08")};
+    const QString ana = QStringLiteral("00000001"), bia = QStringLiteral("00000002"),
+                  caio = QStringLiteral("00000003");
+    for (const auto& [id, nome] : {std::pair{ana, "ANA"}, {bia, "BIA"}, {caio, "CAIO"}}) {
+      empregado({.id = id, .nome = QString::fromLatin1(nome), .mes = meses[0]});
+      for (const QString& mes : meses.mid(1))
+        Insere(con(), MensalTeste{.servidor = id,
+                                  .mes = mes,
+                                  .situacao = mes == u"07" && id != bia ? QStringLiteral("SUSTADO")
+                                                                        : QStringLiteral("ATIVO")});
+      for (const QString& mes : meses)
+        if (id != ana || mes != u"07") lancamento(id, QStringLiteral("101"), "1000,00", "C", mes);
+    }
+    for (const char* sql :
+         {"INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000001', '01', '2020-06-10', '2020-08-20', 'P1')",
+          "INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) VALUES "
+          "('00000002', '01', '2018-02-01', '2018-06-01')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000002', '01', '2019-03-01', '2019-05-01', 'X')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+          "MOVIMENTO_SEFIP) VALUES ('00000002', '02', '2020-07-06', '2020-07-16', 'P3')"})
+      con().executar(QString::fromLatin1(sql));
+    const QString pago = QStringLiteral("000000000100000"), zero = QString(15, u'0');
+    const QMap<QString, QStringList> esperados{
+        {meses[0], {"ANA " + pago, "P1 24062020", "BIA " + pago, "CAIO " + pago}},
+        {meses[1], {"ANA " + zero, "P1 24062020", "BIA " + pago, "P3 05072020", "Z5 15072020"}},
+        {meses[2], {"ANA " + pago, "P1 24062020", "Z5 19082020", "BIA " + pago, "CAIO " + pago}}};
+    for (const QString& mes : meses) {
+      QFile::remove(caminho());
+      const Resultado r = gera(pedido(mes));
+      QVERIFY2(r.gravado, qPrintable(r.mensagem));
+      QStringList declarados;
+      for (const QString& l : LinhasArquivo(caminho())) {
+        if (l.startsWith(u"30"))
+          declarados << Trecho(l, 54, 123).trimmed() + u' ' + Trecho(l, 168, 182);
+        if (l.startsWith(u"32")) declarados << Trecho(l, 124, 125) + u' ' + Trecho(l, 126, 133);
+      }
+      QCOMPARE(declarados, esperados[mes]);
+      QCOMPARE(r.deixados, mes == u"07" ? QStringList{"00000003 - CAIO: situação SUSTADO na "
+                                                      "folha, sem afastamento na competência"}
+                                        : QStringList());
+    }
+  }
+
+  // The thirteenth's file (competence 13) declares the thirteenth salary and no movement: a
+  // worker away sick all December, whose thirteenth's month is "SUSTADO", is in it with the
+  // thirteenth paid him; one paid none is not, nor named.
+  void decimoDoAfastadoSemMovimentos() {
+    orgao();
+    const QString mes = QStringLiteral("13");
+    empregado({.id = QStringLiteral("00000001"),
+               .nome = QStringLiteral("ANA"),
+               .mes = mes,
+               .situacao = QStringLiteral("SUSTADO")});
+    lancamento(QStringLiteral("00000001"), QStringLiteral("200"), "1000,00", "C", mes);
+    empregado({.id = QStringLiteral("00000002"),
+               .nome = QStringLiteral("BIA"),
+               .mes = mes,
+               .situacao = QStringLiteral("SUSTADO")});
+    for (const char* sql :
+         {"INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, MOVIMENTO_SEFIP) VALUES "
+          "('00000001', '01', '2020-11-20', 'P1')",
+          "INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, MOVIMENTO_SEFIP) VALUES "
+          "('00000002', '01', '2020-10-01', 'X')"})
+      con().executar(QString::fromLatin1(sql));
+    const Resultado r = gera(pedido(mes));
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QVERIFY(r.deixados.isEmpty());
+    const QStringList l = LinhasArquivo(caminho());
+    QCOMPARE(l.size(), 4 + 1);
+    const QString ana = registros30().value(0);
+    QCOMPARE(Trecho(ana, 54, 56), QStringLiteral("ANA"));
+    QCOMPARE(Trecho(ana, 232, 246), QStringLiteral("000000000100000"));
   }
 
   // An absence without its SEFIP movement code would be a record 32 with a blank code: the
@@ -789,7 +926,8 @@ class TstSefip : public QObject {
     const QStringList esperados = {
         "00000002 - BIA: admitido em 15/04/2020, depois da competência",
         "00000003 - CAIO: não declarado à SEFIP no cadastro (campo SEFIP)",
-        "00000004 - DORA: situação SUSTADO na folha", "00000005 - EDU: situação DEMITIDO na folha",
+        "00000004 - DORA: situação SUSTADO na folha, sem afastamento na competência",
+        "00000005 - EDU: situação DEMITIDO na folha",
         "00000007 - GIL: não declarado à SEFIP no cadastro (campo SEFIP)"};
     QCOMPARE(r.deixados, esperados);
     QCOMPARE(AvisoDeixados(r.deixados, Periodo::De(3, 2020)),

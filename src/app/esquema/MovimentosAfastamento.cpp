@@ -2,12 +2,21 @@
 
 namespace afastamento {
 
+namespace {
+
+// The RAIS's causes of a leave the register's movements give.
+const QString kDoencaNaoRelacionadaAoTrabalho = QStringLiteral("40");
+const QString kLicencaMaternidade = QStringLiteral("50");
+const QString kLicencaSemVencimento = QStringLiteral("70");
+
+}  // namespace
+
 const QVector<Movimento>& Movimentos() {
   const QString retorno = QStringLiteral("Z5");
   static const QVector<Movimento> m = {
       {QStringLiteral("P1"), QStringLiteral("P1 - Auxilio Doença - Periodo superior 15 dias"),
-       QStringLiteral("auxílio-doença (P1)"), kDiasPagosPeloEmpregador, retorno, true,
-       QStringLiteral("P3")},
+       QStringLiteral("auxílio-doença (P1)"), kDiasPagosPeloEmpregador, retorno,
+       kDoencaNaoRelacionadaAoTrabalho, QStringLiteral("P3")},
       {QStringLiteral("P2"),
        QStringLiteral("P2 - Auxilio Doença - Decorrente da mesma doença dentro de 60 dias "
                       "contados da cessação do afastamento anterior"),
@@ -15,30 +24,30 @@ const QVector<Movimento>& Movimentos() {
        QStringLiteral("auxílio-doença (P2)"),
        0,
        retorno,
-       true,
+       kDoencaNaoRelacionadaAoTrabalho,
        {}},
       // 15 days or fewer: the employer pays them all. One typed longer is paid as the law has
-      // it, its first 15 days.
+      // it, its first 15 days, and the RAIS declares the days past them.
       {QStringLiteral("P3"),
        QStringLiteral("P3 - Auxilio Doença - Periodo igual ou inferior a 15 dias"),
        QStringLiteral("auxílio-doença (P3)"),
        kDiasPagosPeloEmpregador,
        retorno,
-       false,
+       kDoencaNaoRelacionadaAoTrabalho,
        {}},
       {QStringLiteral("Y"),
        QStringLiteral("Y  - Sustado"),
        QStringLiteral("sustado (Y)"),
        0,
        retorno,
-       false,
+       {},
        {}},
       {QStringLiteral("X"),
        QStringLiteral("X  - Licença sem vencimento"),
        QStringLiteral("licença sem vencimento"),
        0,
        retorno,
-       true,
+       kLicencaSemVencimento,
        {}},
   };
   return m;
@@ -52,11 +61,10 @@ const Movimento* DoCodigo(const QString& codigo) {
   return nullptr;
 }
 
-QStringList LicencasDaRais() {
-  QStringList r;
-  for (const Movimento& m : Movimentos())
-    if (m.licencaDaRais) r << m.codigo;
-  return r;
+const Maternidade& LicencaMaternidade() {
+  static const Maternidade m{QStringLiteral("Q1"), QStringLiteral("Z1"), kLicencaMaternidade,
+                             QStringLiteral("licença-maternidade")};
+  return m;
 }
 
 }  // namespace afastamento

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
 // The absences the employee register keeps ("Auxílio Doença / Sustar", table SUSTADO), by their
 // SEFIP movement code (MOVIMENTO_SEFIP): what each one is, how many of its first days the
-// employer pays, the SEFIP's code for its return and whether the RAIS declares it. The payroll's
-// day count, the SEFIP's movements, the leaves the RAIS and the MANAD list name and the
-// register's choice all read it here.
+// employer pays, the SEFIP's code for its return and the RAIS's motive of the leave. The
+// payroll's day count, the SEFIP's movements, the RAIS's leaves, the leaves the MANAD list names
+// and the register's choice all read it here, and the maternity leave beside them.
 namespace afastamento {
 
 struct Movimento {
@@ -21,8 +20,11 @@ struct Movimento {
   int diasPagosPeloEmpregador = 0;
   // The SEFIP's movement for the return; empty: the absence's own code.
   QString retornoSefip;
-  // A leave the RAIS declares: a sickness aid the INSS pays, a leave without pay.
-  bool licencaDaRais = false;
+  // The RAIS's motive of the leave (its table of causes: 40 a sickness not related to work, 70
+  // a leave without pay), which it declares over the days the absence takes off the pay
+  // (datas::SemRemuneracao: a sickness from the day the INSS pays it). Empty: the RAIS has no
+  // motive for it (a suspension).
+  QString motivoRais;
   // Not empty for a sickness the INSS pays after the employer's days: the SEFIP dates its start,
   // when it lasts longer than those days, on the last of them (the benefit starts the day
   // after), and from the competence of November 2020 declares those days before it, under this
@@ -42,7 +44,14 @@ const QVector<Movimento>& Movimentos();
 // empty code or one the register does not offer.
 const Movimento* DoCodigo(const QString& codigo);
 
-// The codes of the leaves the RAIS declares.
-QStringList LicencasDaRais();
+// The maternity leave ("Licença Maternidade", table MATERNIDADE), which the register keeps apart
+// from the absences: the employer pays its days (the maternity pay), none is taken off the pay.
+struct Maternidade {
+  QString codigoSefip;   // the SEFIP's start movement
+  QString retornoSefip;  // and its return
+  QString motivoRais;    // the RAIS's motive, over every day away
+  QString nome;          // how the returns' end messages name it
+};
+const Maternidade& LicencaMaternidade();
 
 }  // namespace afastamento

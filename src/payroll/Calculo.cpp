@@ -59,16 +59,40 @@ DiasMarcados afastados(const QVector<Afastamento>& periodos, const QDate& d, boo
 }
 
 // The days of D's month that the absences take off the pay: their days away less those the
-// employer pays (datas::SemRemuneracao).
-DiasMarcados semRemuneracao(const Ficha& f, const QDate& d, bool mesDe30Dias) {
-  const bool geral = previdencia::RegimeDoMes(f.mensal.descontaInss, f.mensal.descontaRpps) ==
-                     previdencia::Regime::Geral;
+// employer pays an employee of the general scheme (datas::SemRemuneracao).
+DiasMarcados semRemuneracao(const Ficha& f, const QDate& d, bool mesDe30Dias, bool geral) {
   DiasMarcados m;
   for (const Afastamento& a : f.sustados)
     if (a.inicio.isValid())
       m |= marca(datas::SemRemuneracao(a.inicio, a.retorno, a.movimentoSefip, geral), d,
                  mesDe30Dias);
   return m;
+}
+
+bool regimeGeral(previdencia::Regime r) {
+  return r == previdencia::Regime::Geral;
+}
+previdencia::Regime regimeDoMes(const Mensal& m) {
+  return previdencia::RegimeDoMes(m.descontaInss, m.descontaRpps);
+}
+
+// The days of D's month of the employee's bond, and of them those his absences take off the
+// pay: the days the month pays are the first less the second.
+struct DiasDoVinculo {
+  DiasMarcados vinculo, fora;
+  int pagos() const { return int((vinculo & ~fora).count()); }
+};
+DiasDoVinculo diasDoVinculo(const Ficha& f, const QDate& d, bool mesDe30Dias, bool geral) {
+  DiasDoVinculo r;
+  if (f.admissao > d) return r;
+  r.vinculo = marca(datas::Vinculo(f.admissao, f.demissao), d, mesDe30Dias);
+  r.fora = semRemuneracao(f, d, mesDe30Dias, geral) & r.vinculo;
+  return r;
+}
+
+bool eventoDeSalario(const QString& c) {
+  return c == evento::kSalarioBase || c == evento::kVencimentos || c == evento::kSubsidios ||
+         c == evento::kComissaoCargo;
 }
 
 // The birthday month of an employee with the birthday thirteenth, in a monthly period.
@@ -105,12 +129,9 @@ Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
   // Every day of the month counts by one rule (datas::DiasNoMes), both ends of a span
   // included: the admission and the dismissal days are worked, the first day away is away and
   // the return day worked again. The days away the employer pays are paid as worked.
-  const DiasMarcados vinculo = f.admissao > d
-                                   ? DiasMarcados()
-                                   : marca(datas::Vinculo(f.admissao, f.demissao), d, mesDe30Dias);
-  const DiasMarcados fora = semRemuneracao(f, d, mesDe30Dias) & vinculo;
-  r.diasAfastado = int(fora.count());
-  r.diasTrabalhados = limita(int((vinculo & ~fora).count()), 0, diasMes);
+  const DiasDoVinculo dias = diasDoVinculo(f, d, mesDe30Dias, regimeGeral(regimeDoMes(f.mensal)));
+  r.diasAfastado = int(dias.fora.count());
+  r.diasTrabalhados = limita(dias.pagos(), 0, diasMes);
   const bool demitidoAntes = f.demissao.isValid() && f.demissao < d;
   if (demitidoAntes)
     r.diasAposDemissao = datas::DiasNoMes({f.demissao.addDays(1), {}}, d, mesDe30Dias);
@@ -122,6 +143,23 @@ Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
         r.diasTrabalhados != 0 ? QStringLiteral("ATIVO") : QStringLiteral("DEMITIDO");
 
   r.diasMaternidade = limita(int(afastados(f.maternidades, d, mesDe30Dias).count()), 0, diasMes);
+  return r;
+}
+
+AvosDoDecimo ContaAvosDoDecimo(const Ficha& f, const PeriodoDoCalculo& p, const Fontes& fontes) {
+  const int ano = p.anoFolha();
+  const previdencia::Regime doPeriodo = regimeDoMes(f.mensal);
+  AvosDoDecimo r;
+  for (int mes = 1; mes <= 12; ++mes) {
+    const QDate fim = QDate(ano, mes, 1).addMonths(1).addDays(-1);
+    // The month being calculated by its record as it stands now.
+    const std::optional<previdencia::Regime> regime =
+        p.folha.mensal() && p.folha.mes() == mes ? doPeriodo : fontes.regimesDoAno[mes - 1];
+    // On the calendar: 15 of the month's own days, whatever count the payroll prorates by.
+    const DiasDoVinculo dias =
+        diasDoVinculo(f, fim, false, regimeGeral(regime.value_or(doPeriodo)));
+    r.meses[std::size_t(mes - 1)] = dias.pagos() >= kDiasDeUmAvo;
+  }
   return r;
 }
 
@@ -379,7 +417,8 @@ class CalculoServidor {
     const bool decimoPagoNaFonte = daSefip && p_.decimo() && c == evento::kDecimoTerceiro &&
                                    p_.sefip && p_.sefip->ano() == p_.anoHistorico;
     for (const Lancamento& r : fonte) {
-      if (c_.naBase(c, r.evento) && !ForaDaBaseDoMes(f_, p_, c, r.evento)) base += r.valor;
+      if (c_.naBase(c, r.evento) && !ForaDaBaseDoMes(f_, p_, c, r.evento))
+        base += c == evento::kDecimoTerceiro ? naBaseDoDecimo(r) : r.valor;
       if (c_.noDesconto(c, r.evento) && !(decimoPagoNaFonte && r.evento == evento::kDecimoTerceiro))
         desconto += r.valor;
     }
@@ -436,25 +475,29 @@ class CalculoServidor {
           ReferenciaIncerta{c_.nomeDoPlano(f_.mensal.idPccs), *e.tomada, e.outras};
   }
 
-  // The thirteenth salary's share: whole for a year of service or an admission before the
-  // year, else twelfths from the admission month.
-  void decimoProporcional(Lancamento& e, const Fatos& fatos) {
-    const QDate fimDoAno(p_.anoFolha(), 12, 31);
-    if (fatos.anos > 0 || f_.admissao < QDate(p_.anoFolha(), 1, 1)) {
+  // The thirteenth salary's share of the year: a twelfth for each month the body paid 15 days
+  // or more of (ContaAvosDoDecimo); whole for the twelve.
+  void decimoProporcional(Lancamento& e) const {
+    const int avos = ContaAvosDoDecimo(f_, p_, fontes_).quantos();
+    if (avos == 12) {
       e.referencia = kDozeAvos;
       return;
     }
-    const int m = f_.admissao.month();
-    e.valor = e.valor > Dinheiro() && MesesEntre(f_.admissao, fimDoAno) > 0
-                  ? Proporcao(e.valor, 13 - m, 12)
-                  : Dinheiro();
-    e.referencia = doisDigitos(13 - m) + QStringLiteral(" - 1/12");
+    e.valor = e.valor > Dinheiro() ? Proporcao(e.valor, avos, 12) : Dinheiro();
+    e.referencia = doisDigitos(avos) + QStringLiteral(" - 1/12");
+  }
+
+  // What an entry in the thirteenth salary's base gives it: a salary event its whole month's
+  // salary (SalarioDoMesInteiro), not the days a leave, an admission or a dismissal left of it
+  // (the twelfths count the months); any other event its value.
+  Dinheiro naBaseDoDecimo(const Lancamento& r) const {
+    if (!eventoDeSalario(r.evento)) return r.valor;
+    return SalarioDoMesInteiro(r, f_, c_).value_or(r.valor);
   }
 
   void regraDoCodigo(Lancamento& e, const Fatos& fatos) {
     const QString& c = e.evento;
-    if (c == evento::kSalarioBase || c == evento::kVencimentos || c == evento::kSubsidios ||
-        c == evento::kComissaoCargo) {
+    if (eventoDeSalario(c)) {
       e.referencia = doisDigitos(fatos.diasTrabalhados);
     } else if (c == evento::kFaltas) {
       e.valor =
@@ -480,7 +523,7 @@ class CalculoServidor {
                      c == evento::kFamiliaInss ? c_.salarioFamiliaInss(e.data)
                                                : c_.salarioFamiliaRpps(e.data));
     } else if (c == evento::kDecimoTerceiro) {
-      decimoProporcional(e, fatos);
+      decimoProporcional(e);
     } else if (c == evento::kDecimoCentesimos) {
       if (fatos.anos > 0) {
         e.referencia = kDozeAvos;
@@ -622,10 +665,7 @@ class CalculoServidor {
       return;
     }
     e.valor = Percentual(e.saldo, percentual);
-    if (fatos.anos > 0 || fatos.dias > 330)
-      e.referencia = kDozeAvos;
-    else
-      decimoProporcional(e, fatos);
+    decimoProporcional(e);
   }
 
   void passe205(Lancamento& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <bitset>
 #include <optional>
 
 #include "payroll/Contexto.h"
@@ -32,6 +33,26 @@ int DiasDoMes(const PeriodoDoCalculo& p);
 // Facts on date `d`; writes the month record's situation (unless the dismissal is on or
 // after `d`, or there is no admission date).
 Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias);
+
+// The days of a month the body must pay for the month to count a twelfth of the thirteenth
+// salary (Lei 4.090/62).
+inline constexpr int kDiasDeUmAvo = 15;
+
+// The twelfths of the year's thirteenth salary the body owes the employee, the one count of
+// period "13", of the birthday thirteenth and of the register's calculation: a month of the
+// period's year counts when the body paid him 15 days or more of it. Its days are the calendar
+// days of his bond in the month (from the admission to the dismissal, both worked) less those
+// the absences of his register take off the pay, as the month's payroll takes them
+// (datas::SemRemuneracao, by the scheme of that month's record, or of the period's for a month
+// without one): the days the employer pays of a sickness and a maternity leave are paid; the
+// days the INSS pays, a leave without pay, a suspension, and every absence of a servant of the
+// own scheme or of none (the statute says who pays), are not. A month without a record (before
+// the system's history, or still to come) has no absence but those the register holds.
+struct AvosDoDecimo {
+  std::bitset<12> meses;  // January first
+  int quantos() const { return int(meses.count()); }
+};
+AvosDoDecimo ContaAvosDoDecimo(const Ficha& f, const PeriodoDoCalculo& p, const Fontes& fontes);
 
 // Results of the table routines.
 struct ResultadoInss {

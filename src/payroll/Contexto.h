@@ -10,6 +10,7 @@
 #include "app/dados/Periodo.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
+#include "app/esquema/RegimePrevidencia.h"
 #include "payroll/Ficha.h"
 #include "rules/AjustesCalculo.h"
 #include "rules/PeriodoFolha.h"
@@ -115,6 +116,10 @@ struct Fontes {
   QVector<Lancamento> lancamentosSefip;
   // The employee's entries of the history year, every period but "13", highest period first.
   QVector<LancamentoHistorico> historico;
+  // The scheme of each of the employee's month records "01" to "12" of the thirteenth
+  // salary's year (January first), by its switches: none for a month without a record
+  // (before the system's history, or not generated yet). The twelfths read it (AvosDoDecimo).
+  std::array<std::optional<previdencia::Regime>, 12> regimesDoAno;
 };
 
 }  // namespace calculo

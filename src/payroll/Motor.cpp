@@ -365,6 +365,34 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
   return historicos;
 }
 
+using RegimesDoAno = std::array<std::optional<previdencia::Regime>, 12>;
+
+// Whether the period can pay a thirteenth salary that counts its twelfths: period "13", and a
+// monthly period (the birthday thirteenth).
+bool contaAvosDoDecimo(const PeriodoDoCalculo& p) {
+  return p.decimo() || p.folha.mensal();
+}
+
+// The scheme of each month record "01" to "12" of the thirteenth salary's year (the period's
+// year), by employee, of one employee when `servidor` is given (ContaAvosDoDecimo).
+QHash<QString, RegimesDoAno> leRegimesDoAno(bd::Conexao& con, const PeriodoDoCalculo& p,
+                                            const QString& servidor = {}) {
+  QHash<QString, RegimesDoAno> r;
+  bd::Parametros parametros{{QStringLiteral("ANO"), QString::number(p.anoFolha())}};
+  QString sql = QStringLiteral(
+      "SELECT IDSERVIDOR, MES, ANO, DESCONTA_INSS, DESCONTA_RPPS FROM MENSAL WHERE ANO = :ANO "
+      "AND MES BETWEEN '01' AND '12'");
+  if (!servidor.isEmpty()) {
+    sql += QStringLiteral(" AND IDSERVIDOR = :S");
+    parametros(QStringLiteral("S"), servidor);
+  }
+  for (const bd::Linha& l : con.consultar(sql, parametros))
+    if (const Periodo mes = Periodo::LeCampos(l[1].texto(), l[2].texto()); mes.mensal())
+      r[l[0].texto()][std::size_t(mes.mes() - 1)] =
+          previdencia::RegimeDoMes(l[3].texto(), l[4].texto());
+  return r;
+}
+
 // An error's text with what it has to log besides (the database's codes, the engine's own
 // text of a lost connection).
 QString textoDoBanco(const std::exception& e) {
@@ -752,6 +780,8 @@ Fontes FontesDoServidor(bd::Conexao& con, const PeriodoDoCalculo& p, const Ficha
          con.consultar(kHistorico, {{QStringLiteral("S"), f.idServidor},
                                     {QStringLiteral("ANO"), QString::number(p.anoHistorico)}}))
       fontes.historico.append({l[0].texto(), l[1].texto(), l[2].dinheiro()});
+  if (contaAvosDoDecimo(p))
+    fontes.regimesDoAno = leRegimesDoAno(con, p, f.idServidor).value(f.idServidor);
   return fontes;
 }
 
@@ -833,6 +863,8 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
       p.acimaDe12() ? leLancamentos(con_, *p.sefip) : QHash<QString, QVector<Lancamento>>();
   QHash<QString, QVector<LancamentoHistorico>> historicos;
   if (p.decimo()) historicos = leHistoricos(con_, *ctx, p.anoHistorico);
+  QHash<QString, RegimesDoAno> regimesDoAno;
+  if (contaAvosDoDecimo(p)) regimesDoAno = leRegimesDoAno(con_, p);
   Fontes fontes;
   fontes.creditosOutrosVinculos = [&](const Ficha& f) {
     Dinheiro soma;
@@ -899,6 +931,7 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
+      fontes.regimesDoAno = regimesDoAno.take(f.idServidor);
       Ficha atual;
       Observacoes obs;
       lote.grava(f.idServidor, [&](bd::Transacao& t) {

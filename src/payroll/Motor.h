@@ -92,7 +92,8 @@ PeriodoDoCalculo MontaPeriodoDoCalculo(const EstadoPeriodo& e, const Periodo& pe
 
 // What one employee's calculation reads of others, straight from the database: the stored
 // credits of its other bonds, the stored alimony retentions of its payer, its SEFIP month's
-// entries and, in period "13", its history of the year. The register's run uses it; the run
+// entries, in period "13" its history of the year, and the schemes of its month records of the
+// year that a thirteenth salary counts its twelfths by. The register's run uses it; the run
 // over all employees answers the same from memory. Throws bd::ErroBanco.
 Fontes FontesDoServidor(bd::Conexao& con, const PeriodoDoCalculo& p, const Ficha& f);
 

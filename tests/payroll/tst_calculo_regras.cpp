@@ -867,6 +867,177 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(lancamento(novo, "200")->referencia, QStringLiteral("10 - 1/12"));
   }
 
+  // The thirteenth salary's twelfths: a month of the year counts when the body paid 15 days or
+  // more of it, on the calendar whatever month the payroll prorates by (here of 30 days); the
+  // days the employer pays of a sickness are paid, those of the INSS, of a leave without pay and
+  // every absence of a servant of the own scheme are not, a maternity leave is. Each month by
+  // the scheme of its record ("G" general, "P" own, "-" none: the period's record's, "P" when
+  // `proprio`); the period's own month by its record as it stands. "1": the month counts.
+  void avosDoDecimo_data() {
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<QDate>("demissao");
+    QTest::addColumn<QString>("movimento");  // "MAT": a maternity leave
+    QTest::addColumn<QDate>("inicio");
+    QTest::addColumn<QDate>("retorno");
+    QTest::addColumn<QString>("regimes");
+    QTest::addColumn<bool>("proprio");
+    QTest::addColumn<QString>("mes");  // the period, of 2019
+    QTest::addColumn<QString>("meses");
+    using D = QDate;
+    const D antiga(2010, 1, 4);
+    const QString semRegistros(12, u'-');
+    QTest::newRow("sem histórico nem afastamento")
+        << antiga << D() << "" << D() << D() << semRegistros << false << "13"
+        << "111111111111";
+    // 15 to 31 March: 17 days.
+    QTest::newRow("admissão em 15/03 sem histórico")
+        << D(2019, 3, 15) << D() << "" << D() << D() << semRegistros << false << "13"
+        << "001111111111";
+    // 17 to 31 March: 15 calendar days, though a month of 30 pays 14.
+    QTest::newRow("admissão em 17/03")
+        << D(2019, 3, 17) << D() << "" << D() << D() << semRegistros << false << "13"
+        << "001111111111";
+    QTest::newRow("admissão em 18/03, 14 dias")
+        << D(2019, 3, 18) << D() << "" << D() << D() << semRegistros << false << "13"
+        << "000111111111";
+    // 14 to 28 February 2019: 15 days.
+    QTest::newRow("admissão em 14/02")
+        << D(2019, 2, 14) << D() << "" << D() << D() << semRegistros << false << "13"
+        << "011111111111";
+    // Away 01/06 to 31/08 before the history: the employer pays 1 to 15 June, the INSS the rest.
+    QTest::newRow("P1 antes do histórico") << antiga << D() << "P1" << D(2019, 6, 1)
+                                           << D(2019, 9, 1) << "---------GGG" << false << "13"
+                                           << "111111001111";
+    // Away 10 to 31 October: the employer pays 10 to 24, October pays 24 days; the own scheme's
+    // 9.
+    QTest::newRow("P1 de 22 dias, regime geral")
+        << antiga << D() << "P1" << D(2019, 10, 10) << D(2019, 11, 1) << "---------GGG" << false
+        << "13"
+        << "111111111111";
+    QTest::newRow("P1 de 22 dias, outubro do regime próprio")
+        << antiga << D() << "P1" << D(2019, 10, 10) << D(2019, 11, 1) << "---------PGG" << false
+        << "13"
+        << "111111111011";
+    QTest::newRow("P1 de 22 dias sem registro do mês, período do regime próprio")
+        << antiga << D() << "P1" << D(2019, 10, 10) << D(2019, 11, 1) << semRegistros << true
+        << "13"
+        << "111111111011";
+    // Away 05 to 30 November: the employer pays 5 to 19, November pays 19 days under the general
+    // scheme its record now has, 4 under the own one the stored record had.
+    QTest::newRow("P1 no mês da folha, pelo seu registro")
+        << antiga << D() << "P1" << D(2019, 11, 5) << D(2019, 12, 1) << "----------P-" << false
+        << "11"
+        << "111111111111";
+    // Away since December 2018: the INSS pays the whole year.
+    QTest::newRow("P1 o ano inteiro")
+        << antiga << D() << "P1" << D(2018, 12, 1) << D() << semRegistros << false << "13"
+        << "000000000000";
+    QTest::newRow("X de 20 dias") << antiga << D() << "X" << D(2019, 11, 5) << D(2019, 11, 25)
+                                  << semRegistros << false << "13"
+                                  << "111111111101";
+    QTest::newRow("X de 10 dias") << antiga << D() << "X" << D(2019, 11, 5) << D(2019, 11, 15)
+                                  << semRegistros << false << "13"
+                                  << "111111111111";
+    QTest::newRow("licença-maternidade") << antiga << D() << "MAT" << D(2019, 8, 1)
+                                         << D(2019, 11, 29) << semRegistros << false << "13"
+                                         << "111111111111";
+    // The birthday thirteenth in May of one dismissed on 10 August (10 days) or 16 August (16).
+    QTest::newRow("demissão em 10/08")
+        << antiga << D(2019, 8, 10) << "" << D() << D() << "----G-------" << false << "05"
+        << "111111100000";
+    QTest::newRow("demissão em 16/08")
+        << antiga << D(2019, 8, 16) << "" << D() << D() << "----G-------" << false << "05"
+        << "111111110000";
+  }
+  void avosDoDecimo() {
+    QFETCH(QDate, admissao);
+    QFETCH(QDate, demissao);
+    QFETCH(QString, movimento);
+    QFETCH(QDate, inicio);
+    QFETCH(QDate, retorno);
+    QFETCH(QString, regimes);
+    QFETCH(bool, proprio);
+    QFETCH(QString, mes);
+    QFETCH(QString, meses);
+    Ficha f = servidor();
+    f.admissao = admissao;
+    f.demissao = demissao;
+    if (movimento == u"MAT")
+      f.maternidades = {{QStringLiteral("01"), inicio, retorno}};
+    else if (!movimento.isEmpty())
+      f.sustados = {{QStringLiteral("01"), inicio, retorno, movimento}};
+    f.mensal.descontaInss = !proprio;
+    f.mensal.descontaRpps = proprio;
+    Fontes fontes;
+    for (int i = 0; i < 12; ++i)
+      if (regimes[i] != u'-')
+        fontes.regimesDoAno[std::size_t(i)] =
+            regimes[i] == u'G' ? previdencia::Regime::Geral : previdencia::Regime::Proprio;
+    PeriodoDoCalculo p = periodo(qPrintable(mes), "2019");
+    p.mesDe30Dias = true;
+    const AvosDoDecimo avos = ContaAvosDoDecimo(f, p, fontes);
+    QString contados;
+    for (std::size_t i = 0; i < 12; ++i)
+      contados += avos.meses[i] ? u'1' : u'0';
+    QCOMPARE(contados, meses);
+    QCOMPARE(avos.quantos(), int(meses.count(u'1')));
+  }
+
+  // The thirteenth salary of period 13 pays the twelfths the year counts, of December's whole
+  // salary: one admitted on 16 December (16 days, a month of 30 paying 15: 1.500,00) is owed a
+  // twelfth of 3.000,00; one on the P1 of 20/10 to 28/11 (November pays 5 days) eleven.
+  void decimoDosMesesPagos_data() {
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<QString>("movimento");
+    QTest::addColumn<QDate>("inicio");
+    QTest::addColumn<QDate>("retorno");
+    QTest::addColumn<Dinheiro>("salarioDeDezembro");
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<QString>("referencia");
+    // 3.000,00 / 12.
+    QTest::newRow("admissão em 16/12") << QDate(2019, 12, 16) << "" << QDate() << QDate()
+                                       << R("1500.00") << R("250.00") << "01 - 1/12";
+    // 3.000,00 / 12 x 11.
+    QTest::newRow("P1 de 20/10 a 28/11")
+        << QDate(2010, 1, 4) << "P1" << QDate(2019, 10, 20) << QDate(2019, 11, 29) << R("3000.00")
+        << R("2750.00") << "11 - 1/12";
+    QTest::newRow("sem afastamento") << QDate(2010, 1, 4) << "" << QDate() << QDate()
+                                     << R("3000.00") << R("3000.00") << "12-1/12";
+  }
+  void decimoDosMesesPagos() {
+    QFETCH(QDate, admissao);
+    QFETCH(QString, movimento);
+    QFETCH(QDate, inicio);
+    QFETCH(QDate, retorno);
+    QFETCH(Dinheiro, salarioDeDezembro);
+    QFETCH(Dinheiro, valor);
+    QFETCH(QString, referencia);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("3000.00"), 0, 99}});
+    c.listaNaBase("200", {"101"});
+    Ficha f = servidor();
+    f.admissao = admissao;
+    f.mensal.descontaInss = true;
+    if (!movimento.isEmpty()) f.sustados = {{QStringLiteral("01"), inicio, retorno, movimento}};
+    // December's 101 as its run stored it: the plan's 3.000,00 for the days it paid.
+    Lancamento dezembro;
+    dezembro.evento = QStringLiteral("101");
+    dezembro.automatica = QStringLiteral("S");
+    dezembro.tipo = QStringLiteral("C");
+    dezembro.data = QDate(2019, 12, 31);
+    dezembro.baseEspecial = dezembro.saldo = dezembro.valor = salarioDeDezembro;
+    dezembro.percentual = P(10000);
+    Fontes fontes;
+    fontes.lancamentosSefip = {dezembro};
+    fontes.historico << LancamentoHistorico{QStringLiteral("12"), QStringLiteral("101"),
+                                            salarioDeDezembro};
+    PeriodoDoCalculo p = periodo("13", "2019");
+    p.mesDe30Dias = true;
+    CalculaServidor(f, p, c, fontes);
+    QCOMPARE(lancamento(f, "200")->valor, valor);
+    QCOMPARE(lancamento(f, "200")->referencia, referencia);
+  }
+
   // The birthday month's thirteenth is taxed once: 995 and 996 take 200, and the month's 998
   // and 999 leave it out though their bases list it (for period "13"). Another month: the same
   // 998 and 999.

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -150,6 +151,11 @@ class TstPadroesDasListas : public QObject {
     std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
     auto* cadastro = dynamic_cast<TFrm_Cadastro*>(janela.get());
     QVERIFY(cadastro);
+    // The body's register opens on the installation's row, as the menu opens it (browsing).
+    Global.OrgaoCNPJ =
+        banco->conexao().valor(QStringLiteral("SELECT FIRST 1 IDORGAO FROM ORGAO")).texto();
+    if (auto* b = janela->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
+      b->click();
     janela->resize(1200, 700);
     janela->show();
     QApplication::setActiveWindow(janela.get());

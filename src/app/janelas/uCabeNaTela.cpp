@@ -541,10 +541,8 @@ class AjusteATela : public QObject {
   // top-left corner). Its owner cannot be used while the dialog is modal; a window manager
   // moves it.
   void segueODono() {
-    QWidget* dono = donoDaJanela();
-    if (dono == dono_) return;
     if (dono_) dono_->removeEventFilter(this);
-    dono_ = dono;
+    dono_ = donoDaJanela();
     if (dono_ && centrada_) dono_->installEventFilter(this);
   }
   bool seguindoODono(QObject* objeto, QEvent* e) {

@@ -14,6 +14,7 @@
 #include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uCampoSomenteLeitura.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/naturezas/Colunas.h"
@@ -185,6 +186,7 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
         for (const auto& [codigo, legenda] : c.opcoes)
           combo->addItem(legenda, codigo);
       combo->setCurrentIndex(-1);
+      ListaAbaixoDoCampo(combo);
       w = combo;
       break;
     }
@@ -208,7 +210,7 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
       // Read only while the row is browsed: a long saved name shows from its beginning.
       MostraInicioDoTexto(e);
       if (c.largura > 0) e->setMaxLength(c.largura);
-      if (!c.mascara.isEmpty()) e->setInputMask(c.mascara);
+      if (!c.mascara.isEmpty()) CampoComMascara(e, c.mascara);
       if (c.tipo == CampoTela::Tipo::Senha) MostraSenhaComArroba(e);
       if (c.tipo == CampoTela::Tipo::Valor || c.tipo == CampoTela::Tipo::Decimal) {
         e->setAlignment(Qt::AlignRight);
@@ -217,12 +219,12 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
         e->setAlignment(Qt::AlignRight);
         InstalaTeclaNumerica(e);
       } else if (c.tipo == CampoTela::Tipo::Data && c.mascara.isEmpty()) {
-        e->setInputMask(QStringLiteral("99/99/9999;_"));
+        CampoComMascara(e, QStringLiteral("99/99/9999;_"));
       } else if (c.maiusculas && c.mascara.isEmpty()) {
         e->setValidator(new ValidadorMaiusculas(e));
       }
-      // A code, agency or account that shows only zeros, or a masked field still blank, is not
-      // yet typed: what is typed replaces it, from its first position.
+      // A code, agency or account that shows only zeros is not yet typed: what is typed
+      // replaces it (a masked field takes what is typed its own way, CampoComMascara).
       if (c.tipo == CampoTela::Tipo::Edicao || c.tipo == CampoTela::Tipo::Data)
         SelecionaTudoAoFocar(e, true);
       w = e;
@@ -333,6 +335,10 @@ void LigacaoCampos::mostrar(const Ligacao& l) {
     if (memo->toPlainText() != v.texto()) memo->setPlainText(v.texto());
   } else if (auto* e = qobject_cast<QLineEdit*>(l.controle)) {
     e->setText(textoParaControle(v, l.campo));
+    // What a new row shows before the clerk typed anything there is the program's proposal
+    // (the installation's CNPJ and name, a proposed code): the first click takes it whole.
+    const bool proposto = c && c->estado() == Estado::Inserindo && !v.nulo();
+    MarcaValorProposto(e, proposto ? e->text() : QString());
   }
 }
 

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "app/dados/Transacao.h"
 #include "app/dados/Vigia.h"
 #include "app/janelas/PerguntaDeEspera.h"
+#include "app/janelas/uCabeNaTela.h"
 #include "support/BancoTeste.h"
 #include "support/GravadorEsperas.h"
 
@@ -277,6 +279,41 @@ class TstEsperaResposta : public QObject {
                  .match(linhas[1])
                  .hasMatch(),
              qPrintable(linhas[1]));
+  }
+
+  // The question opens centred on the window the clerk works in, as every box: the program
+  // keeps that window's place while it runs and the box's process gets it ("x,y,largura,altura");
+  // a place it cannot read leaves the box centred on the screen.
+  void caixaCentradaNaJanela() {
+    InstalaPerguntaDeEspera(QStringLiteral(TAVOR_FOLHA));
+    QMainWindow principal;
+    principal.setGeometry(260, 120, 500, 420);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    QApplication::setActiveWindow(&principal);
+    const QRect dentro(principal.mapToGlobal(QPoint(0, 0)), principal.size());
+    QTRY_COMPARE(LugarDoDono(), dentro);
+    QCOMPARE(LugarDoTexto(TextoDoLugar(dentro).constData()), dentro);
+    QCOMPARE(LugarDoTexto("12,x,3,4"), QRect());
+    QCOMPARE(LugarDoTexto(""), QRect());
+
+    const std::unique_ptr<QMessageBox> caixa = CaixaDaPerguntaDeEspera(
+        bd::TextoDaEspera(QStringLiteral("10.0.0.5:/x.fdb"), bd::Pedido::Leitura, 30), false);
+    CentraCaixaEm(*caixa, LugarDoTexto(TextoDoLugar(LugarDoDono()).constData()));
+    QPoint centro;
+    QTimer::singleShot(0, caixa.get(), [&] {
+      centro = QuadroDaJanela(caixa.get()).center();
+      caixa->findChild<QPushButton*>(QStringLiteral("Botao_Continuar"))->click();
+    });
+    caixa->exec();
+    QVERIFY2((centro - dentro.center()).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("centro %1, %2; o da janela %3, %4")
+                            .arg(centro.x())
+                            .arg(centro.y())
+                            .arg(dentro.center().x())
+                            .arg(dentro.center().y())));
+    principal.hide();
+    QTRY_COMPARE(LugarDoDono(), QRect());
   }
 
   // The question is shown by the program started again; when the call comes back first, the

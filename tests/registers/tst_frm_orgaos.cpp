@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -174,6 +175,53 @@ class TstFrmOrgaos : public QObject {
     outra.show();
     outra.mostraPagina(outra.pagina(QStringLiteral("TabSheet1")));
     QCOMPARE(Controle<QLabel>(&outra, "Image1")->pixmap().size(), QSize(12, 7));
+  }
+
+  // "Novo" proposes the installation's CNPJ and name. The clerk clicks inside the CNPJ, anywhere,
+  // and types another one; then inside the name, and types another: each is stored as typed,
+  // the CNPJ neither shifted nor cut ("00.834.567/8000-11"), the name not joined to the one
+  // proposed ("...SANTA LUZIAPREFEITURA..."). A second click into the name places the cursor
+  // to correct it.
+  void digitadoAposCliqueNoCampoProposto_data() {
+    QTest::addColumn<double>("onde");  // where in the field the click lands, of its width
+    QTest::newRow("no início") << 0.05;
+    QTest::newRow("no meio") << 0.5;
+    QTest::newRow("no fim") << 0.97;
+  }
+  void digitadoAposCliqueNoCampoProposto() {
+    QFETCH(double, onde);
+    Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL DE SANTA LUZIA");
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoOrgaos());
+    f.resize(900, 600);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    Clica(&f, "Botao_Novo");
+    QLineEdit* k1 = Edicao(&f, "K1");
+    QLineEdit* c1 = Edicao(&f, "C1");
+    QCOMPARE(k1->text(), cnpj);
+    QCOMPARE(c1->text(), Global.OrgaoNome);
+    const auto clica = [onde](QLineEdit* e) {
+      QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(int(e->width() * onde), e->height() / 2));
+    };
+    c1->setFocus();
+    clica(k1);
+    QTest::keyClicks(k1, QStringLiteral("11222333000181"));
+    QCOMPARE(k1->text(), QStringLiteral("11.222.333/0001-81"));
+    clica(c1);
+    QTest::keyClicks(c1, QStringLiteral("CAMARA MUNICIPAL DE SANTA LUZIA"));
+    QCOMPARE(c1->text(), QStringLiteral("CAMARA MUNICIPAL DE SANTA LUZIA"));
+    // Typed by the clerk now: a click corrects it where it lands.
+    k1->setFocus();
+    QTest::mouseClick(c1, Qt::LeftButton, {}, QPoint(4, c1->height() / 2));
+    QTest::mouseClick(c1, Qt::LeftButton, {}, QPoint(c1->width() - 4, c1->height() / 2));
+    QVERIFY(!c1->hasSelectedText());
+    QTest::keyClicks(c1, QStringLiteral(" - AL"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(coluna("IDORGAO").texto(), QStringLiteral("11.222.333/0001-81"));
+    QCOMPARE(coluna("ORGAO").texto(), QStringLiteral("CAMARA MUNICIPAL DE SANTA LUZIA - AL"));
   }
 
   // The pick lists hold the texts they store; the signatory keeps the case typed and every

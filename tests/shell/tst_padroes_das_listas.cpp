@@ -1,5 +1,10 @@
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -133,6 +138,82 @@ class TstPadroesDasListas : public QObject {
                               .arg(c.rotulo.trimmed(), c.coluna, v.texto(),
                                    itens.join(QStringLiteral(", ")))));
     }
+  }
+
+  // Every list of every register, in a new row, clicked with the mouse as the clerk does: the
+  // list drops below (or above) its field, never over it, and the item then clicked is the
+  // field's value in the row. Opened over the field, a list of one item ("Código FPAS",
+  // "Código GPS") looked like the field already holding it, and the field stayed empty.
+  void listaEscolhidaComOMouse_data() { padroesNasListas_data(); }
+  void listaEscolhidaComOMouse() {
+    QFETCH(QString, nome);
+    GravadorMensagens msgs;
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
+    auto* cadastro = dynamic_cast<TFrm_Cadastro*>(janela.get());
+    QVERIFY(cadastro);
+    // The body's register opens on the installation's row, as the menu opens it (browsing).
+    Global.OrgaoCNPJ =
+        banco->conexao().valor(QStringLiteral("SELECT FIRST 1 IDORGAO FROM ORGAO")).texto();
+    if (auto* b = janela->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
+      b->click();
+    janela->resize(1200, 700);
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    cadastro->Novo();
+    // A register of one row ("Órgão") has its lists chosen on that row, changed.
+    if (!cadastro->dados().editando()) cadastro->Alterar();
+    if (!cadastro->dados().editando()) QSKIP("o cadastro não começa nem altera uma linha aqui");
+    QStringList erros;
+    int listas = 0;
+    for (const Campo& c : campos(cadastro->descricao())) {
+      if (!ehLista(c) || !c.caminho.isEmpty() || c.somenteLeitura) continue;
+      auto* combo = qobject_cast<QComboBox*>(cadastro->controle(c.controle));
+      if (!combo || combo->count() == 0) continue;
+      for (QWidget* w = combo; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
+          if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+            abas->setCurrentWidget(w);
+      if (!combo->isVisible() || !combo->isEnabled()) continue;
+      ++listas;
+      const QString nomeDaLista = QStringLiteral("%1 (%2)").arg(c.rotulo.trimmed(), c.coluna);
+      QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+      QAbstractItemView* vista = combo->view();
+      if (!QTest::qWaitFor([vista] { return vista->isVisible(); }, 1000)) {
+        erros << nomeDaLista + QStringLiteral(": a lista não abriu");
+        continue;
+      }
+      const QRect campo(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+      const QRect lista = vista->window()->frameGeometry();
+      // Its border may touch the field's last row.
+      if (lista.intersected(campo).height() > 2)
+        erros << nomeDaLista + QStringLiteral(": a lista abre sobre o campo");
+      // The last item in sight, as the clerk's pointer goes down to it and clicks.
+      int i = combo->count() - 1;
+      const auto retangulo = [&](int n) {
+        return vista->visualRect(vista->model()->index(n, combo->modelColumn()));
+      };
+      while (i > 0 && !vista->viewport()->rect().contains(retangulo(i)))
+        --i;
+      const QRect item = retangulo(i);
+      QTest::mouseMove(vista->viewport(), item.center());
+      QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, item.center());
+      if (vista->isVisible()) {
+        erros << nomeDaLista + QStringLiteral(": o clique no item não o escolheu");
+        combo->hidePopup();
+        continue;
+      }
+      const QString esperado = c.tipo == Campo::Tipo::ListaCodificada
+                                   ? combo->itemData(i).toString()
+                                   : combo->itemText(i);
+      const bd::Valor v = cadastro->dados().valor(c.coluna);
+      if (combo->currentIndex() != i || v.texto() != esperado)
+        erros << QStringLiteral("%1: o campo mostra \"%2\" e a linha tem \"%3\", não \"%4\"")
+                     .arg(nomeDaLista, combo->currentText(), v.texto(), esperado);
+    }
+    if (listas == 0) QSKIP("sem lista numa linha nova");
+    QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+    janela->close();
   }
 };
 

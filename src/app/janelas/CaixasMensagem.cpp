@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/janelas/DonoDaCaixa.h"
 #include "app/janelas/uCabeNaTela.h"
 #include "app/nucleo/Mensagens.h"
 
@@ -97,21 +97,9 @@ bool mostraLonga(const PedidoMensagem& p, QWidget* pai) {
   return caixa.exec() == QDialog::Accepted && p.tipo == TipoMensagem::Confirmacao;
 }
 
-// The window a box belongs to: the dialog the clerk works in (modal), else the window that has
-// the focus, else the program's main window unless minimized (a box over it would be hidden
-// with it). The window system may not have given any window
-// the focus yet (it activates windows after they show), or another program may have it: a box
-// of no window would then open where the window system puts a new window, not over the program.
-QWidget* donoDaCaixa() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* ativa = QApplication::activeWindow()) return ativa;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMainWindow*>(w) && w->isVisible() && !w->isMinimized()) return w;
-  return nullptr;
-}
-
 bool mostraCaixa(const PedidoMensagem& p) {
-  QWidget* pai = donoDaCaixa();
+  // Its owner is given here, never left to Qt: the box opens centred on it.
+  QWidget* pai = DonoDaCaixa();
   if (longo(p.texto)) return mostraLonga(p, pai);
   if (p.tipo == TipoMensagem::Confirmacao) {
     QMessageBox caixa(QMessageBox::Question, p.titulo, p.texto, QMessageBox::Yes | QMessageBox::No,

@@ -6,20 +6,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "app/dados/EsperaResposta.h"
 #include "app/dados/FimSemMemoria.h"
 #include "app/janelas/AplicacaoFolha.h"
+#include "app/janelas/DonoDaCaixa.h"
 #include "app/janelas/LogJanelas.h"
+#include "app/janelas/uCabeNaTela.h"
 #include "app/nucleo/uGlobal.h"
 
 extern char** environ;
@@ -35,6 +43,95 @@ constexpr auto kPrazoParaFechar = std::chrono::seconds(5);
 constexpr int kDescritorMostrada = 3;
 
 using Relogio = std::chrono::steady_clock;
+
+// The place of the window the clerk works in, kept by the program's thread for the watch's.
+std::mutex& mutexDoLugar() {
+  static std::mutex m;
+  return m;
+}
+QRect& lugarGuardado() {
+  static QRect r;
+  return r;
+}
+
+// Keeps that place as the program's windows show, hide, move, resize or take the focus.
+class GuardaLugarDoDono : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::WindowActivate:
+      case QEvent::WindowDeactivate:
+      case QEvent::WindowStateChange:
+        if (objeto->isWidgetType() && static_cast<QWidget*>(objeto)->isWindow() && !pendente_) {
+          // Once the event is over: a window hiding is still visible while it is told.
+          pendente_ = true;
+          QTimer::singleShot(0, this, [this] {
+            pendente_ = false;
+            const QWidget* dono = DonoDaCaixa();
+            const QRect lugar =
+                dono ? QRect(dono->mapToGlobal(QPoint(0, 0)), dono->size()) : QRect();
+            const std::lock_guard<std::mutex> trava(mutexDoLugar());
+            lugarGuardado() = lugar;
+          });
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool pendente_ = false;
+};
+
+// Puts the box centred on its place just before its window goes on the screen (its size for
+// its text is known then), so that the window system gets it there.
+class CentraNoLugar : public QObject {
+ public:
+  CentraNoLugar(QMessageBox& caixa, const QRect& lugar)
+      : QObject(&caixa), caixa_(&caixa), lugar_(lugar) {
+    caixa.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() != QEvent::Show || !caixa_) return false;
+    if (objeto == caixa_) {
+      if (QWindow* nativa = caixa_->windowHandle(); nativa && nativa != nativa_) {
+        nativa_ = nativa;
+        nativa->installEventFilter(this);
+      }
+    } else if (objeto == nativa_) {
+      centra();
+    }
+    return false;
+  }
+
+ private:
+  void centra() {
+    const QScreen* tela = caixa_->screen() ? caixa_->screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    QRect quadro = QuadroDaJanela(caixa_);
+    const QPoint dentro = caixa_->geometry().topLeft() - quadro.topLeft();
+    quadro.moveCenter(lugar_.center());
+    quadro.moveLeft(qBound(area.left(), quadro.left(), area.right() + 1 - quadro.width()));
+    quadro.moveTop(qBound(area.top(), quadro.top(), area.bottom() + 1 - quadro.height()));
+    caixa_->move(quadro.topLeft() + dentro - (caixa_->geometry().topLeft() - caixa_->pos()));
+  }
+
+  QPointer<QMessageBox> caixa_;
+  QPointer<QWindow> nativa_;
+  QRect lugar_;
+};
 
 // No room to start a process: the memory gone.
 bool semMemoria(int erro) {
@@ -97,8 +194,14 @@ bd::RespostaEspera perguntaEmOutroProcesso(const QByteArray& programa,
   const QByteArray texto = espera.texto.toUtf8();
   const char* argumento = espera.semVolta ? kArgumentoAvisoEspera : kArgumentoPerguntaEspera;
   char descritor[] = {char('0' + kDescritorMostrada), '\0'};
-  char* const argumentos[] = {const_cast<char*>(programa.constData()), const_cast<char*>(argumento),
-                              const_cast<char*>(texto.constData()), descritor, nullptr};
+  // Centred on the window the clerk works in, as every box.
+  const QByteArray lugar = TextoDoLugar(LugarDoDono());
+  char* const argumentos[] = {const_cast<char*>(programa.constData()),
+                              const_cast<char*>(argumento),
+                              const_cast<char*>(texto.constData()),
+                              descritor,
+                              lugar.isEmpty() ? nullptr : const_cast<char*>(lugar.constData()),
+                              nullptr};
   int canal[2];
   if (pipe2(canal, O_CLOEXEC) != 0) {
     const int erro = errno;
@@ -172,14 +275,48 @@ bd::RespostaEspera perguntaEmOutroProcesso(const QByteArray& programa,
 }  // namespace
 
 void InstalaPerguntaDeEspera(const QString& programa) {
+  static GuardaLugarDoDono* guarda = nullptr;
+  if (!guarda && qApp) {
+    guarda = new GuardaLugarDoDono(qApp);
+    qApp->installEventFilter(guarda);
+  }
   const QByteArray caminho = programa.toLocal8Bit();
   bd::InstalaPerguntaEspera(
       [caminho](const bd::EsperaDoBanco& e) { return perguntaEmOutroProcesso(caminho, e); });
 }
 
+QRect LugarDoDono() {
+  const std::lock_guard<std::mutex> trava(mutexDoLugar());
+  return lugarGuardado();
+}
+
+QByteArray TextoDoLugar(const QRect& lugar) {
+  if (lugar.isEmpty()) return {};
+  return QByteArray::number(lugar.x()) + ',' + QByteArray::number(lugar.y()) + ',' +
+         QByteArray::number(lugar.width()) + ',' + QByteArray::number(lugar.height());
+}
+
+QRect LugarDoTexto(const char* texto) {
+  const QList<QByteArray> partes = QByteArray(texto).split(',');
+  if (partes.size() != 4) return {};
+  int n[4];
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    n[i] = partes[i].toInt(&ok);
+    if (!ok) return {};
+  }
+  const QRect lugar(n[0], n[1], n[2], n[3]);
+  return lugar.isEmpty() ? QRect() : lugar;
+}
+
+void CentraCaixaEm(QMessageBox& caixa, const QRect& lugar) {
+  if (!lugar.isEmpty()) new CentraNoLugar(caixa, lugar);
+}
+
 bool PedeAPerguntaDeEspera(int argc, char** argv) {
-  return (argc == 3 || argc == 4) && (std::strcmp(argv[1], kArgumentoPerguntaEspera) == 0 ||
-                                      std::strcmp(argv[1], kArgumentoAvisoEspera) == 0);
+  return argc >= 3 && argc <= 5 &&
+         (std::strcmp(argv[1], kArgumentoPerguntaEspera) == 0 ||
+          std::strcmp(argv[1], kArgumentoAvisoEspera) == 0);
 }
 
 std::unique_ptr<QMessageBox> CaixaDaPerguntaDeEspera(const QString& texto, bool aviso) {
@@ -243,8 +380,9 @@ int MostraPerguntaDeEspera(int argc, char** argv) {
   const bool aviso = std::strcmp(argv[1], kArgumentoAvisoEspera) == 0;
   const std::unique_ptr<QMessageBox> caixa =
       CaixaDaPerguntaDeEspera(QString::fromUtf8(argv[2]), aviso);
-  DizQuandoMostrada diz(argc == 4 ? std::atoi(argv[3]) : -1);
+  DizQuandoMostrada diz(argc >= 4 ? std::atoi(argv[3]) : -1);
   caixa->installEventFilter(&diz);
+  if (argc == 5) CentraCaixaEm(*caixa, LugarDoTexto(argv[4]));
   caixa->exec();
   return aviso ? kPararDeEsperar : RespostaDaCaixaDeEspera(*caixa);
 }

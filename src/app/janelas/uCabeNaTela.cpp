@@ -1,5 +1,7 @@
 #include "app/janelas/uCabeNaTela.h"
 
+#include "app/janelas/DonoDaCaixa.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
@@ -321,12 +324,11 @@ void mantemNaArea(QWidget* janela) {
   if (QPoint(x, y) != quadro.topLeft()) moveQuadro(janela, QPoint(x, y));
 }
 
-// Where a dialog centres itself on its owner's window as it shows.
+// Where a dialog centres itself on its owner's window (`dono`) as it shows.
 // One without an owner in sight (a box shown before the main window) centres on the room, as
 // Qt centred it on the screen before it took its size.
-void centraNoDono(QWidget* janela) {
-  const QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
-  const QRect lugar = dono && dono->isVisible()
+void centraNoDono(QWidget* janela, const QWidget* dono) {
+  const QRect lugar = dono && PodeSerDono(dono)
                           ? QRect(dono->mapToGlobal(QPoint(0, 0)), dono->size())
                           : areaDaTela(janela);
   if (lugar.isEmpty()) return;
@@ -380,6 +382,7 @@ class AjusteATela : public QObject {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (nativa_ && objeto == nativa_) return quandoVaiATela(e);
     if (objeto != janela_) return seguindoODono(objeto, e);
     if (e->type() == QEvent::Polish && !ajustada_) {
       // Before its layout is first activated and the window sized.
@@ -401,16 +404,21 @@ class AjusteATela : public QObject {
         larguraDoTituloInteiro();
         movendo_ = false;
       }
-      // A dialog not placed by its code centres itself on its owner as it shows, after this:
-      // it is kept in the room as it moves there, and once the showing is over, centred again
-      // if it grew while it showed (a banner filled as it opens).
-      const bool centrada = !janela_->testAttribute(Qt::WA_Moved);
-      if (!centrada) mantemNaArea(janela_);
-      if (centrada) segueODono();
-      QTimer::singleShot(0, this, [this, centrada] {
-        if (!janela_ || !janela_->isVisible()) return;
-        if (centrada) centraNoDono(janela_);
-        mantemNaArea(janela_);
+      // A dialog not placed by its code centres itself on its owner as it shows: at once, again
+      // just before its window goes on the screen (quandoVaiATela), so that the window system
+      // gets it where it belongs and never places it by its own rule (the top-left corner), and
+      // once the showing is over, centred again if it grew while it showed (a banner filled as
+      // it opens). It is kept in the room as it moves there.
+      centrada_ = !janela_->testAttribute(Qt::WA_Moved);
+      segueODono();
+      poeNoLugar();
+      if (QWindow* nativa = janela_->windowHandle(); nativa && nativa != nativa_) {
+        if (nativa_) nativa_->removeEventFilter(this);
+        nativa_ = nativa;
+        nativa_->installEventFilter(this);
+      }
+      QTimer::singleShot(0, this, [this] {
+        if (janela_ && janela_->isVisible() && !movendo_) poeNoLugar();
       });
     } else if (e->type() == QEvent::WindowTitleChange && janela_->isVisible() && !movendo_) {
       // A caption that grows (a register's " - Alterando") is still read whole.
@@ -490,30 +498,61 @@ class AjusteATela : public QObject {
       janela_->resize(largura, janela_->height());
   }
 
+  // The dialog's own window has shown itself (the dialog's show event is over: a message box
+  // has its size for its text, and Qt has centred it by its guess of the frame) and is about
+  // to go on the screen: it is put where it belongs now, while the window system has not yet
+  // placed it.
+  bool quandoVaiATela(QEvent* e) {
+    if (e->type() != QEvent::Show || !janela_ || movendo_) return false;
+    if (qobject_cast<QMessageBox*>(janela_)) {
+      movendo_ = true;
+      larguraDoTituloInteiro();
+      movendo_ = false;
+    }
+    poeNoLugar();
+    return false;
+  }
+
+  // Centres a dialog not placed by its code on its owner, and keeps any in the room. That
+  // centre is no place its code chose: the dialog centres again the next time it shows.
+  void poeNoLugar() {
+    movendo_ = true;
+    if (centrada_) centraNoDono(janela_, dono_);
+    mantemNaArea(janela_);
+    if (centrada_) janela_->setAttribute(Qt::WA_Moved, false);
+    movendo_ = false;
+  }
+
+  // The window a dialog centres on: its owner's, or, for a dialog shown with no owner (a box
+  // or a file dialog made without one), the window the clerk works in (DonoDaCaixa), which the
+  // window system is told it belongs to, so that it stays above it.
+  QWidget* donoDaJanela() const {
+    if (QWidget* pai = janela_->parentWidget()) return pai->window();
+    QWidget* dono = DonoDaCaixa(janela_);
+    if (dono && dono->windowHandle())
+      if (QWindow* nativa = janela_->windowHandle(); nativa && !nativa->transientParent())
+        nativa->setTransientParent(dono->windowHandle());
+    return dono;
+  }
+
   // A dialog centred on its owner's window stays centred while it shows when that window is
   // placed or sized again: a main window the window manager maximizes only after the login
   // or a box opened over it (the dialog was centred on where it stood before, towards the
   // top-left corner). Its owner cannot be used while the dialog is modal; a window manager
   // moves it.
   void segueODono() {
-    QWidget* dono = janela_->parentWidget() ? janela_->parentWidget()->window() : nullptr;
-    if (dono == dono_) return;
     if (dono_) dono_->removeEventFilter(this);
-    dono_ = dono;
-    if (dono_) dono_->installEventFilter(this);
+    dono_ = donoDaJanela();
+    if (dono_ && centrada_) dono_->installEventFilter(this);
   }
   bool seguindoODono(QObject* objeto, QEvent* e) {
-    if (!dono_ || objeto != dono_ || !janela_ || !janela_->isVisible()) return false;
+    if (!dono_ || objeto != dono_ || !janela_ || !janela_->isVisible() || !centrada_) return false;
     if (e->type() != QEvent::Move && e->type() != QEvent::Resize &&
         e->type() != QEvent::WindowStateChange)
       return false;
     // Once the owner's new place is known (a maximized window's layout settles after).
     QTimer::singleShot(0, this, [this] {
-      if (!janela_ || !janela_->isVisible() || movendo_) return;
-      movendo_ = true;
-      centraNoDono(janela_);
-      mantemNaArea(janela_);
-      movendo_ = false;
+      if (janela_ && janela_->isVisible() && !movendo_) poeNoLugar();
     });
     return false;
   }
@@ -523,6 +562,8 @@ class AjusteATela : public QObject {
 
   QPointer<QDialog> janela_;
   QPointer<QWidget> dono_;
+  QPointer<QWindow> nativa_;
+  bool centrada_ = false;
   bool ajustada_ = false;
   bool mostrada_ = false;
   bool movendo_ = false;

@@ -1,7 +1,8 @@
 #include "app/janelas/uCaixaEntrada.h"
 
-#include <QApplication>
 #include <QInputDialog>
+
+#include "app/janelas/DonoDaCaixa.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ std::optional<QString> CaixaEntrada(const QString& titulo, const QString& pergun
                                     const QString& padrao, QWidget* dono) {
   if (manipulador()) return manipulador()({titulo, pergunta, padrao});
   bool ok = false;
-  const QString texto = QInputDialog::getText(dono ? dono : QApplication::activeWindow(), titulo,
-                                              pergunta, QLineEdit::Normal, padrao, &ok);
+  // Over the window the clerk works in, as every box.
+  if (!dono || !PodeSerDono(dono->window())) dono = DonoDaCaixa();
+  const QString texto =
+      QInputDialog::getText(dono, titulo, pergunta, QLineEdit::Normal, padrao, &ok);
   if (!ok) return std::nullopt;
   return texto;
 }

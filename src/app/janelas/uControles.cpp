@@ -2,10 +2,12 @@
 
 #include "app/dados/Leituras.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -14,6 +16,26 @@
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
+
+namespace {
+
+class EstiloListaAbaixo : public QProxyStyle {
+ public:
+  int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* w,
+                QStyleHintReturn* retorno) const override {
+    if (dica == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(dica, opcao, w, retorno);
+  }
+};
+
+}  // namespace
+
+void ListaAbaixoDoCampo(QComboBox* lista) {
+  // The style goes with the list.
+  auto* estilo = new EstiloListaAbaixo;
+  estilo->setParent(lista);
+  lista->setStyle(estilo);
+}
 
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
   auto* b = new QPushButton(legenda, pai);
@@ -58,9 +80,8 @@ void DimensionaListaDeRecusadas(QListWidget* lista, const QString& maisLarga) {
 QLineEdit* EdicaoData(const char* nome, QWidget* pai) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
-  e->setInputMask(QStringLiteral("99/99/9999"));
-  // An empty date is typed from its first position wherever it is clicked.
-  SelecionaTudoAoFocar(e, true);
+  // Typed from its first position wherever it is clicked, or replaced whole.
+  CampoComMascara(e, QStringLiteral("99/99/9999"));
   return e;
 }
 

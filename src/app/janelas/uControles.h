@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QListWidget;
@@ -14,6 +15,13 @@ class QWidget;
 // A button named `nome` that is never the dialog's default one: Enter in an edit does not
 // press it.
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);
+
+// A drop-down list opens below its field, never over it. Opened over it (as the style opens a
+// list that has nothing chosen, its first item where the field is), a list of one item looks
+// like the field already holding that item: the click that opened it chose nothing, and the
+// field stays empty once the clerk goes on. Below it, the field shows what is chosen, and the
+// list what there is to choose.
+void ListaAbaixoDoCampo(QComboBox* lista);
 
 // A read-only edit named `nome` (TornaSomenteLeitura).
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);

@@ -51,4 +51,27 @@ void InstalaTeclaValor(QWidget* campo);
 // holds nothing typed yet: zeros (a code or account not yet typed) or an input mask's blanks
 // (an empty date, CEP or CPF, typed then from its first position); a value typed is edited
 // where it is clicked.
+// A field that already takes its content this way, or as a masked field, is left as it is.
 void SelecionaTudoAoFocar(QLineEdit* campo, bool soComZeros = false);
+
+// Marks the value an edit shows as the program's proposal, not the clerk's typing (what a new
+// row starts with: the installation's CNPJ and name, a proposed code), or clears the mark
+// (`proposto` empty). While the edit still shows it, the focus takes it whole, by a click too,
+// so that what is typed replaces it instead of joining it ("...SANTA LUZIAPREFEITURA...");
+// a second click places the cursor to correct it. Only an edit given SelecionaTudoAoFocar(e,
+// true) or CampoComMascara reads the mark.
+void MarcaValorProposto(QLineEdit* campo, const QString& proposto);
+
+// Makes an edit a masked field (CNPJ, CPF, CEP, PIS, a date, a telephone) under `mascara`, as Qt
+// writes an input mask ("99.999.999/9999-99;_"). This is the one place a masked field is made.
+// What is typed goes from the field's start, or replaces the whole value, never from where a
+// click happened to put the cursor, which would shift the digits in silence: when the field
+// gets the focus (a click, Tab, the program), a value in it is taken whole, and a blank one
+// takes the cursor to its first position; a click into a field already focused places the
+// cursor among the digits typed (to correct one) but never past them, into the blanks, where
+// it goes back to the first blank.
+void CampoComMascara(QLineEdit* campo, const QString& mascara);
+
+// The first input position of a masked edit that holds a blank: where typing goes on; the end of
+// the mask when every position is typed.
+int PrimeiraLacuna(const QLineEdit* campo);

@@ -600,15 +600,28 @@ class CalculoServidor {
 
   // An entry whose base is in no band of its table where the law gives no zero: valued at 0,00
   // by a fault of the version, told with the run's warnings. Above the family allowance's last
-  // band and below the income tax's first the law gives nothing.
+  // band the law gives nothing, and below the income tax's first where that band starts where
+  // the tax starts (its exempt band left untyped).
   void notaForaDasFaixas(const Lancamento& e, regras::Tabela qual, const Tabela& t, Dinheiro base) {
     const Posicao p = PosicaoNaTabela(t, base);
     if (p == Posicao::NaFaixa || p == Posicao::SemFaixas) return;
-    if (p == Posicao::Abaixo && regras::IsentoAbaixoDaPrimeira(qual)) return;
+    if (p == Posicao::Abaixo && regras::IsentoAbaixoDaPrimeira(qual) && comecaOImposto(t)) return;
     if (p == Posicao::Acima && regras::UltimaFaixaDaLei(qual) == regras::UltimaFaixa::Fecha) return;
     const auto limites = extremos(t);
     observacoes_.foraDasFaixas.append(
         {e.evento, qual, base, p, t.versao, t.data, limites->first, limites->second});
+  }
+
+  // Whether the first band typed starts where the income tax starts: its rate on its lower limit
+  // less its deduction comes to nothing (a cent, the published tables' rounding); a table whose
+  // 7,5 % band is left out too starts where the tax is already due.
+  static bool comecaOImposto(const Tabela& t) {
+    const Faixa* primeira = nullptr;
+    for (const Faixa& b : t.faixas)
+      if ((!b.inicial.zero() || !b.final.zero()) && (!primeira || b.inicial < primeira->inicial))
+        primeira = &b;
+    return !primeira || Percentual(primeira->inicial, primeira->aliquota) - primeira->deduzir <=
+                            Dinheiro::deCentavos(1);
   }
 
   void salarioFamilia(Lancamento& e, int dependentes, const Tabela& t) {

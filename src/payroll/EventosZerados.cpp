@@ -312,9 +312,15 @@ QString MotivoForaDasFaixas(const ForaDasFaixas& x, const QDate& d) {
                  .arg(tabela, quantia(x.fim), quantia(regras::kSemLimite)) +
              corrija;
     case Posicao::Abaixo:
-      return QStringLiteral(
-                 "sua base fica abaixo do começo da primeira faixa %1, %2, e a primeira faixa "
-                 "começa em 0,00; corrija-a")
+      // The income tax's exempt band may be left untyped, not the first band taxed.
+      return (regras::IsentoAbaixoDaPrimeira(x.tabela)
+                  ? QStringLiteral(
+                        "sua base fica abaixo do começo da primeira faixa %1, %2, onde o imposto "
+                        "já é devido (a faixa de 7,5 %, que começa onde o imposto começa, ficou "
+                        "de fora); digite as faixas que faltam")
+                  : QStringLiteral(
+                        "sua base fica abaixo do começo da primeira faixa %1, %2, e a primeira "
+                        "faixa começa em 0,00; corrija-a"))
                  .arg(tabela, quantia(x.inicio)) +
              corrija;
     case Posicao::Entre:

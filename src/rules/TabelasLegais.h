@@ -165,9 +165,10 @@ inline constexpr Dinheiro kSemLimite = Dinheiro::deCentavos(99999999999);
 // brought down to it. The family allowance's closes the table: above it the law pays none.
 enum class UltimaFaixa { SemLimite, Teto, Fecha };
 UltimaFaixa UltimaFaixaDaLei(Tabela t);
-// Whether the law gives nothing below the first band typed: the income tax's exempt band may be
-// left untyped, the table then starting at the 7,5 % band. Every other table starts at 0, and a
-// base below its first band, or between two bands, is in none by a fault of the version.
+// Whether the law may give nothing below the first band typed: the income tax's exempt band may
+// be left untyped, the table then starting at the 7,5 % band, where the tax starts (the
+// calculation checks that it does). Every other table starts at 0, and a base below its first
+// band, or between two bands, is in none by a fault of the version.
 bool IsentoAbaixoDaPrimeira(Tabela t);
 
 // What Salvar tells of a version whose last band typed (limits not both 0) closes where the law

@@ -321,6 +321,14 @@ class TstCalculoRegras : public QObject {
     QTest::newRow("IRRF sem a faixa isenta: isento por lei")
         << "999"
         << "IRRF sem isenção" << R("1500.00") << Dinheiro() << QString() << QString();
+    // Typed from the 15 % band: 2.000,00 owes 7,5 % - 142,80 = 7,20, and is named.
+    QTest::newRow("IRRF sem as faixas isenta e de 7,5 %")
+        << "999"
+        << "IRRF do 15 %" << R("2000.00") << Dinheiro() << "base de 2.000,00"
+        << QStringLiteral(
+               "sua base fica abaixo do começo da primeira faixa da tabela de IRRF em vigor em "
+               "31/03/2020 (Sequência 0007, de 01/04/2015), 2.826,66, onde o imposto já é "
+               "devido");
     QTest::newRow("IRRF com uma faixa a menos entre duas")
         << "999"
         << "IRRF sem 7,5" << R("2000.00") << Dinheiro() << "base de 2.000,00"
@@ -373,6 +381,10 @@ class TstCalculoRegras : public QObject {
     if (tabela == u"IRRF sem 27,5") zera(4);
     if (tabela == u"IRRF sem isenção") zera(0);
     if (tabela == u"IRRF sem 7,5") zera(1);
+    if (tabela == u"IRRF do 15 %") {
+      zera(0);
+      zera(1);
+    }
     if (tabela == u"RPPS até 7.507,49")
       caso.faixas = {{R("0"), R("1320.00"), P(750), {}, {}},
                      {R("1320.01"), R("2571.29"), P(900), {}, {}},

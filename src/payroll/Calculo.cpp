@@ -176,6 +176,41 @@ int FaixaDoValor(const Tabela& t, Dinheiro valor) {
 
 namespace {
 
+// Where the bands with a limit typed start and end; none without one.
+std::optional<std::pair<Dinheiro, Dinheiro>> extremos(const Tabela& t) {
+  std::optional<std::pair<Dinheiro, Dinheiro>> r;
+  for (const Faixa& b : t.faixas) {
+    if (b.inicial.zero() && b.final.zero()) continue;
+    if (!r)
+      r = {b.inicial, b.final};
+    else
+      r = {std::min(r->first, b.inicial), std::max(r->second, b.final)};
+  }
+  return r;
+}
+
+}  // namespace
+
+Posicao PosicaoNaTabela(const Tabela& t, Dinheiro valor) {
+  const auto e = extremos(t);
+  if (!e) return Posicao::SemFaixas;
+  if (FaixaDoValor(t, valor) >= 0) return Posicao::NaFaixa;
+  if (valor < e->first) return Posicao::Abaixo;
+  if (valor > e->second) return Posicao::Acima;
+  return Posicao::Entre;
+}
+
+bool InssProgressivo(const QDate& d) {
+  return d >= kInicioProgressivo;
+}
+
+entrada::FaixaVazia FaixaVaziaNoCalculo(regras::Tabela t, const QDate& d) {
+  return t == regras::Tabela::Inss && InssProgressivo(d) ? entrada::FaixaVazia::Recusada
+                                                         : entrada::FaixaVazia::Pulada;
+}
+
+namespace {
+
 Dinheiro finalDaFaixa(const Tabela& t, int k) {
   return k < t.faixas.size() ? t.faixas[k].final : Dinheiro();
 }
@@ -253,11 +288,12 @@ ResultadoIrrf CalculaIRRF(int dependentes, Dinheiro base, const Tabela& t) {
   ResultadoIrrf r;
   Dinheiro tributavel = base - DeducaoDependentes(dependentes, t);
   if (tributavel < Dinheiro()) tributavel = Dinheiro();
+  r.tributavel = tributavel;
   const int k = FaixaDoValor(t, tributavel);
   if (k < 0) return r;
   r.imposto = Percentual(tributavel, t.faixas[k].aliquota) - t.faixas[k].deduzir;
   r.aliquota = t.faixas[k].aliquota;
-  if (r.imposto <= Dinheiro()) r = {};
+  if (r.imposto <= Dinheiro()) r = {{}, {0, -2}, tributavel};
   return r;
 }
 
@@ -554,8 +590,10 @@ class CalculoServidor {
     }
     const Tabela t = c_.inss(e.data);
     e.valorPatronal = Percentual(v, t.patronal);
-    const ResultadoInss r =
-        e.data >= kInicioProgressivo ? CalculaINSSProgressivo(v, t) : CalculaINSS(v, t);
+    const bool progressivo = InssProgressivo(e.data);
+    const ResultadoInss r = progressivo ? CalculaINSSProgressivo(v, t) : CalculaINSS(v, t);
+    // The progressive method takes every base in its slices; the single rate one band's.
+    if (!progressivo) notaForaDasFaixas(e, regras::Tabela::Inss, t, r.baseLimitada);
     e.valor = r.contribuicao;
     e.referencia = formataAliquota(r.aliquota);
     m.inssAliquota = ComCasas(r.aliquota, 2);
@@ -578,6 +616,7 @@ class CalculoServidor {
     e.valorPatronal = Percentual(v, t.patronal);
     const int k = FaixaDoValor(t, v);
     if (k < 0) {
+      notaForaDasFaixas(e, regras::Tabela::Rpps, t, v);
       e.valor = Dinheiro();
       e.referencia.clear();
       if (mensal) m.rppsAliquota = {0, -2};
@@ -595,9 +634,37 @@ class CalculoServidor {
       e.referencia.clear();
       return;
     }
-    const ResultadoIrrf r = CalculaIRRF(e.depIr, e.valor, c_.irrf(e.data));
+    const Tabela t = c_.irrf(e.data);
+    const ResultadoIrrf r = CalculaIRRF(e.depIr, e.valor, t);
+    notaForaDasFaixas(e, regras::Tabela::Irrf, t, r.tributavel);
     e.valor = r.imposto;
     e.referencia = formataAliquota(r.aliquota);
+  }
+
+  // An entry whose base is in no band of its table where the law gives no zero: valued at 0,00
+  // by a fault of the version, told with the run's warnings. Above the family allowance's last
+  // band the law gives nothing, and below the income tax's first where that band starts where
+  // the tax starts (its exempt band left untyped).
+  void notaForaDasFaixas(const Lancamento& e, regras::Tabela qual, const Tabela& t, Dinheiro base) {
+    const Posicao p = PosicaoNaTabela(t, base);
+    if (p == Posicao::NaFaixa || p == Posicao::SemFaixas) return;
+    if (p == Posicao::Abaixo && regras::IsentoAbaixoDaPrimeira(qual) && comecaOImposto(t)) return;
+    if (p == Posicao::Acima && regras::UltimaFaixaDaLei(qual) == regras::UltimaFaixa::Fecha) return;
+    const auto limites = extremos(t);
+    observacoes_.foraDasFaixas.append(
+        {e.evento, qual, base, p, t.versao, t.data, limites->first, limites->second});
+  }
+
+  // Whether the first band typed starts where the income tax starts: its rate on its lower limit
+  // less its deduction comes to nothing (a cent, the published tables' rounding); a table whose
+  // 7,5 % band is left out too starts where the tax is already due.
+  static bool comecaOImposto(const Tabela& t) {
+    const Faixa* primeira = nullptr;
+    for (const Faixa& b : t.faixas)
+      if ((!b.inicial.zero() || !b.final.zero()) && (!primeira || b.inicial < primeira->inicial))
+        primeira = &b;
+    return !primeira || Percentual(primeira->inicial, primeira->aliquota) - primeira->deduzir <=
+                            Dinheiro::deCentavos(1);
   }
 
   void salarioFamilia(Lancamento& e, int dependentes, const Tabela& t) {
@@ -606,6 +673,11 @@ class CalculoServidor {
       return;
     }
     const int k = FaixaDoValor(t, e.valor);
+    if (k < 0)
+      notaForaDasFaixas(e,
+                        e.evento == evento::kFamiliaInss ? regras::Tabela::SalarioFamiliaInss
+                                                         : regras::Tabela::SalarioFamiliaRpps,
+                        t, e.valor);
     e.valor = k >= 0 ? t.faixas[k].valor * dependentes : Dinheiro();
     e.referencia = FormataInteiro(QStringLiteral("000"), dependentes);
   }

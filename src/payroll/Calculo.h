@@ -7,6 +7,7 @@
 #include "payroll/Contexto.h"
 #include "payroll/Ficha.h"
 #include "payroll/ReferenciaDoPlano.h"
+#include "rules/TabelasLegais.h"
 
 // The calculation of one employee's period: the automatic entries rebuilt from the month
 // record's switches, every automatic entry valued in priority order (bases, fixed base,
@@ -66,6 +67,7 @@ ResultadoInss CalculaINSSProgressivo(Dinheiro base, const Tabela& t);
 struct ResultadoIrrf {
   Dinheiro imposto;
   bd::Decimal aliquota{0, -2};
+  Dinheiro tributavel;  // the base less the dependants, as the bands are read with it
 };
 ResultadoIrrf CalculaIRRF(int dependentes, Dinheiro base, const Tabela& t);
 // The income tax's deduction for dependants: `dependentes` at the table's amount per
@@ -82,6 +84,34 @@ std::optional<Dinheiro> DeducaoDependentesDoLancamento(const Lancamento& e, cons
 // The band of a value: the first, ascending, with lower <= value <= upper, bands with both
 // limits 0 skipped; -1 when none.
 int FaixaDoValor(const Tabela& t, Dinheiro valor);
+
+// Where a value lies against a table's bands (those with a limit typed): in one (FaixaDoValor),
+// below the first, between two, above the last; or the table has none.
+enum class Posicao { NaFaixa, Abaixo, Entre, Acima, SemFaixas };
+Posicao PosicaoNaTabela(const Tabela& t, Dinheiro valor);
+
+// Whether an INSS entry dated `d` is computed by the progressive method (from 01/03/2020), else
+// by the single-rate one.
+bool InssProgressivo(const QDate& d);
+// How the method computing with table `t` at `d` takes a band left empty between used ones: the
+// progressive INSS starts each band at the upper limit of the one before, so the band after an
+// empty one would start again at 0 (Recusada); every other method skips it (Pulada).
+entrada::FaixaVazia FaixaVaziaNoCalculo(regras::Tabela t, const QDate& d);
+
+// An entry of a contribution, the income tax or a family allowance valued at 0,00 because its
+// base lies in no band of the version in force where the law gives no zero there
+// (regras::UltimaFaixaDaLei, regras::IsentoAbaixoDaPrimeira): above the income tax's or the own
+// regime's last band, between two bands, below a first band that should start at 0. The run
+// and the employee register name it.
+struct ForaDasFaixas {
+  QString evento;
+  regras::Tabela tabela = regras::Tabela::Irrf;
+  Dinheiro base;  // as the bands were read with it: the income tax's net of the dependants
+  Posicao posicao = Posicao::Acima;
+  QString versao;  // the version in force: "Sequência" and "Data"
+  QDate data;
+  Dinheiro inicio, fim;  // where its bands start and end
+};
 
 // The salary of the career plan's references in force (newest first) for an employee of `anos`
 // whole years and `dias` days past his last anniversary (EscolheReferencia): the first reference
@@ -145,6 +175,8 @@ struct Observacoes {
   std::optional<DecimoExcedido> decimoExcedido;
   // His salary came from a reference his plan's rows do not single out.
   std::optional<ReferenciaIncerta> referenciaIncerta;
+  // His entries whose base lies in no band of their table, by a fault of the version.
+  QVector<ForaDasFaixas> foraDasFaixas;
 };
 
 // The whole calculation of one employee for the period. Throws ErroCalculo.

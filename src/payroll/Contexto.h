@@ -55,11 +55,14 @@ struct Faixa {
   Dinheiro valor;
 };
 
-// The version of a statutory table in force at a date (all zeros when none).
+// The version of a statutory table in force at a date (all zeros when none), with its key and
+// date ("Sequência", "Data") for the messages that name it.
 struct Tabela {
   QVector<Faixa> faixas;
   bd::Decimal patronal{0, -2};
   Dinheiro deducaoDependente;
+  QString versao = {};
+  QDate data = {};
 };
 
 // A career-plan reference in force, with its class's years and how the clerk knows the class,

@@ -6,6 +6,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "payroll/Calculo.h"
 #include "rules/CatalogoEventos.h"
 #include "rules/FaixasClasses.h"
 #include "rules/RegrasEventos.h"
@@ -141,21 +142,23 @@ QString ContextoBanco::nomeDoPlano(const QString& pccs) const {
 }
 Tabela ContextoBanco::inss(const QDate& d) const {
   const regras::VersaoInss& v = d_->tabelas.inss(d);
-  return {faixasDe(v.faixas), v.patronal.decimal(), {}};
+  return {faixasDe(v.faixas), v.patronal.decimal(), {}, v.id, v.data};
 }
 Tabela ContextoBanco::rpps(const QDate& d) const {
   const regras::VersaoRpps& v = d_->tabelas.rpps(d);
-  return {faixasDe(v.faixas), v.patronal.decimal(), {}};
+  return {faixasDe(v.faixas), v.patronal.decimal(), {}, v.id, v.data};
 }
 Tabela ContextoBanco::irrf(const QDate& d) const {
   const regras::VersaoIrrf& v = d_->tabelas.irrf(d);
-  return {faixasDe(v.faixas), {0, -2}, v.deducaoDependente};
+  return {faixasDe(v.faixas), {0, -2}, v.deducaoDependente, v.id, v.data};
 }
 Tabela ContextoBanco::salarioFamiliaInss(const QDate& d) const {
-  return {faixasDe(d_->tabelas.salarioFamiliaInss(d).faixas), {0, -2}, {}};
+  const regras::VersaoSalarioFamilia& v = d_->tabelas.salarioFamiliaInss(d);
+  return {faixasDe(v.faixas), {0, -2}, {}, v.id, v.data};
 }
 Tabela ContextoBanco::salarioFamiliaRpps(const QDate& d) const {
-  return {faixasDe(d_->tabelas.salarioFamiliaRpps(d).faixas), {0, -2}, {}};
+  const regras::VersaoSalarioFamilia& v = d_->tabelas.salarioFamiliaRpps(d);
+  return {faixasDe(v.faixas), {0, -2}, {}, v.id, v.data};
 }
 bool ContextoBanco::eventoDoSistema(const QString& codigo) const {
   return d_->eventosSistema.contains(codigo);
@@ -166,7 +169,7 @@ bool ContextoBanco::tabelaEmVigor(regras::Tabela t, const QDate& d) const {
 }
 regras::VersaoComProblemas ContextoBanco::problemasDaTabela(regras::Tabela t,
                                                             const QDate& d) const {
-  return d_->tabelas.problemasEmVigor(t, d);
+  return d_->tabelas.problemasEmVigor(t, d, FaixaVaziaNoCalculo(t, d));
 }
 bool ContextoBanco::temEventosDeBase(const QString& evento) const {
   return !d_->catalogo.eventosDaBase(evento).isEmpty();

@@ -53,7 +53,8 @@ class ContextoBanco : public Catalogo {
   // Whether a version of the table is in force at the date (without one the calculation
   // reads zeros).
   bool tabelaEmVigor(regras::Tabela t, const QDate& d) const;
-  // The version of the table in force at the date, with what it holds that no table means.
+  // The version of the table in force at the date, with what it holds that no table means, as
+  // the method that computes with it at that date reads it (FaixaVaziaNoCalculo).
   regras::VersaoComProblemas problemasDaTabela(regras::Tabela t, const QDate& d) const;
   // The events the event counts, in its base or its discounts, each once.
   QStringList eventosContados(const QString& evento) const;

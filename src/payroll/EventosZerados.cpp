@@ -57,30 +57,34 @@ bool semVersao(const Tabela& t) {
                      [](const Faixa& f) { return f.inicial.zero() && f.final.zero(); });
 }
 
-// The statutory table an event is taken on, with the name its register has in the menu.
+// The statutory table an event is taken on, with the name a message gives it.
 struct TabelaDoEvento {
   Tabela tabela;
   QString nome;
-  bool isenta = false;  // a tax of 0 on a real base is the law's (exempt pay)
 };
 std::optional<TabelaDoEvento> tabelaDoEvento(const QString& e, const QDate& d, const Catalogo& c) {
-  if (e == evento::kInss || e == evento::kInssDecimo)
-    return TabelaDoEvento{c.inss(d), QStringLiteral("INSS")};
-  if (e == evento::kRpps || e == evento::kRppsDecimo)
-    return TabelaDoEvento{c.rpps(d), QStringLiteral("RPPS")};
-  if (e == evento::kIrrf || e == evento::kIrrfDecimo)
-    return TabelaDoEvento{c.irrf(d), QStringLiteral("IRRF"), true};
+  const auto com = [](const Tabela& t, regras::Tabela qual) {
+    return TabelaDoEvento{t, regras::NomeLegal(qual)};
+  };
+  if (e == evento::kInss || e == evento::kInssDecimo) return com(c.inss(d), regras::Tabela::Inss);
+  if (e == evento::kRpps || e == evento::kRppsDecimo) return com(c.rpps(d), regras::Tabela::Rpps);
+  if (e == evento::kIrrf || e == evento::kIrrfDecimo) return com(c.irrf(d), regras::Tabela::Irrf);
   if (e == evento::kFamiliaInss)
-    return TabelaDoEvento{c.salarioFamiliaInss(d), QStringLiteral("Salário Família - INSS"), true};
+    return com(c.salarioFamiliaInss(d), regras::Tabela::SalarioFamiliaInss);
   if (e == evento::kFamiliaRpps)
-    return TabelaDoEvento{c.salarioFamiliaRpps(d), QStringLiteral("Salário Família - RPPS"), true};
+    return com(c.salarioFamiliaRpps(d), regras::Tabela::SalarioFamiliaRpps);
   return std::nullopt;
+}
+
+QString quantia(Dinheiro v) {
+  return FormataNumero(kMascaraDinheiro, v);
 }
 
 class Verificacao {
  public:
-  Verificacao(const Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes)
-      : f_(f), p_(p), c_(c), fontes_(fontes) {}
+  Verificacao(const Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes,
+              const Observacoes& obs)
+      : f_(f), p_(p), c_(c), fontes_(fontes), obs_(obs) {}
 
   std::optional<EventoZerado> verifica(const Lancamento& e) const {
     const std::optional<QString> razao = razaoPara(e);
@@ -254,11 +258,12 @@ class Verificacao {
       if (semVersao(t->tabela))
         return zerado(CausaZero::SemTabela,
                       QStringLiteral("nenhuma tabela de %1 em vigor em %2").arg(t->nome, data(d)));
-      if (!t->isenta)
-        return zerado(CausaZero::ForaDaTabela,
-                      QStringLiteral("a base de %1 não está em nenhuma faixa da tabela de %2 em "
-                                     "vigor em %3")
-                          .arg(FormataNumero(kMascaraDinheiro, e.saldo), t->nome, data(d)));
+      // A base in no band is named where the calculation found it so and the law gives no zero
+      // (an exempt pay, a family allowance above the table are the law's).
+      for (const ForaDasFaixas& x : obs_.foraDasFaixas)
+        if (x.evento == c)
+          return EventoZerado{c, CausaZero::ForaDaTabela, MotivoForaDasFaixas(x, d),
+                              QStringLiteral("base de ") + quantia(x.base)};
     }
     return std::nullopt;
   }
@@ -289,14 +294,49 @@ class Verificacao {
   const PeriodoDoCalculo& p_;
   const Catalogo& c_;
   const Fontes& fontes_;
+  const Observacoes& obs_;
 };
 
 }  // namespace
 
+QString MotivoForaDasFaixas(const ForaDasFaixas& x, const QDate& d) {
+  const QString tabela = QStringLiteral("da tabela de %1 em vigor em %2 (Sequência %3, de %4)")
+                             .arg(regras::NomeLegal(x.tabela), data(d), x.versao, data(x.data));
+  const QString corrija = QStringLiteral(" em \"Parâmetros\" > \"%1\" e calcule a folha de novo")
+                              .arg(regras::ItemDoMenu(x.tabela));
+  switch (x.posicao) {
+    case Posicao::Acima:
+      return QStringLiteral(
+                 "sua base passa do fim da última faixa %1, %2, e a lei não põe limite na "
+                 "última faixa; digite a faixa que falta, ou o Valor Final %3 na última,")
+                 .arg(tabela, quantia(x.fim), quantia(regras::kSemLimite)) +
+             corrija;
+    case Posicao::Abaixo:
+      // The income tax's exempt band may be left untyped, not the first band taxed.
+      return (regras::IsentoAbaixoDaPrimeira(x.tabela)
+                  ? QStringLiteral(
+                        "sua base fica abaixo do começo da primeira faixa %1, %2, onde o imposto "
+                        "já é devido (a faixa de 7,5 %, que começa onde o imposto começa, ficou "
+                        "de fora); digite as faixas que faltam")
+                  : QStringLiteral(
+                        "sua base fica abaixo do começo da primeira faixa %1, %2, e a primeira "
+                        "faixa começa em 0,00; corrija-a"))
+                 .arg(tabela, quantia(x.inicio)) +
+             corrija;
+    case Posicao::Entre:
+    case Posicao::NaFaixa:
+    case Posicao::SemFaixas:
+      break;
+  }
+  return QStringLiteral("sua base cai entre duas faixas %1, e nenhuma a cobre; corrija-as")
+             .arg(tabela) +
+         corrija;
+}
+
 QVector<EventoZerado> EventosZerados(const Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c,
-                                     const Fontes& fontes) {
+                                     const Fontes& fontes, const Observacoes& obs) {
   QVector<EventoZerado> r;
-  const Verificacao v(f, p, c, fontes);
+  const Verificacao v(f, p, c, fontes, obs);
   for (const Lancamento& e : f.lancamentos) {
     if (!e.automatico() || !e.valor.zero() || !c.eventoDoSistema(e.evento)) continue;
     if (auto z = v.verifica(e)) r.append(*z);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+#include "payroll/Calculo.h"
 #include "payroll/Contexto.h"
 #include "payroll/Ficha.h"
 
@@ -41,9 +42,15 @@ struct EventoZerado {
 };
 
 // The employee's built-in entries valued at zero with a reason for them, in his entries'
-// order, after CalculaServidor ran on `f` with `fontes`.
+// order, after CalculaServidor ran on `f` with `fontes` and observed `obs`: a contribution or
+// the tax whose base lies in no band of its table is named as the calculation found it
+// (ForaDasFaixas), never guessed from its zero.
 QVector<EventoZerado> EventosZerados(const Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c,
-                                     const Fontes& fontes);
+                                     const Fontes& fontes, const Observacoes& obs);
+
+// Why a base in no band came out 0,00, for the warning that names the employees: where it lies
+// against the bands of the version in force at `d`, the version, and what to correct where.
+QString MotivoForaDasFaixas(const ForaDasFaixas& x, const QDate& d);
 
 // The name the system gives a built-in event ("Faltas"); empty for any other code.
 QString NomeEventoSistema(const QString& codigo);

@@ -944,7 +944,7 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
         gravador.grava(t, atual, lidos);
       });
       creditos.observa(atual);
-      for (const EventoZerado& z : EventosZerados(atual, p, *ctx, fontes))
+      for (const EventoZerado& z : EventosZerados(atual, p, *ctx, fontes, obs))
         zerados.append({f.idServidor, {}, z});
       if (DecimoNaRescisao(atual, p)) decimoNaRescisao.append({f.idServidor, atual.demissao});
       if (obs.decimoExcedido) decimoExcedido.append({f.idServidor, *obs.decimoExcedido});

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <stdexcept>
 
+#include "app/dados/Linha.h"
+#include "app/entrada/Conferencia.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -32,6 +34,27 @@ CampoTela TetoOculto() {
   c.somenteLeitura = true;
   c.oculto = true;
   return c;
+}
+
+// Salvar asks before keeping a version whose last band closes where the law gives it no limit
+// (the income tax's, the own regime's): a base above it would pay nothing. Asked only of bands
+// the save will not refuse, which are named first.
+bool confirmaUltimaFaixa(TFrm_Cadastro& f, regras::Tabela t) {
+  const cad::Conjunto& dados = f.dados();
+  const QStringList nomes = regras::Colunas(t);
+  QVector<bd::Valor> valores;
+  for (const QString& c : nomes)
+    valores << dados.valor(c);
+  const bd::Linha versao(std::make_shared<const bd::Colunas>(nomes), valores);
+  const colunas::Tabela* tabela = colunas::ProcuraTabela(regras::NomeTabela(t));
+  const auto valor = [&](const QString& c) -> std::optional<bd::Valor> {
+    const bd::Valor* v = versao.procura(c);
+    if (!v) return std::nullopt;
+    return *v;
+  };
+  if (!tabela || !entrada::ProblemasDasFaixas(*tabela, valor).isEmpty()) return true;
+  const QString aviso = regras::AvisoDaUltimaFaixa(t, versao);
+  return aviso.isEmpty() || Confirma(aviso);
 }
 
 CampoTela Fator(const QString& controle, const QString& coluna, const QString& rotulo) {
@@ -149,6 +172,9 @@ DescricaoCadastro DescricaoTabelaLegal(const CadastroTabelaLegal& t) {
     if (!f.dados().valor(kData).nulo()) return true;
     Atencao(kMsgSemData);
     return false;
+  };
+  d.verificarAntesSalvar = [tabelaLegal = t.tabela](TFrm_Cadastro& f) {
+    return confirmaUltimaFaixa(f, tabelaLegal);
   };
 
   d.campos = {CampoTela(QStringLiteral("K1"), chave, QStringLiteral("Sequência"))};

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -57,6 +58,41 @@ struct Deducao {
 };
 // Per field, the deductions applied in it: a month's, the thirteenth salary's.
 using DeducoesIrrf = std::array<QVector<Deducao>, kCampos>;
+
+// The alimony a bond's events linked to an alimony code retained, by the alimony relation of the
+// events ("Pensão Alimentícia - 01" to "- 03" of the event register, 0 to 2, the column where the
+// event is "01 - Retenção da Pensão"; kSemRelacao for an event marked in none, or in several),
+// then by code.
+constexpr int kSemRelacao = -1;
+using PensoesDoVinculo = QMap<int, QHash<QString, Valores>>;
+
+// Who an alimony relation of a bond pays (an employee row whose "Pagador Pensão" is the bond,
+// paid in the year by an event "02 - Pagamento da Pensão" in the relation's column).
+struct Recebedor {
+  QString id, cpf, nome;
+};
+// By the paying bond (trimmed), by relation.
+using Recebedores = QHash<QString, QHash<int, QVector<Recebedor>>>;
+
+bool codigoDaPensao(const QString& codigo) {
+  return std::any_of(std::begin(kCodigosDaPensao), std::end(kCodigosDaPensao),
+                     [&](const char* c) { return codigo == QLatin1String(c); });
+}
+
+// The columns of an event's alimony relations ("PENSAO_TIPO", "_02", "_03").
+const char* const kColunasPensao[] = {"PENSAO_TIPO", "PENSAO_TIPO_02", "PENSAO_TIPO_03"};
+
+// The relation in whose column the event of the row has `papel` ("01" retention, "02"
+// payment): kSemRelacao when none has it, or more than one.
+int relacaoDaPensao(const bd::Linha& l, const QString& papel) {
+  int r = kSemRelacao;
+  for (int k = 0; k < int(std::size(kColunasPensao)); ++k)
+    if (l[kColunasPensao[k]].texto().trimmed() == papel) {
+      if (r != kSemRelacao) return kSemRelacao;
+      r = k;
+    }
+  return r;
+}
 
 // The amounts: cents without separator or zeros in front, at most 13 digits (11 before the
 // cents), no sign; a month without income is empty.
@@ -199,7 +235,8 @@ bool eventoIrrf(const QString& evento) {
 // field by field as the amounts.
 Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& folha,
                      QHash<QString, Recusadas>& recusadas, retornos::SemCompetencia& semCompetencia,
-                     ForaDaSituacao& foraDaSituacao, QHash<QString, DeducoesIrrf>& deducoes) {
+                     ForaDaSituacao& foraDaSituacao, QHash<QString, DeducoesIrrf>& deducoes,
+                     QHash<QString, PensoesDoVinculo>& pensoes) {
   const QSet<QString>& codigos = codigosDirf();
   const retornos::Competencias competencias(t);
   Acumulados r;
@@ -207,7 +244,8 @@ Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& fol
                       calculo::Nomes(calculo::ColunasLancamento(), QStringLiteral("F."))
                           .join(QStringLiteral(", ")) +
                       QStringLiteral(
-                          ", E.VINCULACAO_DIRF, E.EVENTO, M.SITUACAO FROM FINANCEIRO F "
+                          ", E.VINCULACAO_DIRF, E.EVENTO, E.PENSAO_TIPO, E.PENSAO_TIPO_02, "
+                          "E.PENSAO_TIPO_03, M.SITUACAO FROM FINANCEIRO F "
                           "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
                           "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
                           "WHERE F.ANO = :ANO");
@@ -272,6 +310,9 @@ Acumulados leValores(bd::Transacao& t, int anoBase, const calculo::Catalogo& fol
       // An absence linked to the taxable income is income not paid.
       const bool deduz = l["TIPO"].texto() == u"D" && codigoDeRendimento(codigo);
       r[id][codigo][campo] += deduz ? -valor : valor;
+      // Each alimony also by the relation its event retains for: whose it is.
+      if (codigoDaPensao(codigo))
+        pensoes[id][relacaoDaPensao(l, QStringLiteral("01"))][codigo][campo] += valor;
       if (!arquivos::ProblemaDoValor(kValor, valor, {}, {}).isEmpty())
         recusadas[id][codigo].append(
             {campo,
@@ -352,6 +393,28 @@ Dependentes leDependentes(bd::Transacao& t) {
   return r;
 }
 
+// Who each bond's alimony relations pay: the employee rows whose "Pagador Pensão" names the bond
+// and that an event "02" of the relation paid in the year.
+Recebedores leRecebedores(bd::Transacao& t, int anoBase) {
+  Recebedores r;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT DISTINCT S.ORIGEM_PENSAO, S.IDSERVIDOR, S.CPF, S.SERVIDOR, "
+                          "E.PENSAO_TIPO, E.PENSAO_TIPO_02, E.PENSAO_TIPO_03 FROM SERVIDORES S "
+                          "JOIN FINANCEIRO F ON F.IDSERVIDOR = S.IDSERVIDOR "
+                          "JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+                          "WHERE S.ORIGEM_PENSAO IS NOT NULL AND F.ANO = :ANO"),
+           {{QStringLiteral("ANO"), QString::number(anoBase)}})) {
+    const QString pagador = l["ORIGEM_PENSAO"].texto().trimmed();
+    const int relacao = relacaoDaPensao(l, QStringLiteral("02"));
+    if (pagador.isEmpty() || relacao == kSemRelacao) continue;
+    QVector<Recebedor>& quem = r[pagador][relacao];
+    const QString id = l["IDSERVIDOR"].texto().trimmed();
+    if (std::none_of(quem.cbegin(), quem.cend(), [&](const Recebedor& x) { return x.id == id; }))
+      quem.append({id, l["CPF"].texto(), l["SERVIDOR"].texto()});
+  }
+  return r;
+}
+
 // An alimony beneficiary is named with the employee whose register holds him.
 Dono donoDependente(const bd::Linha& servidor, const bd::Linha& d) {
   const QString nome = d["DEPENDENTE"].texto().trimmed();
@@ -370,29 +433,26 @@ QDate dataDe(const bd::Linha& l, const char* coluna) {
 // picks them.
 const QString kRelacoes = QStringLiteral("CONJUGE, FILHO, PAI, MAE, NETO, SOBRINHO, OUTROS");
 
-void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor,
-           const QVector<bd::Linha>& dependentes) {
-  for (const bd::Linha& d : dependentes) {
-    const Dono quem = donoDependente(servidor, d);
-    const QString tipo = arquivos::SemControles(d["TIPO"].texto()).trimmed();
-    const QString relacao = Dependencia(tipo);
-    // The field is written empty for a relation the file has no code for: named.
-    if (relacao.isEmpty())
-      f.problemas().anota(
-          quem,
-          (tipo.isEmpty()
-               ? QStringLiteral("relação não informada")
-               : QStringLiteral("relação \"%1\" não é uma da lista (%2)").arg(tipo, kRelacoes)) +
-              QStringLiteral(": relação de dependência vazia no registro INFPA"),
-          arquivos::Gravidade::Aviso);
-    f.escrever(RegistroLista(leiautes().infpa, quem)
-                   .pessoa(d["DEPENDENTE"].texto())
-                   .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
-                   .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
-                   .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
-                   .valor(QStringLiteral("nome"), d["DEPENDENTE"].texto())
-                   .valor(QStringLiteral("relação de dependência"), relacao));
-  }
+void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor, const bd::Linha& d) {
+  const Dono quem = donoDependente(servidor, d);
+  const QString tipo = arquivos::SemControles(d["TIPO"].texto()).trimmed();
+  const QString relacao = Dependencia(tipo);
+  // The field is written empty for a relation the file has no code for: named.
+  if (relacao.isEmpty())
+    f.problemas().anota(
+        quem,
+        (tipo.isEmpty()
+             ? QStringLiteral("relação não informada")
+             : QStringLiteral("relação \"%1\" não é uma da lista (%2)").arg(tipo, kRelacoes)) +
+            QStringLiteral(": relação de dependência vazia no registro INFPA"),
+        arquivos::Gravidade::Aviso);
+  f.escrever(RegistroLista(leiautes().infpa, quem)
+                 .pessoa(d["DEPENDENTE"].texto())
+                 .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
+                 .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
+                 .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
+                 .valor(QStringLiteral("nome"), d["DEPENDENTE"].texto())
+                 .valor(QStringLiteral("relação de dependência"), relacao));
 }
 
 // A beneficiary's value records in code order: a code is written when its year has income;
@@ -408,6 +468,14 @@ constexpr int indiceDoCodigo(std::string_view codigo) {
 }
 constexpr int kAposInfpa = indiceDoCodigo(kCodigoAposInfpa);
 static_assert(kAposInfpa < kQuantosCodigos);
+// The alimony's codes follow each INFPA; the codes after them follow the last.
+constexpr int kAposPensao = kAposInfpa + int(std::size(kCodigosDaPensao));
+constexpr bool pensaoEmSeguida() {
+  for (int i = 0; i < int(std::size(kCodigosDaPensao)); ++i)
+    if (indiceDoCodigo(kCodigosDaPensao[i]) != kAposInfpa + i) return false;
+  return true;
+}
+static_assert(pensaoEmSeguida() && kAposPensao <= kQuantosCodigos);
 
 // The records of the codes `de` to `ate` (excluded), in file order.
 void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
@@ -475,13 +543,24 @@ RegistroLista bpfdec(const bd::Linha& s) {
   r.valores({QStringLiteral("BPFDEC"), s["CPF"].texto(), s["SERVIDOR"].texto(), QString(), kN, kN});
   return r;
 }
+// A CPF as the beneficiary's field reads it; empty when missing or wrong.
+QString cpfDoTexto(const QString& cpf) {
+  const arquivos::Leitura l = arquivos::Le(Natureza::Cpf, cpf);
+  return l.vazio || !l.problema.isEmpty() ? QString() : l.valor;
+}
 // The CPF of an employee row as the beneficiary's field reads it; empty when missing or wrong
 // (his record says why). A name at fault does not undo the person: his other records are
 // still checked, so that one refusal names everything.
 QString cpfDe(const bd::Linha& s) {
-  const arquivos::Leitura l = arquivos::Le(Natureza::Cpf, s["CPF"].texto());
-  return l.vazio || !l.problema.isEmpty() ? QString() : l.valor;
+  return cpfDoTexto(s["CPF"].texto());
 }
+
+// A beneficiary's alimony by alimony beneficiary (partilha()): the amounts of each INFPA record,
+// in their order, and what the file declares as nobody's, with why.
+struct Partilha {
+  QVector<QHash<QString, Valores>> porAlimentando;
+  QStringList semBeneficiario;
+};
 
 // One person of the file: his record (that of his first bond in the list), the employee rows
 // of his CPF whose amounts it carries, and their amounts.
@@ -496,6 +575,8 @@ struct Beneficiario {
   // What the file declares of them where the payroll and an RTDP event differ, or where more
   // than one payroll deducted in one field: named at the end.
   QStringList deducoesConferidas;
+  // His alimony by alimony beneficiary.
+  Partilha pensao = {};
 };
 
 const QString kRtdp = QStringLiteral("RTDP");
@@ -640,6 +721,123 @@ bool declara(const Beneficiario& b, const QString& codigo) {
   return temCodigo(b.valores, codigo);
 }
 
+// Whether the employee an alimony relation pays is the alimony beneficiary a dependant row
+// holds: the same CPF where both have a sound one, else the same name where both have one.
+bool mesmaPessoa(const Recebedor& r, const bd::Linha& d) {
+  const QString cpf = cpfDoTexto(r.cpf), cpfDep = cpfDoTexto(d["CPF_DEP"].texto());
+  if (!cpf.isEmpty() && !cpfDep.isEmpty()) return cpf == cpfDep;
+  const QString nome = arquivos::NomeComparavel(r.nome);
+  return !nome.isEmpty() && nome == arquivos::NomeComparavel(d["DEPENDENTE"].texto());
+}
+
+QString quemE(const QString& codigo, const QString& nome) {
+  const QString n = arquivos::SemControles(nome).trimmed();
+  return n.isEmpty() ? codigo.trimmed() : codigo.trimmed() + QStringLiteral(" - ") + n;
+}
+
+// "RTPA de janeiro 500,00, de fevereiro 500,00": the amounts of the alimony codes, in order.
+QString descreve(const QHash<QString, Valores>& valores) {
+  QStringList r;
+  for (const char* c : kCodigosDaPensao) {
+    const QString codigo = QString::fromLatin1(c);
+    const auto v = valores.constFind(codigo);
+    if (v == valores.constEnd() || !somaPositiva(*v)) continue;
+    QStringList meses;
+    for (int i = 0; i < kCampos; ++i)
+      if (!(*v)[i].zero())
+        meses << QStringLiteral("de %1 %2").arg(QString::fromUtf8(kMeses[i]), quantia((*v)[i]));
+    r << codigo + u' ' + meses.join(QStringLiteral(", "));
+  }
+  return r.join(QStringLiteral("; "));
+}
+
+// A beneficiary's alimony shared among his alimony beneficiaries (his INFPA records, in their
+// order), each declared with his own amounts where the register tells whose they are: each
+// alimony relation of his bonds to the one beneficiary it pays (the employee row the relation's
+// payment event pays, "Pagador Pensão" the bond, the same person as the dependant by CPF, or by
+// name without one); the whole of it when he has one beneficiary and pays no one else. What
+// cannot be given to one is declared as nobody's, and named with why, for the clerk to split.
+Partilha partilha(const Beneficiario& b, const QVector<bd::Linha>& alimentandos,
+                  const QHash<QString, PensoesDoVinculo>& pensoes, const Recebedores& recebedores) {
+  Partilha p;
+  p.porAlimentando.resize(alimentandos.size());
+  if (alimentandos.isEmpty()) return p;
+  struct Relacao {
+    QString vinculo;
+    int relacao = kSemRelacao;
+    QHash<QString, Valores> valores;
+    QList<int> paga;     // the alimentandos it pays
+    QStringList outros;  // who else it pays
+  };
+  QVector<Relacao> relacoes;
+  for (const bd::Linha* s : b.vinculos) {
+    const QString id = (*s)["IDSERVIDOR"].texto();
+    const PensoesDoVinculo doVinculo = pensoes.value(id);
+    for (auto i = doVinculo.cbegin(); i != doVinculo.cend(); ++i) {
+      Relacao x{id.trimmed(), i.key(), i.value(), {}, {}};
+      for (const Recebedor& r : recebedores.value(x.vinculo).value(x.relacao)) {
+        bool dele = false;
+        for (int a = 0; a < alimentandos.size(); ++a)
+          if (mesmaPessoa(r, alimentandos[a])) {
+            dele = true;
+            if (!x.paga.contains(a)) x.paga << a;
+          }
+        if (!dele) x.outros << quemE(r.id, r.nome);
+      }
+      relacoes << x;
+    }
+  }
+  const bool pagaOutros = std::any_of(relacoes.cbegin(), relacoes.cend(),
+                                      [](const Relacao& x) { return !x.outros.isEmpty(); });
+  QStringList nomes;
+  for (const bd::Linha& d : alimentandos)
+    nomes << quemE(d["IDDEPENDENTE"].texto(), d["DEPENDENTE"].texto());
+  for (const Relacao& x : relacoes) {
+    int para = -1;
+    const QString qual = x.relacao == kSemRelacao
+                             ? QString()
+                             : QStringLiteral("a \"Pensão Alimentícia - %1\" do vínculo %2")
+                                   .arg(x.relacao + 1, 2, 10, QLatin1Char('0'))
+                                   .arg(x.vinculo);
+    QString porque;
+    if (x.paga.size() == 1 && x.outros.isEmpty()) {
+      para = x.paga.first();
+    } else if (x.paga.size() + x.outros.size() > 1) {
+      QStringList quem;
+      for (int a : x.paga)
+        quem << nomes[a];
+      quem += x.outros;
+      porque = QStringLiteral("%1 é paga a mais de uma pessoa (%2)")
+                   .arg(qual, quem.join(QStringLiteral(", ")));
+    } else if (!x.outros.isEmpty()) {
+      porque = QStringLiteral(
+                   "%1 é paga a %2, que não está entre os beneficiários da pensão "
+                   "(\"Pensionista ?\" S em \"Dependentes\")")
+                   .arg(qual, x.outros.first());
+    } else if (alimentandos.size() == 1 && !pagaOutros) {
+      para = 0;
+    } else {
+      porque = QStringLiteral(
+                   "nada no cadastro diz de qual dos beneficiários da pensão (%1) ela é: cada um "
+                   "a recebe como servidor cujo \"Pagador Pensão\" é este, pelo evento \"02 - "
+                   "Pagamento da Pensão\" na coluna \"Pensão Alimentícia\" em que o evento "
+                   "que a retém é \"01 - Retenção da Pensão\"")
+                   .arg(nomes.join(QStringLiteral(", ")));
+    }
+    if (para >= 0) {
+      soma(p.porAlimentando[para], x.valores);
+      continue;
+    }
+    if (const QString valores = descreve(x.valores); !valores.isEmpty())
+      p.semBeneficiario << QStringLiteral(
+                               "pensão alimentícia não declarada (%1): %2; reparta-a entre os "
+                               "beneficiários da pensão, ou ligue-a no cadastro e gere o "
+                               "arquivo de novo")
+                               .arg(valores, porque);
+  }
+  return p;
+}
+
 // Every record of the file, in order, through the file object, which gathers what they found.
 void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha& orgao,
              const Pedido& p, const Dependentes& dependentes, const Progresso& progresso) {
@@ -665,10 +863,27 @@ void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha&
       r.valor(QStringLiteral("alimentando"), kS);
       f.escrever(r);
     }
-    // The alimony beneficiaries come before the alimony's records, as the layout has them.
+    // Each alimony beneficiary comes before his alimony's records, as the layout has them.
     registrosValores(f, b.registro.dono(), b.valores, b.recusadas, 0, kAposInfpa);
-    infpa(f, primeiro, alimentandos);
-    registrosValores(f, b.registro.dono(), b.valores, b.recusadas, kAposInfpa, kQuantosCodigos);
+    if (alimentandos.isEmpty()) {
+      registrosValores(f, b.registro.dono(), b.valores, b.recusadas, kAposInfpa, kQuantosCodigos);
+    } else {
+      Partilha pensao = b.pensao;
+      // An alimony entry its field cannot carry is named on the first beneficiary's records.
+      Recusadas daPensao;
+      for (const char* c : kCodigosDaPensao)
+        if (const auto r = b.recusadas.constFind(QString::fromLatin1(c));
+            r != b.recusadas.constEnd()) {
+          daPensao.insert(r.key(), *r);
+          pensao.porAlimentando.first()[r.key()];
+        }
+      for (qsizetype a = 0; a < alimentandos.size(); ++a) {
+        infpa(f, primeiro, alimentandos[a]);
+        registrosValores(f, b.registro.dono(), pensao.porAlimentando[a],
+                         a == 0 ? daPensao : Recusadas(), kAposInfpa, kAposPensao);
+      }
+      registrosValores(f, b.registro.dono(), b.valores, b.recusadas, kAposPensao, kQuantosCodigos);
+    }
     if (progresso) progresso(i + 1, total);
   }
   f.escrever(RegistroLista(leiautes().fim, {}).valores({QStringLiteral("FIMDIRF")}));
@@ -727,6 +942,8 @@ QString avisoSemDadoDoCadastro(const Plano& plano, const Dependentes& dependente
                        .arg(d["IDDEPENDENTE"].texto().trimmed(),
                             arquivos::SemControles(d["DEPENDENTE"].texto()).trimmed(),
                             (*s)["IDSERVIDOR"].texto().trimmed(), primeiro));
+    for (const QString& s : b.pensao.semBeneficiario)
+      lista.fora(b.registro.dono(), s);
     QStringList codigos;
     for (const char* c : {"RTPP", "ESPP"})
       if (declara(b, QString::fromLatin1(c))) codigos << QString::fromLatin1(c);
@@ -805,10 +1022,15 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   retornos::SemCompetencia semCompetencia;
   ForaDaSituacao foraDaSituacao;
   QHash<QString, DeducoesIrrf> deducoes;
+  QHash<QString, PensoesDoVinculo> pensoes;
   const Acumulados valores =
-      leValores(t, p.anoBase, *folha, recusadas, semCompetencia, foraDaSituacao, deducoes);
+      leValores(t, p.anoBase, *folha, recusadas, semCompetencia, foraDaSituacao, deducoes, pensoes);
   const Dependentes dependentes = leDependentes(t);
-  const Plano plano = planeja(todos, ano, valores, recusadas, deducoes);
+  const Recebedores recebedores = leRecebedores(t, p.anoBase);
+  Plano plano = planeja(todos, ano, valores, recusadas, deducoes);
+  for (Beneficiario& b : plano.beneficiarios)
+    b.pensao = partilha(b, dependentes.value((*b.vinculos.first())["IDSERVIDOR"].texto()), pensoes,
+                        recebedores);
   // The file is rehearsed first: whatever it would refuse is named before anything is asked,
   // and what the rehearsal built is what is written.
   const arquivos::ArquivoEnsaiado ensaio = arquivos::EnsaiaGuardando(

@@ -27,6 +27,9 @@ inline constexpr const char* kCodigos[] = {
     "ESDJ", "RTPP", "ESPP", "RTPA",  "ESPA", "RIDAC", "RIIRP", "RIAP", "RIMOG", "RIP65"};
 // The first record code the alimony beneficiaries' INFPA records precede.
 inline constexpr const char* kCodigoAposInfpa = "RTPA";
+// The record codes of the alimony, which follow each INFPA with that beneficiary's amounts, in
+// file order from kCodigoAposInfpa.
+inline constexpr const char* kCodigosDaPensao[] = {"RTPA", "ESPA"};
 
 // The record codes of income (taxable, suspended or exempt): a debit linked to one, an
 // absence, lowers it; every other code adds its lines as stored (a contribution, a tax).
@@ -78,10 +81,14 @@ struct Resultado {
 // its deduction (the largest where two payrolls deducted in one field) takes the place of what
 // events linked to RTDP carry, and where it did not, those events' amounts are declared; a
 // field where they differ, or where two payrolls deducted, is named with both amounts. A
-// beneficiary's alimony indicator is "S" when his alimony beneficiaries follow (INFPA). The end
+// beneficiary's alimony indicator is "S" when his alimony beneficiaries follow (INFPA), each
+// followed by his own alimony (RTPA, ESPA): a sole beneficiary's is the whole; with several,
+// each alimony relation of the events goes to the dependant the employee it pays is, and what
+// the register gives to none is declared as nobody's and named with its amounts. The end
 // message also names what the file declares without a datum it asks with it: to correct in the
 // register, an alimony deduction (RTPA) without an alimony beneficiary and an INFPA relation
-// written empty; to type in the DIRF program, another bond's alimony beneficiary, a private pension
+// written empty; to type in the DIRF program, alimony whose beneficiary the register does not
+// tell, another bond's alimony beneficiary, a private pension
 // (RTPP, ESPP) without its entity (INFPC) and an exempt income for serious illness (RIMOG) without
 // the report's date. Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,

@@ -8,6 +8,7 @@
 #include "app/dados/uArredondamento.h"
 #include "app/entrada/Conferencia.h"
 #include "app/naturezas/Colunas.h"
+#include "app/nucleo/uFormatacao.h"
 
 namespace regras {
 
@@ -43,6 +44,62 @@ QString NomeTabela(Tabela t) {
                                   QStringLiteral("RPPS"), QStringLiteral("SFAMILIA_INSS"),
                                   QStringLiteral("SFAMILIA_RPPS")};
   return nomes[std::size_t(t)];
+}
+
+QString NomeLegal(Tabela t) {
+  static const QString nomes[] = {QStringLiteral("IRRF"), QStringLiteral("INSS"),
+                                  QStringLiteral("RPPS"), QStringLiteral("Salário Família - INSS"),
+                                  QStringLiteral("Salário Família - RPPS")};
+  return nomes[std::size_t(t)];
+}
+
+QString ItemDoMenu(Tabela t) {
+  return t == Tabela::SalarioFamiliaInss || t == Tabela::SalarioFamiliaRpps
+             ? NomeLegal(t)
+             : QStringLiteral("Tabela - ") + NomeLegal(t);
+}
+
+UltimaFaixa UltimaFaixaDaLei(Tabela t) {
+  switch (t) {
+    case Tabela::Irrf:
+    case Tabela::Rpps:
+      return UltimaFaixa::SemLimite;
+    case Tabela::Inss:
+      return UltimaFaixa::Teto;
+    case Tabela::SalarioFamiliaInss:
+    case Tabela::SalarioFamiliaRpps:
+      break;
+  }
+  return UltimaFaixa::Fecha;
+}
+
+bool IsentoAbaixoDaPrimeira(Tabela t) {
+  return t == Tabela::Irrf;
+}
+
+QString AvisoDaUltimaFaixa(Tabela t, const bd::Linha& versao) {
+  if (UltimaFaixaDaLei(t) != UltimaFaixa::SemLimite) return {};
+  return ComTabela(t, [&](auto tabela) -> QString {
+    const Versao<decltype(tabela)::value> v = LeVersao<decltype(tabela)::value>(versao);
+    int ultima = -1;
+    for (int k = 0; k < int(v.faixas.size()); ++k)
+      if (!v.faixas[std::size_t(k)].inicial.zero() || !v.faixas[std::size_t(k)].final.zero())
+        ultima = k;
+    if (ultima < 0) return {};
+    const Dinheiro fim = v.faixas[std::size_t(ultima)].final;
+    if (fim >= kSemLimite) return {};
+    const QString valor = FormataNumero(kMascaraDinheiro, fim);
+    return QStringLiteral(
+               "Atenção, a última faixa desta tabela de %1, a faixa %2, termina no Valor Final "
+               "%3, e a lei não põe limite na última faixa do %1: uma base acima de %3 não "
+               "estaria em nenhuma faixa e pagaria 0,00 de %4 (o cálculo da folha nomeia cada "
+               "servidor assim). Digite a faixa que falta, ou o Valor Final %5 na última.\n\n"
+               "Salvar assim mesmo?")
+        .arg(NomeLegal(t))
+        .arg(ultima + 1)
+        .arg(valor, t == Tabela::Irrf ? QStringLiteral("imposto") : QStringLiteral("contribuição"),
+             FormataNumero(kMascaraDinheiro, kSemLimite));
+  });
 }
 
 QString ColunaChave(Tabela t) {
@@ -144,7 +201,7 @@ TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
 }
 
 template <Tabela T>
-QStringList ProblemasDaVersao(const Versao<T>& v) {
+QStringList ProblemasDaVersao(const Versao<T>& v, entrada::FaixaVazia vazia) {
   const colunas::Tabela* tabela = colunas::ProcuraTabela(NomeTabela(T));
   if (!tabela) return {};
   const QHash<QString, bd::Valor> valores = ValoresDaVersao<T>(v);
@@ -160,17 +217,18 @@ QStringList ProblemasDaVersao(const Versao<T>& v) {
     if (it == valores.constEnd()) return std::nullopt;
     return *it;
   };
-  for (const entrada::ProblemaDaLinha& p : entrada::ProblemasDaLinha(*tabela, naVersao))
+  for (const entrada::ProblemaDaLinha& p : entrada::ProblemasDaLinha(*tabela, naVersao, vazia))
     r << p.texto;
   return r;
 }
 
-VersaoComProblemas TabelasLegais::problemasEmVigor(Tabela t, const QDate& d) const {
+VersaoComProblemas TabelasLegais::problemasEmVigor(Tabela t, const QDate& d,
+                                                   entrada::FaixaVazia vazia) const {
   return ComTabela(t, [&](auto tabela) {
     constexpr Tabela T = decltype(tabela)::value;
     const Versao<T>& v = emVigor<T>(d);
     if (!v.existe()) return VersaoComProblemas{};
-    return VersaoComProblemas{v.id, v.data, ProblemasDaVersao<T>(v)};
+    return VersaoComProblemas{v.id, v.data, ProblemasDaVersao<T>(v, vazia)};
   });
 }
 
@@ -181,11 +239,11 @@ const Versao<T>& TabelasLegais::emVigor(const QDate& data) const {
   return v ? *v : nenhuma;
 }
 
-#define FOLHA_INSTANCIA_TABELA(T)                                          \
-  template Versao<T> LeVersao<T>(const bd::Linha&);                        \
-  template QHash<QString, bd::Valor> ValoresDaVersao<T>(const Versao<T>&); \
-  template Versao<T> EmVigor<T>(bd::Conexao&, const QDate&);               \
-  template QStringList ProblemasDaVersao<T>(const Versao<T>&);             \
+#define FOLHA_INSTANCIA_TABELA(T)                                                   \
+  template Versao<T> LeVersao<T>(const bd::Linha&);                                 \
+  template QHash<QString, bd::Valor> ValoresDaVersao<T>(const Versao<T>&);          \
+  template Versao<T> EmVigor<T>(bd::Conexao&, const QDate&);                        \
+  template QStringList ProblemasDaVersao<T>(const Versao<T>&, entrada::FaixaVazia); \
   template const Versao<T>& TabelasLegais::emVigor<T>(const QDate&) const;
 FOLHA_INSTANCIA_TABELA(Tabela::Irrf)
 FOLHA_INSTANCIA_TABELA(Tabela::Inss)

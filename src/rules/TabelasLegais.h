@@ -12,6 +12,7 @@
 #include "app/dados/Linha.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
+#include "app/entrada/Conferencia.h"
 #include "rules/SerieDatada.h"
 #include "rules/Taxa.h"
 
@@ -149,6 +150,32 @@ void ParaCadaColuna(V& v, F&& f) {
 
 // The database table and its key column ("INSS", "IDINSS").
 QString NomeTabela(Tabela t);
+// How the clerk knows the table in a message ("a tabela de IRRF", "a tabela de Salário Família
+// - INSS"), and the menu item of its register ("Tabela - IRRF", "Salário Família - INSS").
+QString NomeLegal(Tabela t);
+QString ItemDoMenu(Tabela t);
+
+// The upper limit a last band without limit is typed with: the largest amount the registers
+// show whole.
+inline constexpr Dinheiro kSemLimite = Dinheiro::deCentavos(99999999999);
+
+// What the law gives a base above the last band of a table. The income tax's last band and the
+// own regime's have no limit (the whole pay above it is taxed, or contributes, at its rate): it
+// is typed up to kSemLimite. The INSS's last band ends at its ceiling, and a base above it is
+// brought down to it. The family allowance's closes the table: above it the law pays none.
+enum class UltimaFaixa { SemLimite, Teto, Fecha };
+UltimaFaixa UltimaFaixaDaLei(Tabela t);
+// Whether the law may give nothing below the first band typed: the income tax's exempt band may
+// be left untyped, the table then starting at the 7,5 % band, where the tax starts (the
+// calculation checks that it does). Every other table starts at 0, and a base below its first
+// band, or between two bands, is in none by a fault of the version.
+bool IsentoAbaixoDaPrimeira(Tabela t);
+
+// What Salvar tells of a version whose last band typed (limits not both 0) closes where the law
+// gives it no limit (UltimaFaixa::SemLimite), to be confirmed: the band, where it ends, what a
+// base above it would pay, and what to type. Empty when none, or when no band is typed. The
+// row holds the version's columns (Colunas).
+QString AvisoDaUltimaFaixa(Tabela t, const bd::Linha& versao);
 QString ColunaChave(Tabela t);
 // The number columns, in table order.
 QStringList ColunasNumericas(Tabela t);
@@ -175,9 +202,11 @@ QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v);
 // (the table's declaration): a rate outside 0 to 100, a negative amount, bands out of order,
 // overlapping or with a gap between them. Each as the problem names it ("faixa 2: Valor
 // Final 1.000,00 abaixo do Valor Inicial 2.000,00"); empty when none. A version stored before those
-// checks, or by an older database, may hold one; the payroll names it.
+// checks, or by an older database, may hold one; the payroll names it, judging a band left empty
+// between used ones by the method that computes with the version (`vazia`).
 template <Tabela T>
-QStringList ProblemasDaVersao(const Versao<T>& v);
+QStringList ProblemasDaVersao(const Versao<T>& v,
+                              entrada::FaixaVazia vazia = entrada::FaixaVazia::Recusada);
 
 // The version of a table in force on a date as a warning names it, and its problems.
 struct VersaoComProblemas {
@@ -215,7 +244,8 @@ class TabelasLegais {
   const VersaoRpps& rpps(const QDate& d) const { return emVigor<Tabela::Rpps>(d); }
   const VersaoIrrf& irrf(const QDate& d) const { return emVigor<Tabela::Irrf>(d); }
   // The version of `t` in force on `d`, with ProblemasDaVersao.
-  VersaoComProblemas problemasEmVigor(Tabela t, const QDate& d) const;
+  VersaoComProblemas problemasEmVigor(
+      Tabela t, const QDate& d, entrada::FaixaVazia vazia = entrada::FaixaVazia::Recusada) const;
   const VersaoSalarioFamilia& salarioFamiliaInss(const QDate& d) const {
     return emVigor<Tabela::SalarioFamiliaInss>(d);
   }

@@ -284,6 +284,161 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(ComCasas(r.aliquota, 2).mantissa, qint64(aliquota));
   }
 
+  // A base in no band of its table: named where the law gives no zero there, with the base and
+  // the version, on every table event; the law's zeros stand unnamed (an exempt pay below the
+  // income tax's first band, a family allowance above its last). The income tax of 2015 typed
+  // without its 27,5 % band taxes 4.946,30 and 5.848,00 nothing, where the published table
+  // takes 4.946,30 x 27,5 % - 869,36 = 490,87 and 5.848,00 x 27,5 % - 869,36 = 738,84.
+  void baseForaDasFaixas_data() {
+    QTest::addColumn<QString>("evento");
+    QTest::addColumn<QString>("tabela");  // tabelaDoCaso()
+    QTest::addColumn<Dinheiro>("credito");
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<QString>("razao");   // empty: not named
+    QTest::addColumn<QString>("motivo");  // how it starts
+    const QString acima = QStringLiteral("sua base passa do fim da última faixa da tabela de ");
+    QTest::newRow("IRRF publicado")
+        << "999"
+        << "IRRF 2015" << R("4946.30") << R("490.87") << QString() << QString();
+    QTest::newRow("IRRF publicado, 13º no aniversário")
+        << "996"
+        << "IRRF 2015" << R("5848.00") << R("738.84") << QString() << QString();
+    QTest::newRow("IRRF sem a faixa de 27,5 %")
+        << "999"
+        << "IRRF sem 27,5" << R("4946.30") << Dinheiro() << "base de 4.946,30"
+        << acima + QStringLiteral(
+                       "IRRF em vigor em 31/03/2020 (Sequência 0007, de 01/04/2015), 4.664,68, e "
+                       "a lei não põe limite na última faixa; digite a faixa que falta, ou o "
+                       "Valor Final 999.999.999,99 na última, em \"Parâmetros\" > \"Tabela - "
+                       "IRRF\" e calcule a folha de novo");
+    QTest::newRow("IRRF sem a faixa de 27,5 %, 13º no aniversário")
+        << "996"
+        << "IRRF sem 27,5" << R("5848.00") << Dinheiro() << "base de 5.848,00" << acima;
+    // Less the dependant: 4.853,89 - 189,59 = 4.664,30, in the 22,5 % band: 413,34.
+    QTest::newRow("IRRF sem a faixa de 27,5 %, base na última com o dependente")
+        << "999 dependente"
+        << "IRRF sem 27,5" << R("4853.89") << R("413.34") << QString() << QString();
+    QTest::newRow("IRRF sem a faixa isenta: isento por lei")
+        << "999"
+        << "IRRF sem isenção" << R("1500.00") << Dinheiro() << QString() << QString();
+    // Typed from the 15 % band: 2.000,00 owes 7,5 % - 142,80 = 7,20, and is named.
+    QTest::newRow("IRRF sem as faixas isenta e de 7,5 %")
+        << "999"
+        << "IRRF do 15 %" << R("2000.00") << Dinheiro() << "base de 2.000,00"
+        << QStringLiteral(
+               "sua base fica abaixo do começo da primeira faixa da tabela de IRRF em vigor em "
+               "31/03/2020 (Sequência 0007, de 01/04/2015), 2.826,66, onde o imposto já é "
+               "devido");
+    QTest::newRow("IRRF com uma faixa a menos entre duas")
+        << "999"
+        << "IRRF sem 7,5" << R("2000.00") << Dinheiro() << "base de 2.000,00"
+        << QStringLiteral("sua base cai entre duas faixas da tabela de IRRF");
+    // A body's own regime that took the INSS's four bands, ending at 7.507,49.
+    QTest::newRow("RPPS com a última faixa fechada")
+        << "997"
+        << "RPPS até 7.507,49" << R("8000.00") << Dinheiro() << "base de 8.000,00"
+        << acima + QStringLiteral("RPPS");
+    QTest::newRow("RPPS abaixo da primeira faixa")
+        << "997"
+        << "RPPS de 1.000,00" << R("900.00") << Dinheiro() << "base de 900,00"
+        << QStringLiteral(
+               "sua base fica abaixo do começo da primeira faixa da tabela de RPPS em vigor em "
+               "31/03/2020 (Sequência 0007, de 01/04/2015), 1.000,00, e a primeira faixa começa "
+               "em 0,00; corrija-a em \"Parâmetros\" > \"Tabela - RPPS\"");
+    QTest::newRow("INSS de alíquota única entre duas faixas")
+        << "998 fevereiro"
+        << "INSS 2019 sem 9" << R("2000.00") << Dinheiro() << "base de 2.000,00"
+        << QStringLiteral("sua base cai entre duas faixas da tabela de INSS");
+    QTest::newRow("salário família acima da última faixa: nenhum por lei")
+        << "898"
+        << "salário família 2015" << R("1200.00") << Dinheiro() << QString() << QString();
+    QTest::newRow("salário família entre duas faixas")
+        << "898"
+        << "salário família 2015 com vão" << R("800.00") << Dinheiro() << "base de 800,00"
+        << QStringLiteral("sua base cai entre duas faixas da tabela de Salário Família - INSS");
+  }
+  void baseForaDasFaixas() {
+    QFETCH(QString, evento);
+    QFETCH(QString, tabela);
+    QFETCH(Dinheiro, credito);
+    QFETCH(Dinheiro, valor);
+    QFETCH(QString, razao);
+    QFETCH(QString, motivo);
+    CatalogoTeste c;
+    c.tInss = inss2020();
+    c.tIrrf = irrf2015();
+    c.tRpps.faixas = {{R("0"), R("999999999.99"), P(1400), {}, {}}};
+    c.tSfInss.faixas = {{R("0"), R("1425.56"), {}, {}, R("48.62")}};
+    for (Tabela* t : {&c.tInss, &c.tIrrf, &c.tRpps, &c.tSfInss}) {
+      t->versao = QStringLiteral("0007");
+      t->data = QDate(2015, 4, 1);
+    }
+    Tabela& caso = tabela.startsWith(u"IRRF")   ? c.tIrrf
+                   : tabela.startsWith(u"RPPS") ? c.tRpps
+                   : tabela.startsWith(u"INSS") ? c.tInss
+                                                : c.tSfInss;
+    const auto zera = [&caso](int k) { caso.faixas[k].inicial = caso.faixas[k].final = {}; };
+    if (tabela == u"IRRF sem 27,5") zera(4);
+    if (tabela == u"IRRF sem isenção") zera(0);
+    if (tabela == u"IRRF sem 7,5") zera(1);
+    if (tabela == u"IRRF do 15 %") {
+      zera(0);
+      zera(1);
+    }
+    if (tabela == u"RPPS até 7.507,49")
+      caso.faixas = {{R("0"), R("1320.00"), P(750), {}, {}},
+                     {R("1320.01"), R("2571.29"), P(900), {}, {}},
+                     {R("2571.30"), R("3856.94"), P(1200), {}, {}},
+                     {R("3856.95"), R("7507.49"), P(1400), {}, {}}};
+    if (tabela == u"RPPS de 1.000,00") caso.faixas[0].inicial = R("1000.00");
+    if (tabela == u"INSS 2019 sem 9") {
+      caso.faixas = inss2019().faixas;
+      zera(1);
+    }
+    if (tabela.startsWith(u"salário família 2015"))
+      caso.faixas = {
+          {R("0"), R("725.02"), {}, {}, R("37.18")},
+          {tabela.endsWith(u"vão") ? R("900.00") : R("725.03"), R("1089.72"), {}, {}, R("26.20")}};
+    Ficha f = servidor();
+    const QString codigo = evento.left(3);
+    PeriodoDoCalculo p = periodo(evento.endsWith(u"fevereiro") ? "02" : "03");
+    if (codigo == u"996") {
+      // The birthday thirteenth, from a fixed base, taxed by 996 alone.
+      c.fixas.insert(QStringLiteral("200"), credito);
+      c.listaNaBase("996", {"200"});
+      f.nascimento = QDate(1980, 3, 15);
+      f.mensal.decimoAniversario = true;
+    } else {
+      f.lancamentos << digitado("101", "C", "0");
+      f.lancamentos.last().valor = credito;
+      c.listaNaBase(qPrintable(codigo), {"101"});
+    }
+    f.mensal.descontaIrrf = codigo == u"999" || codigo == u"996";
+    f.mensal.descontaRpps = codigo == u"997";
+    f.mensal.descontaInss = codigo == u"998" || codigo == u"898";
+    if (codigo == u"898" || evento.endsWith(u"dependente"))
+      f.dependentes << Dependente{true, {}, {}, {}};
+    const Observacoes obs = CalculaServidor(f, p, c, {});
+    QCOMPARE(lancamento(f, qPrintable(codigo))->valor, valor);
+    QVector<EventoZerado> zerados;
+    for (const EventoZerado& z : EventosZerados(f, p, c, {}, obs))
+      if (z.evento == codigo) zerados << z;
+    QCOMPARE(obs.foraDasFaixas.size(), razao.isEmpty() ? 0 : 1);
+    QCOMPARE(zerados.size(), razao.isEmpty() ? 0 : 1);
+    if (razao.isEmpty()) return;
+    QCOMPARE(zerados.first().causa, CausaZero::ForaDaTabela);
+    QCOMPARE(zerados.first().razao, razao);
+    QVERIFY2(zerados.first().motivo.startsWith(motivo), qPrintable(zerados.first().motivo));
+    // As the run's end and the register say it: the event, why, then the employee and his base.
+    const QStringList avisos =
+        AvisosZerados({{f.idServidor, QStringLiteral("ANA"), zerados.first()}});
+    QCOMPARE(avisos.size(), 1);
+    QVERIFY2(avisos.first().startsWith(QStringLiteral("Atenção, o evento %1 (").arg(codigo)),
+             qPrintable(avisos.first()));
+    QVERIFY2(avisos.first().endsWith(QStringLiteral(".\n00000001 - ANA: ") + razao),
+             qPrintable(avisos.first()));
+  }
+
   // Salary from the career plan: the class of the years of service, prorated by the days
   // worked in the admission month.
   void salarioDoPlano_data() {
@@ -364,9 +519,9 @@ class TstCalculoRegras : public QObject {
     Ficha f = servidor();
     f.admissao = admissao;
     f.mensal.lancaSalario = true;
-    CalculaServidor(f, periodo(), c, {});
+    const Observacoes obs = CalculaServidor(f, periodo(), c, {});
     QCOMPARE(lancamento(f, "101")->valor, valor);
-    const QVector<EventoZerado> zerados = EventosZerados(f, periodo(), c, {});
+    const QVector<EventoZerado> zerados = EventosZerados(f, periodo(), c, {}, obs);
     QCOMPARE(zerados.size(), anos.isEmpty() ? 0 : 1);
     if (anos.isEmpty()) return;
     const EventoZerado& z = zerados.first();
@@ -459,7 +614,7 @@ class TstCalculoRegras : public QObject {
     const Observacoes obs = CalculaServidor(f, periodo(), c, {});
     QCOMPARE(lancamento(f, "101")->valor, valor);
     QCOMPARE(obs.referenciaIncerta.has_value(), !tomada.isEmpty());
-    QVERIFY(EventosZerados(f, periodo(), c, {}).isEmpty());
+    QVERIFY(EventosZerados(f, periodo(), c, {}, obs).isEmpty());
     if (tomada.isEmpty()) return;
     QCOMPARE(obs.referenciaIncerta->plano, QStringLiteral("0001"));
     QCOMPARE(obs.referenciaIncerta->tomada.codigo, tomada);
@@ -1102,12 +1257,12 @@ class TstCalculoRegras : public QObject {
     f.nascimento = QDate(1980, 3, 15);
     f.mensal.decimoAniversario = f.mensal.descontaInss = f.mensal.descontaIrrf = true;
     const PeriodoDoCalculo p = periodo();
-    CalculaServidor(f, p, c, {});
+    const Observacoes obs = CalculaServidor(f, p, c, {});
     QCOMPARE(lancamento(f, "200")->valor, R("2520.00"));
     QCOMPARE(lancamento(f, "995")->valor, R("224.04"));
     QCOMPARE(lancamento(f, "998")->valor, Dinheiro());
     QCOMPARE(lancamento(f, "999")->valor, Dinheiro());
-    QCOMPARE(nomeados(EventosZerados(f, p, c, {})).join(u"; "), QString());
+    QCOMPARE(nomeados(EventosZerados(f, p, c, {}, obs)).join(u"; "), QString());
   }
 
   // Period "13" pays what the year's thirteenth salary leaves after the birthday thirteenth
@@ -1197,7 +1352,7 @@ class TstCalculoRegras : public QObject {
       QCOMPARE(obs.decimoExcedido->jaPago, pago);
     }
     // Nothing of it is a zero to name here: what exceeds is named by the run apart.
-    QCOMPARE(nomeados(EventosZerados(f, p, c, fontes)).join(u"; "), QString());
+    QCOMPARE(nomeados(EventosZerados(f, p, c, fontes, obs)).join(u"; "), QString());
   }
 
   // A bond dismissed on or before the period's date gets no thirteenth salary there, nor its

@@ -1017,6 +1017,99 @@ class TstMotor : public QObject {
     QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Atencao);
   }
 
+  // An income-tax base above the last band of the version in force is named by the run and by
+  // the register's calculation of the employee, with the employee, the base and the version:
+  // the 2015 table typed without its 27,5 % band taxed 4.946,30 and 5.848,00 nothing (and the
+  // main bond's 5.586,90, his and his second bond's pay less the INSS). Typed
+  // whole, the same bases pay 4.946,30 x 27,5 % - 869,36 = 490,87 and 5.848,00 x 27,5 % -
+  // 869,36 = 738,84, and nobody is named.
+  void irrfAcimaDaUltimaFaixaNomeado() {
+    exec(
+        QStringLiteral("UPDATE IRRF SET N_INICIAL5 = 0, N_FINAL5 = 0, N_ALIQUOTA5 = 0, "
+                       "N_ADEDUZIR5 = 0 WHERE IDIRRF = '0001'"));
+    for (const auto& [id, cpf, base] : {std::tuple{"00000006", "390.533.447-05", "4946.30"},
+                                        std::tuple{"00000007", "853.513.468-93", "5848.00"}}) {
+      servidor(id, cpf, "", "03", {"DESCONTA_IRRF"});
+      Insere(con(), LancamentoTeste{.servidor = QString::fromLatin1(id),
+                                    .mes = QStringLiteral("03"),
+                                    .evento = QStringLiteral("101"),
+                                    .valor = R(base)});
+    }
+    const QString aviso = QStringLiteral(
+        "Atenção, o evento 999 (IRRF) ficou 0,00 para estes servidores, que têm motivo para ele: "
+        "sua base passa do fim da última faixa da tabela de IRRF em vigor em 31/03/2020 "
+        "(Sequência 0001, de 01/04/2015), 4.664,68, e a lei não põe limite na última faixa; "
+        "digite a faixa que falta, ou o Valor Final 999.999.999,99 na última, em "
+        "\"Parâmetros\" > \"Tabela - IRRF\" e calcule a folha de novo.\n"
+        "00000001 - SERVIDOR DE TESTE: base de 5.586,90\n"
+        "00000006 - SERVIDOR DE TESTE: base de 4.946,30\n"
+        "00000007 - SERVIDOR DE TESTE: base de 5.848,00");
+    const ::Periodo marco = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
+    ResumoExecucao r = Motor(con()).calcula(marco, Ajustes{});
+    QCOMPARE(r.calculados, 5);
+    QCOMPARE(valor("00000006", "03", "999"), Dinheiro());
+    QCOMPARE(valor("00000007", "03", "999"), Dinheiro());
+    QCOMPARE(r.avisos.filter(QStringLiteral("999")), QStringList{aviso});
+
+    // The register's calculation of one of them says it of him.
+    GravadorMensagens msgs;
+    cad::Conjunto registro(con(), srv::DescricaoRegistroServidor());
+    registro.abrir({{QStringLiteral("UM"), QStringLiteral("00000007")},
+                    {QStringLiteral("MES"), QStringLiteral("03")},
+                    {QStringLiteral("ANO"), QStringLiteral("2020")}});
+    registro.alterar();
+    CalculaNoRegistro(registro, {::Periodo::De(3, 2020), Ajustes{}});
+    QCOMPARE(msgs.textos(),
+             QStringList{aviso.section(u'\n', 0, 0) + u'\n' + aviso.section(u'\n', 3, 3)});
+
+    exec(
+        QStringLiteral("UPDATE IRRF SET N_INICIAL5 = 4664.69, N_FINAL5 = 999999999.99, "
+                       "N_ALIQUOTA5 = 27.5, N_ADEDUZIR5 = 869.36 WHERE IDIRRF = '0001'"));
+    r = Motor(con()).calcula(marco, Ajustes{});
+    QCOMPARE(valor("00000006", "03", "999"), R("490.87"));
+    QCOMPARE(valor("00000007", "03", "999"), R("738.84"));
+    QCOMPARE(r.avisos.filter(QStringLiteral("999")), QStringList());
+  }
+
+  // A stored version is judged by the method that computes with it. The single-rate INSS of
+  // 01/01/2020 with its band 3 left empty between bands 2 and 4 computes every base right (the
+  // method skips an empty band): its runs (02/2020) call it wrong no more, and pay what the
+  // version typed whole pays. The progressive version of 01/03/2020 with the same hole starts
+  // band 4 at 0: its runs (03/2020) still call it wrong.
+  void faixaVaziaJulgadaPeloMetodo_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("versao");
+    QTest::addColumn<QStringList>("avisos");
+    QTest::newRow("alíquota única") << "02"
+                                    << "0002" << QStringList();
+    QTest::newRow("progressiva")
+        << "03"
+        << "0003"
+        << QStringList{QStringLiteral(
+               "Atenção, a tabela de INSS em vigor em 31/03/2020 (Sequência 0003, de "
+               "01/03/2020) tem valores errados, e o cálculo os aplicou como estão: faixa 4: "
+               "preenchida depois da faixa 3, vazia (as faixas vão em ordem, da primeira). "
+               "Corrija-a em \"Parâmetros\" e calcule a folha de novo")};
+  }
+  void faixaVaziaJulgadaPeloMetodo() {
+    QFETCH(QString, mes);
+    QFETCH(QString, versao);
+    QFETCH(QStringList, avisos);
+    periodo("02", "ABERTA", "02");
+    mensal("00000001", "02", {"LANCA_SALARIO", "DESCONTA_INSS"});
+    const ::Periodo p = ::Periodo::LeCampos(mes, QStringLiteral("2020"));
+    Motor(con()).calcula(p, Ajustes{});
+    const QByteArray m = mes.toLatin1();
+    const Dinheiro inteira = valor("00000001", m.constData(), "998");
+    QVERIFY(inteira > Dinheiro());
+    exec(QStringLiteral("UPDATE INSS SET N_INICIAL3 = 0, N_FINAL3 = 0, N_ALIQUOTA3 = 0 WHERE "
+                        "IDINSS = :V"),
+         {{QStringLiteral("V"), versao}});
+    const ResumoExecucao r = Motor(con()).calcula(p, Ajustes{});
+    QCOMPARE(r.avisos.filter(QStringLiteral("INSS")), avisos);
+    if (avisos.isEmpty()) QCOMPARE(valor("00000001", m.constData(), "998"), inteira);
+  }
+
   // Period "13" counts from the year's history only the events listed for 200: a credit in
   // its base by twelfths, a debit in its discounts whole, and nothing of an event listed for
   // neither, nor of another year.

@@ -241,6 +241,58 @@ class TstFrmTabelasLegais : public QObject {
     QCOMPARE(v.faixas[0].final, *Dinheiro::deTexto(u"6.101,06"));
   }
 
+  // A last band that closes where the law gives it no limit (the income tax's, the own
+  // regime's) is told at Salvar, with where it ends, and saved only when the clerk says so; the
+  // INSS's last band is its ceiling and the family allowance's closes its table by law: saved
+  // without a question. Band 1 typed from 0,00 to 1.000,00 as the only band; then up to
+  // 999.999.999,99, saved without one.
+  void ultimaFaixaFechada_data() { cincoCadastros(); }
+  void ultimaFaixaFechada() {
+    QFETCH(QString, classe);
+    const Tabela tabela = tabelaDe(classe);
+    const bool aberta = regras::UltimaFaixaDaLei(tabela) == regras::UltimaFaixa::SemLimite;
+    QCOMPARE(aberta, tabela == Tabela::Irrf || tabela == Tabela::Rpps);
+    const cad::DescricaoCadastro d = cad::DescricaoTabelaLegal(classe);
+    GravadorMensagens msgs;
+    auto f = abre(classe);
+    Clica(f.get(), "Botao_Novo");
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("5"));
+    Digita(EdicaoDe(f.get(), "C2"), QStringLiteral("1000"));
+    Digita(EdicaoDe(f.get(), "C3"), QStringLiteral("7,5"));
+    Digita(EdicaoDe(f.get(), d.campos.last().controle), QStringLiteral("01032020"));
+    msgs.responder({false});
+    Clica(f.get(), "Botao_Salvar");
+    const QString aviso =
+        QStringLiteral(
+            "Atenção, a última faixa desta tabela de %1, a faixa 1, termina no Valor Final "
+            "1.000,00, e a lei não põe limite na última faixa do %1: uma base acima de 1.000,00 "
+            "não estaria em nenhuma faixa e pagaria 0,00 de %2 (o cálculo da folha nomeia cada "
+            "servidor assim). Digite a faixa que falta, ou o Valor Final 999.999.999,99 na "
+            "última.\n\nSalvar assim mesmo?")
+            .arg(regras::NomeLegal(tabela), tabela == Tabela::Irrf
+                                                ? QStringLiteral("imposto")
+                                                : QStringLiteral("contribuição"));
+    QCOMPARE(msgs.textos(), aberta ? QStringList{aviso} : QStringList());
+    if (aberta) {
+      QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Confirmacao);
+      QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
+      QCOMPARE(conta(d.dados.tabela), 0);
+      // Saved as it stands when the clerk says so.
+      msgs.responder({true});
+      Clica(f.get(), "Botao_Salvar");
+      QCOMPARE(msgs.quantidade(), 2);
+    }
+    QCOMPARE(f->dados().estado(), cad::Estado::Navegando);
+    QCOMPARE(conta(d.dados.tabela), 1);
+    // The last band typed open: no question.
+    msgs.limpar();
+    Clica(f.get(), "Botao_Alterar");
+    Digita(EdicaoDe(f.get(), "C2"), QStringLiteral("999999999,99"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(f->dados().estado(), cad::Estado::Navegando);
+  }
+
   void tetoInssOculto() {
     GravadorMensagens msgs;
     auto f = abre(QStringLiteral("TFrm_INSS"));

@@ -63,6 +63,25 @@ class TstDirf : public QObject {
                       .servidor = id, .mes = mes, .ano = "2019", .evento = ev, .valor = R(valor)});
   }
 
+  // An event of alimony: retaining ("01") linked to RTPA, or paying ("02") with no DIRF code,
+  // in the column of relation `relacao` (1 to 3).
+  void eventoDePensao(const QString& id, int relacao, const QString& papel) {
+    evento(id, papel == u"02" ? QString() : QStringLiteral("RTPA"));
+    const QString coluna = relacao == 1 ? QStringLiteral("PENSAO_TIPO")
+                                        : QStringLiteral("PENSAO_TIPO_0%1").arg(relacao);
+    con().executar(QStringLiteral("UPDATE EVENTOS SET %1 = :P WHERE IDEVENTO = :ID").arg(coluna),
+                   {{QStringLiteral("P"), papel}, {QStringLiteral("ID"), id}});
+  }
+  // An employee paid alimony by 00000001 in January by `evento`.
+  void recebedor(const QString& id, const QString& cpf, const QString& nome,
+                 const QString& evento) {
+    servidor(id, cpf, nome);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET ORIGEM_PENSAO = '00000001', DIRF = 'N' "
+                                  "WHERE IDSERVIDOR = :ID"),
+                   {{QStringLiteral("ID"), id}});
+    lancamento(id, "01", evento, "100,00");
+  }
+
   QStringList linhas() { return LinhasArquivo(caminho()); }
 
   QStringList gera() {
@@ -371,7 +390,12 @@ class TstDirf : public QObject {
         "VALUES ('00000001', '003', 'SEM PENSAO', 'FILHO', 'N')"));
     lancamento(QStringLiteral("00000001"), "01", "001", "100,00");
     lancamento(QStringLiteral("00000001"), "01", "301", "7,00");
-    evento(QStringLiteral("401"), QStringLiteral("RTPA"));
+    // The alimony JOAO receives as an employee whose "Pagador Pensão" is ANA, paid by the event
+    // that pays the relation her alimony event retains for.
+    eventoDePensao(QStringLiteral("401"), 1, QStringLiteral("01"));
+    eventoDePensao(QStringLiteral("501"), 1, QStringLiteral("02"));
+    recebedor(QStringLiteral("00000008"), QStringLiteral("555.666.777-20"), QStringLiteral("JOAO"),
+              QStringLiteral("501"));
     lancamento(QStringLiteral("00000001"), "01", "401", "20,00");
     evento(QStringLiteral("402"), QStringLiteral("RIDAC"));
     lancamento(QStringLiteral("00000001"), "01", "402", "30,00");
@@ -379,11 +403,111 @@ class TstDirf : public QObject {
     QCOMPARE(comPrefixo(l, "INFPA"),
              QStringList({"INFPA|55566677720|20010203|JOAO|04|", "INFPA|||ZE||"}));
     // The beneficiary's records in the order of the base year's layout: the taxable income and
-    // the tax, then the alimony beneficiaries followed by the alimony, then the exempt income.
+    // the tax, then each alimony beneficiary followed by his alimony, then the exempt income.
     QCOMPARE(l.mid(4, 7),
              QStringList({"BPFDEC|11122233396|ANA||S|N|", "RTRT|10000|||||||||||||",
                           "RTIRF|700|||||||||||||", "INFPA|55566677720|20010203|JOAO|04|",
-                          "INFPA|||ZE||", "RTPA|2000|||||||||||||", "RIDAC|3000|||||||||||||"}));
+                          "RTPA|2000|||||||||||||", "INFPA|||ZE||", "RIDAC|3000|||||||||||||"}));
+  }
+
+  // A person who pays alimony to two beneficiaries: each INFPA is followed by the alimony of
+  // that beneficiary alone, where the register tells whose it is: each alimony event retains
+  // for a relation ("Pensão Alimentícia - 01", "- 02"), whose payment event pays an employee
+  // whose "Pagador Pensão" is the person, the same person as the dependant by CPF (or by name
+  // where the dependant has none). Alimony the register does not give to one beneficiary is
+  // declared as nobody's and named, with its amounts and why, for the clerk to split: never as
+  // another beneficiary's. ANA (00000001) pays 300,00 in January and February by 401 and
+  // 200,00 in January by 402; JOAO and MARIA are her alimony beneficiaries.
+  void pensaoDeDoisBeneficiarios_data() {
+    QTest::addColumn<bool>("relacoes");            // 401 and 402 retain for relations 01, 02
+    QTest::addColumn<QStringList>("recebedores");  // "relation:name:CPF" paid in 2019
+    QTest::addColumn<QString>("cpfMaria");         // MARIA's CPF as a dependant
+    QTest::addColumn<QStringList>("pensao");       // INFPA and RTPA lines, in order
+    QTest::addColumn<QString>("semBeneficiario");  // what the end message names; empty: none
+    const QString joao = QStringLiteral("INFPA|55566677720|20010203|JOAO|04|");
+    const QString maria = QStringLiteral("INFPA|77788899941||MARIA|03|");
+    const QString mariaSemCpf = QStringLiteral("INFPA|||MARIA|03|");
+    // January and February, then the other ten months and the thirteenth empty.
+    const QString de401 = QStringLiteral("RTPA|30000|30000|") + QString(11, u'|');
+    const QString de402 = QStringLiteral("RTPA|20000|") + QString(12, u'|');
+    QTest::newRow("cada pensão ao seu beneficiário")
+        << true << QStringList{"1:JOAO:555.666.777-20", "2:MARIA:777.888.999-41"}
+        << "777.888.999-41" << QStringList{joao, de401, maria, de402} << QString();
+    QTest::newRow("beneficiária sem CPF, pelo nome")
+        << true << QStringList{"1:JOAO:555.666.777-20", "2:Maria :777.888.999-41"} << ""
+        << QStringList{joao, de401, mariaSemCpf, de402} << QString();
+    QTest::newRow("pensões sem relação")
+        << false << QStringList() << "777.888.999-41" << QStringList{joao, maria}
+        << QStringLiteral(
+               "00000001 - ANA: pensão alimentícia não declarada (RTPA de janeiro 500,00, de "
+               "fevereiro 300,00): nada no cadastro diz de qual dos beneficiários da pensão (001 "
+               "- JOAO, 002 - MARIA) ela é: cada um a recebe como servidor cujo \"Pagador "
+               "Pensão\" é este, pelo evento \"02 - Pagamento da Pensão\" na coluna \"Pensão "
+               "Alimentícia\" em que o evento que a retém é \"01 - Retenção da Pensão\"; "
+               "reparta-a entre os beneficiários da pensão, ou ligue-a no cadastro e gere o "
+               "arquivo de novo");
+    QTest::newRow("relação paga a quem não é beneficiário")
+        << true << QStringList{"1:JOAO:555.666.777-20", "2:PEDRO:390.533.447-05"}
+        << "777.888.999-41" << QStringList{joao, de401, maria}
+        << QStringLiteral(
+               "00000001 - ANA: pensão alimentícia não declarada (RTPA de janeiro 200,00): a "
+               "\"Pensão Alimentícia - 02\" do vínculo 00000001 é paga a 00000009 - PEDRO, que "
+               "não está entre os beneficiários da pensão (\"Pensionista ?\" S em "
+               "\"Dependentes\"); reparta-a entre os beneficiários da pensão, ou ligue-a no "
+               "cadastro e gere o arquivo de novo");
+    QTest::newRow("uma relação paga aos dois")
+        << true
+        << QStringList{"1:JOAO:555.666.777-20", "1:MARIA:777.888.999-41", "2:MARIA:777.888.999-41"}
+        << "777.888.999-41" << QStringList{joao, maria, de402}
+        << QStringLiteral(
+               "00000001 - ANA: pensão alimentícia não declarada (RTPA de janeiro 300,00, de "
+               "fevereiro 300,00): a \"Pensão Alimentícia - 01\" do vínculo 00000001 é paga a "
+               "mais de uma pessoa (001 - JOAO, 002 - MARIA); reparta-a entre os beneficiários "
+               "da pensão, ou ligue-a no cadastro e gere o arquivo de novo");
+  }
+  void pensaoDeDoisBeneficiarios() {
+    QFETCH(bool, relacoes);
+    QFETCH(QStringList, recebedores);
+    QFETCH(QString, cpfMaria);
+    QFETCH(QStringList, pensao);
+    QFETCH(QString, semBeneficiario);
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    con().executar(QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
+        "PENSIONISTA, CPF_DEP) VALUES ('00000001', '001', 'JOAO', 'FILHO', '2001-02-03', 'S', "
+        "'555.666.777-20')"));
+    con().executar(
+        QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, "
+                       "PENSIONISTA, CPF_DEP) VALUES ('00000001', '002', 'MARIA', 'CONJUGE', "
+                       "'S', :CPF)"),
+        {{QStringLiteral("CPF"), cpfMaria}});
+    lancamento(QStringLiteral("00000001"), "01", "001", "5000,00");
+    eventoDePensao(QStringLiteral("401"), 1, relacoes ? QStringLiteral("01") : QString());
+    eventoDePensao(QStringLiteral("402"), 2, relacoes ? QStringLiteral("01") : QString());
+    eventoDePensao(QStringLiteral("501"), 1, QStringLiteral("02"));
+    eventoDePensao(QStringLiteral("502"), 2, QStringLiteral("02"));
+    lancamento(QStringLiteral("00000001"), "01", "401", "300,00");
+    lancamento(QStringLiteral("00000001"), "02", "401", "300,00");
+    lancamento(QStringLiteral("00000001"), "01", "402", "200,00");
+    int n = 8;
+    for (const QString& r : recebedores) {
+      const QStringList x = r.split(u':');
+      recebedor(QStringLiteral("%1").arg(n++, 8, 10, QLatin1Char('0')), x[2], x[1],
+                x[0] == u"1" ? QStringLiteral("501") : QStringLiteral("502"));
+    }
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QStringList l;
+    for (const QString& x : linhas())
+      if (x.startsWith(u"INFPA") || x.startsWith(u"RTPA")) l << x;
+    QCOMPARE(l, pensao);
+    const QString aviso =
+        QStringLiteral("Atenção, dados que o arquivo não traz; informe-os no programa da DIRF:");
+    if (semBeneficiario.isEmpty())
+      QVERIFY2(!r.mensagem.contains(aviso), qPrintable(r.mensagem));
+    else
+      QVERIFY2(r.mensagem.contains(aviso + u'\n' + semBeneficiario), qPrintable(r.mensagem));
   }
 
   // What the beneficiary's record says agrees with the records that follow it: "S" in the

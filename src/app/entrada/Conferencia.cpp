@@ -370,8 +370,8 @@ QString ProblemaDoPeriodo(const colunas::Coluna& mes, const bd::Valor& valorDoMe
   return problema;
 }
 
-QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela,
-                                          const ValorNaLinha& valor) {
+QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor,
+                                          FaixaVazia vazia) {
   QVector<ProblemaDaLinha> r;
   for (const colunas::Coluna& c : tabela.colunas) {
     const QString outra = !c.antesDe.isEmpty() ? c.antesDe : c.anoDoPeriodo;
@@ -391,7 +391,7 @@ QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela,
       r << ProblemaDaLinha{doAno && ano ? ano : &c, colunas, p, false};
     }
   }
-  r += ProblemasDasFaixas(tabela, valor);
+  r += ProblemasDasFaixas(tabela, valor, vazia);
   return r;
 }
 
@@ -474,7 +474,7 @@ QString comoFigura(const colunas::Coluna& c, qint64 f) {
 }  // namespace
 
 QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
-                                            const ValorNaLinha& valor) {
+                                            const ValorNaLinha& valor, FaixaVazia comoVazia) {
   QVector<ProblemaDaLinha> r;
   const QVector<colunas::FaixaDaTabela> faixas = tabela.faixas();
   // A row that carries none of the bands (a tool's change of other columns) leaves them as
@@ -509,7 +509,7 @@ QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
     const colunas::Coluna& inicio = *l.faixa->inicio;
     const colunas::Coluna& fim = *l.faixa->fim;
     if (!l.usada()) {
-      if (usada && !vazia) vazia = &l;
+      if (usada && !vazia && comoVazia == FaixaVazia::Recusada) vazia = &l;
       continue;
     }
     usada = true;

@@ -166,7 +166,14 @@ struct ProblemaDaLinha {
 // carries them all. A stored row read again (a statutory version the payroll names) asks this
 // one; a row to be written asks the one below.
 using ValorNaLinha = std::function<std::optional<bd::Valor>(const QString& coluna)>;
-QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor);
+// How a band left empty between used ones is judged (ProblemasDasFaixas). Where a version is
+// typed it is refused: the progressive INSS starts each band at the upper limit of the one
+// before, an empty one's 0 included. A stored version is judged by the method that computes
+// with it: every other one skips an empty band, and the bands around it then meet or not as if
+// it were not there.
+enum class FaixaVazia { Recusada, Pulada };
+QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor,
+                                          FaixaVazia vazia = FaixaVazia::Recusada);
 // The same, and the rows the row names by several columns together, by `existe`
 // (ProblemasDasReferencias): the whole check every path that writes a row makes.
 QVector<ProblemaDaLinha> ProblemasDaLinha(const colunas::Tabela& tabela, const ValorNaLinha& valor,
@@ -188,18 +195,19 @@ QVector<ProblemaDaLinha> ProblemasDasReferencias(const colunas::Tabela& tabela,
 
 // The bands of a row of a table kept in bands, as the statutory tables' readers take them: a
 // band is used when any of its figures is not 0 (an empty one is none, and none lies between
-// used ones); a used band ends at its upper limit, above 0 and not below its lower
-// limit (the last, with no limit, up to the largest amount typed); and it starts one cent
-// above the upper limit of the used band before it or at that limit, as the law publishes its
-// tables, or repeats that band whole (the ceiling repeated as the last band): a band that
-// starts below overlaps the one before, one that starts further up leaves a gap no base in it
+// used ones, unless `vazia` says the reader skips it); a used band ends at its upper limit, above 0
+// and not below its lower limit (the last, with no limit, up to the largest amount typed); and it
+// starts one cent above the upper limit of the used band before it or at that limit, as the law
+// publishes its tables, or repeats that band whole (the ceiling repeated as the last band): a band
+// that starts below overlaps the one before, one that starts further up leaves a gap no base in it
 // is taxed by. Each problem names the band and the field by
 // the register's captions and quotes the values: "faixa 2: Valor Final 1.000,00 abaixo do
 // Valor Inicial 2.000,00". A null figure reads 0, as the readers read it, and so does one the
 // row does not carry (written without it); a row that carries none of the bands leaves them
 // unasked.
 QVector<ProblemaDaLinha> ProblemasDasFaixas(const colunas::Tabela& tabela,
-                                            const ValorNaLinha& valor);
+                                            const ValorNaLinha& valor,
+                                            FaixaVazia vazia = FaixaVazia::Recusada);
 
 // A value a person typed into a field of a tool or a dialog (a register's fields are checked
 // by its Salvar), with the column whose declaration reads it: the one it is stored in, or the

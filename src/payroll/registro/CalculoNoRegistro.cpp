@@ -9,6 +9,7 @@
 #include "payroll/Calculo.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
+#include "payroll/EventosZerados.h"
 #include "payroll/Motor.h"
 #include "registers/ConjuntoCadastro.h"
 
@@ -119,13 +120,20 @@ void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoEAjustes& peri
   const PeriodoDoCalculo p = MontaPeriodoDoCalculo(LePeriodo(con, folha), folha, periodo.ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con, periodo.ajustes);
   Ficha f = fichaDo(registro);
-  const Observacoes obs = CalculaServidor(f, p, *ctx, FontesDoServidor(con, p, f));
+  const Fontes fontes = FontesDoServidor(con, p, f);
+  const Observacoes obs = CalculaServidor(f, p, *ctx, fontes);
   devolveLancamentos(*registro.detalhe(srv::kFinanceiro), f.lancamentos);
   devolveMensal(*mc, f.mensal);
-  // What the run's end would say of him, said here too: the clerk sees the salary now.
+  // What the run's end would say of him, said here too: the clerk sees the salary now, and a
+  // contribution or the tax a table's bands left at 0,00.
+  const QString nome = registro.texto(QStringLiteral("SERVIDOR"));
   if (obs.referenciaIncerta)
-    Atencao(AvisoReferenciasIncertas(
-        {{f.idServidor, registro.texto(QStringLiteral("SERVIDOR")), *obs.referenciaIncerta}}));
+    Atencao(AvisoReferenciasIncertas({{f.idServidor, nome, *obs.referenciaIncerta}}));
+  QVector<ZeradoDoServidor> foraDasFaixas;
+  for (const EventoZerado& z : EventosZerados(f, p, *ctx, fontes, obs))
+    if (z.causa == CausaZero::ForaDaTabela) foraDasFaixas.append({f.idServidor, nome, z});
+  for (const QString& a : AvisosZerados(foraDasFaixas))
+    Atencao(a);
 }
 
 void RegistraCalculoNoRegistro() {

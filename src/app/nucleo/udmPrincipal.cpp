@@ -321,10 +321,10 @@ QString TextoBancoNaoAberto(const std::exception& erro, const QString& local, bo
   if (e->tem(B::kIndisponivel) && l.noServidor())
     fazer += QStringLiteral(" A pasta do banco de dados no servidor é a de pasta_servidor (%1).")
                  .arg(kConfiguracaoRede);
-  return QStringLiteral(
-             "Atenção, o banco de dados %1 não pôde ser aberto: %2. %3Depois, inicie o "
-             "sistema de novo.")
-      .arg(onde, bd::CausaDoMotor(*e), fazer.isEmpty() ? QString() : fazer + u' ');
+  return QStringLiteral("Atenção, o banco de dados %1 não pôde ser aberto: %2. %3")
+      .arg(onde, bd::CausaDoMotor(*e),
+           fazer.isEmpty() ? QStringLiteral("Inicie o sistema de novo.")
+                           : fazer + QStringLiteral(" Depois, inicie o sistema de novo."));
 }
 
 QString TextoBancoIncompleto(bd::Conexao& conexao, const QString& local, bool emRede) {

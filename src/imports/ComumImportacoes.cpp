@@ -29,6 +29,9 @@ TdmPrincipal& modulo() {
 // may not open is a matter of rights, told in the engine's words).
 bool naoEBanco(const bd::ErroBanco& e) {
   using B = bd::ErroBanco;
+  // A fault of the machine (a permission, a folder in the file's place) and a database of
+  // another engine version are told by the one judge, by their cause.
+  if (e.causaDaMaquina() || e.tem(B::kVersaoDiferente)) return false;
   return e.tem(B::kFormatoInvalido) || (e.tem(B::kFalhaDeES) && !e.tem(B::kFalhaAoAbrir));
 }
 

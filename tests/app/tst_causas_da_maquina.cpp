@@ -123,9 +123,17 @@ class TstCausasDaMaquina : public QObject {
         << QStringList{QStringLiteral("10.1.1.1")} << kNenhuma << false
         << int(C::ServidorSemResposta)
         << QStringLiteral("o servidor do banco de dados 10.1.1.1 não respondeu");
-    QTest::newRow("servidor indisponível")
-        << QVector<qint64>{B::kIndisponivel} << QStringList{} << kNenhuma << false
-        << int(C::ServidorSemResposta) << QStringLiteral("não respondeu");
+    // A server that answered that the database is unavailable there is up: no fault of the
+    // machine (the judge of the engine's codes tells it).
+    QTest::newRow("servidor indisponível") << QVector<qint64>{B::kIndisponivel} << QStringList{}
+                                           << kNenhuma << false << kNenhuma << QString();
+    // The client found no address for the server's name: nothing was asked of any server.
+    QTest::newRow("servidor desconhecido")
+        << QVector<qint64>{B::kFalhaDeRede, B::kNomeNaoEncontrado, B::kServidorDesconhecido}
+        << QStringList{QStringLiteral("servidor-da-folha")} << kNenhuma << false
+        << int(C::ServidorDesconhecido)
+        << QStringLiteral(
+               "o nome do servidor do banco de dados servidor-da-folha não foi encontrado na rede");
     QTest::newRow("memória do motor")
         << QVector<qint64>{B::kSemMemoria} << QStringList{} << kNenhuma << false
         << int(C::SemMemoria) << QStringLiteral("a memória do computador acabou");
@@ -318,10 +326,11 @@ class TstCausasDaMaquina : public QObject {
     QTest::newRow("ENOTDIR") << "gravação" << ENOTDIR << nenhuma << int(C::ArquivoInexistente)
                              << QStringLiteral("o arquivo ou a pasta {arquivo} não existe")
                              << QStringLiteral("Confira o caminho do arquivo");
+    // The file's own name, in a folder that is there (nomeOuCaminhoLongo holds the path).
     QTest::newRow("ENAMETOOLONG")
         << "gravação" << ENAMETOOLONG << nenhuma << int(C::NomeLongoDemais)
-        << QStringLiteral("o caminho do arquivo {arquivo} é mais longo do que o disco admite")
-        << QStringLiteral("Use um nome mais curto, ou uma pasta mais perto do início do disco.");
+        << QStringLiteral("o nome do arquivo {arquivo} é mais longo do que o disco admite")
+        << QStringLiteral("Use um nome mais curto.");
     QTest::newRow("ELOOP") << "gravação" << ELOOP << nenhuma << int(C::AtalhosEmCiclo)
                            << QStringLiteral(
                                   "o caminho do arquivo {arquivo} passa por atalhos (links "
@@ -436,6 +445,43 @@ class TstCausasDaMaquina : public QObject {
                    QString::fromUtf8(QStorageInfo(tmp.path()).fileSystemType()));
     QVERIFY2(bd::TextoDaFalha(*f).contains(dito), qPrintable(bd::TextoDaFalha(*f)));
     QVERIFY2(bd::OQueFazer(*f).contains(fazer), qPrintable(bd::OQueFazer(*f)));
+  }
+
+  // A name the disk found too long: the file's own name where its folder is there by a path the
+  // system takes (a shorter name is what to do, not another folder), the path otherwise.
+  void nomeOuCaminhoLongo_data() {
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("soONome");
+    QTest::newRow("nome numa pasta que existe") << "{pasta}/Cadastro.csv" << false << true;
+    QTest::newRow("nome numa pasta que existe (Windows)") << "{pasta}/Cadastro.csv" << true << true;
+    QTest::newRow("pasta que não existe") << "{pasta}/Nova/Cadastro.csv" << false << false;
+    QTest::newRow("caminho mais longo do que o sistema aceita")
+        << "{pasta}/" + QString(4100, u'x') + "/Cadastro.csv" << false << false;
+    QTest::newRow("caminho mais longo do que o Windows aceita")
+        << "{pasta}/" + QString(260, u'x') + "/Cadastro.csv" << true << false;
+  }
+  void nomeOuCaminhoLongo() {
+    QFETCH(QString, local);
+    QFETCH(bool, windows);
+    QFETCH(bool, soONome);
+    QTemporaryDir tmp;
+    local.replace(QStringLiteral("{pasta}"), tmp.path());
+    const std::optional<bd::FalhaDaMaquina> f = windows
+                                                    ? bd::FalhaDoSistema(206, local, true, true)
+                                                    : bd::FalhaDoArquivo(ENAMETOOLONG, local, true);
+    QVERIFY(f);
+    QCOMPARE(f->causa, C::NomeLongoDemais);
+    QCOMPARE(f->soONome, soONome);
+    const QString texto = bd::TextoDaFalha(*f), fazer = bd::OQueFazer(*f);
+    QVERIFY2(texto.contains(soONome ? QStringLiteral("o nome do arquivo")
+                                    : QStringLiteral("o caminho do arquivo")),
+             qPrintable(texto));
+    QVERIFY2(bd::TextoNoArquivo(*f).startsWith(soONome ? QStringLiteral("o nome dele")
+                                                       : QStringLiteral("o caminho dele")),
+             qPrintable(bd::TextoNoArquivo(*f)));
+    QCOMPARE(fazer.contains(QStringLiteral("mais perto do início do disco")), !soONome);
+    QVERIFY2(fazer.startsWith(QStringLiteral("Use um nome mais curto")), qPrintable(fazer));
   }
 
   // The system's number read from the engine's real status: a database that is not there.

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -278,27 +281,57 @@ class TstConexao : public QObject {
   }
 
   // A local installation whose database cannot be worked on: the clerk reads, in Portuguese,
-  // what the file is and what to do (never the engine's English); the connection stays
-  // closed, and the log keeps the engine's text and codes.
+  // what the file is and what to do (never the engine's English, never a line without a
+  // cause); the connection stays closed, and the log keeps the engine's text and codes. The
+  // engine's faults as the engine gives them: a database its administrator shut down (gfix
+  // -shut), one of another engine version (its on-disk structure), a folder in the file's
+  // place, a server name the network does not know.
   void bancoQueNaoAbreDitoEmPortugues_data() {
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("fazer");
     QTest::newRow("sem arquivo") << ""
-                                 << "não foi encontrado";
+                                 << "não foi encontrado"
+                                 << "tavor-folha-admin criar";
     QTest::newRow("vazio") << "vazio"
-                           << "está vazio";
+                           << "está vazio"
+                           << "cópia de segurança";
     QTest::newRow("lixo") << "lixo"
-                          << "não é um banco de dados que o sistema consiga abrir";
+                          << "não é um banco de dados que o sistema consiga abrir"
+                          << "cópia de segurança";
     QTest::newRow("cortado") << "cortado"
-                             << "está cortado ou danificado";
+                             << "está cortado ou danificado"
+                             << "cópia de segurança";
     QTest::newRow("só leitura") << "leitura"
-                                << "está só para leitura";
+                                << "está só para leitura"
+                                << "Dê permissão de gravação";
     QTest::newRow("sem usuários") << "incompleto"
-                                  << "está incompleto";
+                                  << "está incompleto"
+                                  << "tavor-folha-admin criar";
+    QTest::newRow("desligado (gfix -shut)")
+        << "desligado"
+        << "não pôde ser aberto: o banco de dados foi desligado pelo seu administrador"
+        << "que o ligue de novo (\"gfix -online\")";
+    QTest::newRow("de outra versão do Firebird")
+        << "outra versão"
+        << "não pôde ser aberto: o banco de dados foi criado por uma versão mais nova do Firebird "
+           "(a estrutura dele é a 13.0), que o motor do banco de dados instalado (da estrutura "
+           "12."
+        << "(\"gbak -b\") com a versão do Firebird que o criou e restaure-a (\"gbak -c\")";
+    QTest::newRow("pasta no lugar do arquivo")
+        << "pasta"
+        << "não pôde ser aberto: {banco} é uma pasta, não um arquivo"
+        << "Tire essa pasta do lugar do arquivo do banco de dados";
+    QTest::newRow("servidor desconhecido")
+        << "servidor desconhecido"
+        << "não pôde ser aberto: o nome do servidor do banco de dados servidor-inexistente.invalid "
+           "não foi encontrado na rede"
+        << "O nome do servidor é o de ipnome";
   }
   void bancoQueNaoAbreDitoEmPortugues() {
     QFETCH(QString, arquivo);
     QFETCH(QString, esperado);
+    QFETCH(QString, fazer);
     BancoTeste modelo;
     modelo.fechar();
     QTemporaryDir pasta;
@@ -313,18 +346,40 @@ class TstConexao : public QObject {
       bd::ParametrosConexao p = modelo.parametros();
       p.banco = banco;
       c.criarBanco(p);
+    } else if (arquivo == u"pasta") {
+      QVERIFY(QDir().mkpath(banco));
+    } else if (arquivo == u"servidor desconhecido") {
+      // The network mode, its server's name known nowhere (".invalid" names no host).
+      EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("clientes.ini")),
+                            QStringLiteral("[dados_cliente]\nrede=1\nipnome=servidor-inexistente."
+                                           "invalid\npasta_servidor=/srv/folha\n"));
+      EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("perfis.ini")),
+                            QStringLiteral("[perfil_0]\nSeparadorServidor=:\n"));
     } else if (!arquivo.isEmpty()) {
       QVERIFY(f.open(QIODevice::WriteOnly));
       if (arquivo == u"lixo")
         f.write(QByteArray(100000, '\x5a'));
       else if (arquivo == u"cortado")
         f.write(bytes.left(bytes.size() / 3));
+      else if (arquivo == u"outra versão")
+        // The header's on-disk structure of the next engine version (13, Firebird 4).
+        f.write(bytes.left(18) + QByteArray("\x0D\x80", 2) + bytes.mid(20));
       else if (arquivo != u"vazio")
         f.write(bytes);
       f.close();
     }
     if (arquivo == u"leitura")
       QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (arquivo == u"desligado") {
+      // Shut down by its administrator, as the engine's own tool does it.
+      const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+      if (gfix.isEmpty()) QSKIP("the engine's gfix is not installed");
+      QCOMPARE(QProcess::execute(gfix, {QStringLiteral("-shut"), QStringLiteral("full"),
+                                        QStringLiteral("-force"), QStringLiteral("0"), banco,
+                                        QStringLiteral("-user"), QStringLiteral("SYSDBA")}),
+               0);
+    }
+    esperado.replace(QStringLiteral("{banco}"), QDir::toNativeSeparators(banco));
     IniciaGlobaisEm(pasta.path());
     GravadorMensagens msgs;
     GravadorLog log;
@@ -336,10 +391,18 @@ class TstConexao : public QObject {
     const QString m = msgs.ultimo();
     QVERIFY2(m.startsWith(QStringLiteral("Atenção, ")), qPrintable(m));
     QVERIFY2(m.contains(esperado), qPrintable(m));
-    QVERIFY2(m.contains(QDir::toNativeSeparators(banco)), qPrintable(m));
+    QVERIFY2(m.contains(fazer), qPrintable(m));
+    QVERIFY2(
+        m.contains(arquivo == u"servidor desconhecido" ? QStringLiteral("/srv/folha/SOLVANE.FDB")
+                                                       : QDir::toNativeSeparators(banco)),
+        qPrintable(m));
     for (const char* motor :
-         {"I/O error", "valid database", "permission", "Table unknown", "File size", "Dynamic SQL"})
+         {"I/O error", "valid database", "permission", "Table unknown", "File size", "Dynamic SQL",
+          "shutdown", "on-disk", "directory", "network request"})
       QVERIFY2(!m.contains(QLatin1String(motor)), qPrintable(m));
+    // Never the line without a cause, nor a code the system does not know.
+    QVERIFY2(!m.contains(QStringLiteral("está no registro do sistema")), qPrintable(m));
+    QVERIFY2(!m.contains(QStringLiteral("respondeu com o erro")), qPrintable(m));
     QVERIFY2(log.contem(QStringLiteral("folha.nucleo"), {QStringLiteral("SOLVANE.FDB")}),
              qPrintable(log.tudo()));
     if (arquivo != u"incompleto")

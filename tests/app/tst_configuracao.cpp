@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/dados/ErroFolha.h"
+#include "app/dados/TextoDeEntrada.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
@@ -86,10 +87,12 @@ class TstConfiguracao : public QObject {
 
   // clientes.ini and perfis.ini saved as Windows' Notepad saves them: "Unicode" (UTF-16 with
   // its byte-order mark, little or big endian) or UTF-8 with its mark, are read as Windows'
-  // profile functions read them; without a mark, as Windows-1252.
+  // profile functions read them; saved as a Linux editor saves them (gedit, nano, vim: UTF-8
+  // without a mark), as UTF-8; without a mark and not UTF-8, as Windows-1252. Accents in the
+  // server's folder and in the body's name read as written.
   void arquivosComoOWindowsLe_data() {
     QTest::addColumn<QString>("codificacao");
-    for (const char* c : {"UTF-16LE", "UTF-16BE", "UTF-8", "Windows-1252"})
+    for (const char* c : {"UTF-16LE", "UTF-16BE", "UTF-8", "UTF-8 sem marca", "Windows-1252"})
       QTest::newRow(c) << QString::fromLatin1(c);
   }
   void arquivosComoOWindowsLe() {
@@ -103,24 +106,70 @@ class TstConfiguracao : public QObject {
       const auto enc = codificacao == u"UTF-16LE"   ? QStringConverter::Utf16LE
                        : codificacao == u"UTF-16BE" ? QStringConverter::Utf16BE
                                                     : QStringConverter::Utf8;
-      QStringEncoder e(enc, QStringEncoder::Flag::WriteBom);
+      QStringEncoder e(enc, codificacao == u"UTF-8 sem marca" ? QStringEncoder::Flag::Default
+                                                              : QStringEncoder::Flag::WriteBom);
       bytes = e.encode(QString(texto).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
       QFile f(QDir(dir.path()).filePath(nome));
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(bytes);
     };
     grava(QStringLiteral("clientes.ini"),
-          QStringLiteral("[dados_cliente]\ncodigo=3\nrede=1\nipnome=servidor-são-josé\n"));
+          QStringLiteral("[dados_cliente]\ncodigo=3\nrede=1\nipnome=servidor-são-josé\n"
+                         "pasta_servidor=/srv/Folha Pública Nº 1\n"));
     grava(QStringLiteral("perfis.ini"),
           QStringLiteral("[perfil_3]\nOrgaoNome=CÂMARA DE SÃO JOSÉ\nListaCompetencias1=02/2020\n"));
     IniciaGlobaisEm(dir.path());
     QCOMPARE(Global.CodigoCliente, 3);
     QVERIFY(Global.ModoRede);
     QCOMPARE(Global.ServidorBanco, QStringLiteral("servidor-são-josé"));
+    QCOMPARE(Global.PastaServidor, QStringLiteral("/srv/Folha Pública Nº 1"));
     QCOMPARE(Global.OrgaoNome, QStringLiteral("CÂMARA DE SÃO JOSÉ"));
     QCOMPARE(Global.ListaCompetencias, QStringList{"02/2020"});
     QVERIFY2(Global.AvisosConfiguracao.isEmpty(),
              qPrintable(Global.AvisosConfiguracao.join(u'\n')));
+  }
+
+  // The one reader's rule for text without a byte-order mark: UTF-8 when the bytes are UTF-8
+  // holding a character beyond ASCII, Windows-1252 otherwise (plain ASCII reads the same
+  // either way); what it read is what the settings file is written back in, a mark only
+  // where it had one.
+  void textoSemMarca_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("codificacao");
+    QTest::addColumn<QString>("texto");
+    using C = texto_entrada::Codificacao;
+    QTest::newRow("UTF-8 com acentos")
+        << QByteArray(
+               "nome=Folha P\xC3\xBA"
+               "blica N\xC2\xBA 1")
+        << int(C::Utf8SemMarca) << QStringLiteral("nome=Folha Pública Nº 1");
+    QTest::newRow("UTF-8 com um caractere de quatro bytes")
+        << QByteArray("nome=\xF0\x9F\x8C\xB8") << int(C::Utf8SemMarca) << QStringLiteral("nome=🌸");
+    QTest::newRow("Windows-1252 com acentos")
+        << QByteArray(
+               "nome=Folha P\xFA"
+               "blica N\xBA 1")
+        << int(C::Windows1252) << QStringLiteral("nome=Folha Pública Nº 1");
+    // A letter with an accent before a letter without one is no UTF-8 sequence.
+    QTest::newRow("Windows-1252 que começa como UTF-8")
+        << QByteArray("nome=C\xC2MARA") << int(C::Windows1252) << QStringLiteral("nome=CÂMARA");
+    QTest::newRow("UTF-8 cortado no fim")
+        << QByteArray("nome=Jos\xC3") << int(C::Windows1252) << QStringLiteral("nome=JosÃ");
+    QTest::newRow("só ASCII") << QByteArray("nome=SAO JOSE") << int(C::Windows1252)
+                              << QStringLiteral("nome=SAO JOSE");
+  }
+  void textoSemMarca() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, codificacao);
+    QFETCH(QString, texto);
+    QString motivo;
+    const std::optional<texto_entrada::Lido> lido = texto_entrada::DeBytes(bytes, &motivo);
+    QVERIFY2(lido, qPrintable(motivo));
+    QCOMPARE(int(lido->codificacao), codificacao);
+    QVERIFY(!lido->marcada());
+    QCOMPARE(lido->texto(), texto);
+    // Written back as it came: the same bytes, no mark added.
+    QCOMPARE(IniWindows::Codifica(texto, lido->codificacao), bytes);
   }
 
   // A settings file that is there and cannot be read (binary, UTF-16 without its mark, text

@@ -7,17 +7,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <optional>
 
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/CausaDaMaquina.h"
 #include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uIniWindows.h"
+#include "support/GravadorLog.h"
+#include "support/GravadorMensagens.h"
 #include "support/SemSuperusuario.h"
 
 using gravacao::ArquivoInteiro;
@@ -123,6 +129,78 @@ class Injecao {
   gravacao::InjecaoNaGravacao anterior_;
 };
 
+// A small disk whose file system counts a name's length in UTF-16 units, as Windows' disks do
+// (exFAT, FAT), mounted in `pasta` while it lives: an image made by the machine's mkfs and
+// mounted by its kernel (a loop device) or by FUSE (exfat-fuse), where the machine has them and
+// the test may mount (the superuser). `falta` says what the machine lacks otherwise.
+class DiscoQueContaCaracteres {
+ public:
+  explicit DiscoQueContaCaracteres(const QString& pasta)
+      : ponto_(QDir(pasta).filePath(QStringLiteral("disco"))),
+        imagem_(QDir(pasta).filePath(QStringLiteral("disco.img"))) {
+    if (::geteuid() != 0) {
+      falta_ = QStringLiteral("mounting a disk needs the superuser");
+      return;
+    }
+    QFile proc(QStringLiteral("/proc/filesystems"));
+    const QByteArray sistemas = proc.open(QIODevice::ReadOnly) ? proc.readAll() : QByteArray();
+    const auto temNoNucleo = [&](const char* tipo) {
+      return sistemas.contains(QByteArray("\t") + tipo + '\n');
+    };
+    const auto programa = [](const char* nome) {
+      return !QStandardPaths::findExecutable(QString::fromLatin1(nome)).isEmpty() ||
+             QFileInfo::exists(QStringLiteral("/usr/sbin/") + QString::fromLatin1(nome)) ||
+             QFileInfo::exists(QStringLiteral("/sbin/") + QString::fromLatin1(nome));
+    };
+    if (!QDir().mkpath(ponto_)) return;
+    if (programa("mkfs.exfat") && (temNoNucleo("exfat") || programa("mount.exfat-fuse"))) {
+      if (!imagem(QStringLiteral("mkfs.exfat"), {})) return;
+      tipo_ = QStringLiteral("exfat");
+      montado_ = temNoNucleo("exfat") ? monta({QStringLiteral("-t"), QStringLiteral("exfat"),
+                                               QStringLiteral("-o"), QStringLiteral("loop")})
+                                      : QProcess::execute(QStringLiteral("mount.exfat-fuse"),
+                                                          {imagem_, ponto_}) == 0;
+    } else if ((programa("mkfs.vfat") || programa("mkfs.fat")) && temNoNucleo("vfat")) {
+      if (!imagem(programa("mkfs.vfat") ? QStringLiteral("mkfs.vfat") : QStringLiteral("mkfs.fat"),
+                  {}))
+        return;
+      tipo_ = QStringLiteral("vfat");
+      montado_ = monta({QStringLiteral("-t"), QStringLiteral("vfat"), QStringLiteral("-o"),
+                        QStringLiteral("loop,utf8")});
+    } else {
+      falta_ = QStringLiteral(
+          "this machine has no exFAT or FAT file system to mount: no mkfs.exfat with an exfat "
+          "kernel module or exfat-fuse, no mkfs.vfat with a vfat kernel module");
+      return;
+    }
+    if (!montado_) falta_ = QStringLiteral("the %1 image could not be mounted").arg(tipo_);
+  }
+  ~DiscoQueContaCaracteres() {
+    if (montado_) ::umount2(QFile::encodeName(ponto_).constData(), MNT_DETACH);
+  }
+  DiscoQueContaCaracteres(const DiscoQueContaCaracteres&) = delete;
+  DiscoQueContaCaracteres& operator=(const DiscoQueContaCaracteres&) = delete;
+  bool montado() const { return montado_; }
+  const QString& pasta() const { return ponto_; }
+  const QString& falta() const { return falta_; }
+
+ private:
+  bool imagem(const QString& mkfs, const QStringList& opcoes) {
+    QFile f(imagem_);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(16) << 20)) return false;
+    f.close();
+    if (QProcess::execute(mkfs, opcoes + QStringList{imagem_}) == 0) return true;
+    falta_ = QStringLiteral("%1 failed").arg(mkfs);
+    return false;
+  }
+  bool monta(const QStringList& opcoes) {
+    return QProcess::execute(QStringLiteral("mount"), opcoes + QStringList{imagem_, ponto_}) == 0;
+  }
+
+  QString ponto_, imagem_, tipo_, falta_;
+  bool montado_ = false;
+};
+
 }  // namespace
 
 // A file that cannot be written is reported by its name and the cause in words, whatever
@@ -215,8 +293,9 @@ class TstGravacaoArquivo : public QObject {
         << ENOENT << QStringLiteral("o arquivo ou a pasta %1 não existe").arg(arquivo);
     QTest::newRow("ENOTDIR: um nome do caminho não é pasta")
         << ENOTDIR << QStringLiteral("o arquivo ou a pasta %1 não existe").arg(arquivo);
-    QTest::newRow("ENAMETOOLONG: caminho longo demais")
-        << ENAMETOOLONG << QStringLiteral("o caminho dele é mais longo do que o disco admite");
+    // In a folder that is there, by a path the system takes: the name itself.
+    QTest::newRow("ENAMETOOLONG: nome longo demais")
+        << ENAMETOOLONG << QStringLiteral("o nome dele é mais longo do que o disco admite");
     QTest::newRow("ELOOP: atalhos em ciclo")
         << ELOOP
         << QStringLiteral(
@@ -651,7 +730,8 @@ class TstGravacaoArquivo : public QObject {
   // A name the disk takes is written, however long: the temporary file beside it takes a name
   // that fits (its own is the name and 16 bytes more), and what a killed writer of the long name
   // left is found and removed by the next one. A name longer than the disk takes is refused by
-  // that cause, before anything is made.
+  // the disk's own answer, before anything is made, as a name too long (a shorter name, not
+  // another folder, is what to do).
   void nomeLongo_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<bool>("cabe");
@@ -687,10 +767,10 @@ class TstGravacaoArquivo : public QObject {
         ArquivoInteiro f(arquivo);
         QFAIL("um nome mais longo do que o disco admite foi aceito");
       } catch (const ErroGravacao& e) {
-        QCOMPARE(e.texto(), QStringLiteral("Não foi possível gravar o arquivo %1: o caminho dele é "
-                                           "mais longo do que o disco admite.")
-                                    .arg(nativo(arquivo)) +
-                                fazer(ENAMETOOLONG, arquivo));
+        QCOMPARE(e.texto(), QStringLiteral("Não foi possível gravar o arquivo %1: o nome dele é "
+                                           "mais longo do que o disco admite. Use um nome mais "
+                                           "curto.")
+                                .arg(nativo(arquivo)));
       }
       QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
       return;
@@ -710,46 +790,140 @@ class TstGravacaoArquivo : public QObject {
     QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
   }
 
-  // A file with other names on its disk (hard links) is replaced under one name only, the
-  // others keeping the earlier content: refused before anything is made, saying how many other
-  // names it has and what to do. Every name keeps the earlier content.
+  // A file with other names on its disk (hard links, as a backup made with "cp -al" leaves) is
+  // written and put in place under its name, whatever writes it (the one way, a settings file, a
+  // file of records, a set of files written together); its other names keep the earlier
+  // content, as a backup wants, and the clerk is told so once (a set in one message naming each
+  // file), through the messages every window shows, and the log keeps it. Nothing is refused.
   void outrosNomes_data() {
+    QTest::addColumn<QString>("escritor");
     QTest::addColumn<int>("outros");
     QTest::addColumn<QString>("quantos");
-    QTest::newRow("um outro nome") << 1 << QStringLiteral("1 nome");
-    QTest::newRow("dois outros nomes") << 2 << QStringLiteral("2 nomes");
+    QTest::newRow("um outro nome") << "um arquivo" << 1 << QStringLiteral("mais 1 nome");
+    QTest::newRow("dois outros nomes") << "um arquivo" << 2 << QStringLiteral("mais 2 nomes");
+    QTest::newRow("configuração (clientes.ini)")
+        << "configuração" << 1 << QStringLiteral("mais 1 nome");
+    QTest::newRow("arquivo de registros (exportação)")
+        << "registros" << 1 << QStringLiteral("mais 1 nome");
+    QTest::newRow("conjunto de arquivos (exportação)")
+        << "conjunto" << 1 << QStringLiteral("mais 1 nome");
   }
   void outrosNomes() {
+    QFETCH(QString, escritor);
     QFETCH(int, outros);
     QFETCH(QString, quantos);
     QTemporaryDir pasta;
     const QDir d(pasta.path());
-    const QString arquivo = d.filePath(QStringLiteral("remessa.txt"));
-    escreve(arquivo, "anterior");
-    QStringList nomes{QStringLiteral("remessa.txt")};
-    for (int i = 1; i <= outros; ++i) {
-      nomes << QStringLiteral("copia%1.txt").arg(i);
-      QVERIFY(::link(QFile::encodeName(arquivo).constData(),
-                     QFile::encodeName(d.filePath(nomes.last())).constData()) == 0);
+    // The files written, each with its other names beside it (a set writes two).
+    const QStringList arquivos =
+        escritor == u"configuração" ? QStringList{QStringLiteral("clientes.ini")}
+        : escritor == u"conjunto"
+            ? QStringList{QStringLiteral("SICAP1.xml"), QStringLiteral("SICAP2.xml")}
+            : QStringList{QStringLiteral("remessa.txt")};
+    QStringList outrosNomes;
+    for (const QString& n : arquivos) {
+      escreve(d.filePath(n), "[anterior]\r\n");
+      for (int i = 1; i <= outros; ++i) {
+        outrosNomes << QStringLiteral("copia%1-%2").arg(i).arg(n);
+        QVERIFY(::link(QFile::encodeName(d.filePath(n)).constData(),
+                       QFile::encodeName(d.filePath(outrosNomes.last())).constData()) == 0);
+      }
     }
-    try {
+    const QByteArray novo = "[novo]\r\n";
+    GravadorMensagens msgs;
+    GravadorLog log;
+    if (escritor == u"um arquivo") {
+      ArquivoInteiro f(d.filePath(arquivos[0]));
+      f.grava(novo);
+      f.conclui();
+    } else if (escritor == u"configuração") {
+      IniWindows::Grava(d.filePath(arquivos[0]), novo);
+    } else if (escritor == u"registros") {
+      const arquivos::ResultadoArquivo r = arquivos::gravaArquivo(
+          d.filePath(arquivos[0]),
+          [](arquivos::ArquivoRegistros& a) { a.escreverLinha(QStringLiteral("[novo]")); });
+      QVERIFY2(r.gravado, qPrintable(r.erro));
+    } else {
+      ConjuntoArquivos conjunto(pasta.path());
+      for (const QString& n : arquivos) {
+        conjunto.novo(n);
+        conjunto.linha(QStringLiteral("[novo]"));
+      }
+      conjunto.confirma();
+    }
+    for (const QString& n : arquivos)
+      QCOMPARE(conteudo(d.filePath(n)), novo);
+    for (const QString& n : outrosNomes)
+      QCOMPARE(conteudo(d.filePath(n)), QByteArray("[anterior]\r\n"));
+    QCOMPARE(d.entryList(QDir::Files | QDir::Hidden).size(), arquivos.size() + outrosNomes.size());
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Atencao);
+    const QString m = msgs.ultimo();
+    const QString links =
+        QStringLiteral("links físicos, como os que uma cópia feita com \"cp -al\" deixa");
+    if (arquivos.size() == 1) {
+      QCOMPARE(m, QStringLiteral("Atenção, o arquivo %1 foi gravado, mas ele tem %2 no disco (%3), "
+                                 "que %4 com o conteúdo anterior: só o nome %1 tem o conteúdo "
+                                 "novo.")
+                      .arg(nativo(d.filePath(arquivos[0])), quantos, links,
+                           outros == 1 ? QStringLiteral("continua") : QStringLiteral("continuam")));
+    } else {
+      QVERIFY2(m.startsWith(QStringLiteral("Atenção, os arquivos abaixo foram gravados, mas cada "
+                                           "um tem outros nomes no disco (%1), que continuam com "
+                                           "o conteúdo anterior")
+                                .arg(links)),
+               qPrintable(m));
+      for (const QString& n : arquivos)
+        QVERIFY2(m.contains(QStringLiteral("%1 (%2)").arg(nativo(d.filePath(n)), quantos)),
+                 qPrintable(m));
+    }
+    QVERIFY2(log.contem(QStringLiteral("folha.nucleo"), {QStringLiteral("links físicos")}),
+             qPrintable(log.tudo()));
+    // Written again, no other name is left: nothing more is told.
+    msgs.limpar();
+    for (const QString& n : outrosNomes)
+      QVERIFY(QFile::remove(d.filePath(n)));
+    IniWindows::Grava(d.filePath(arquivos[0]), novo);
+    QCOMPARE(msgs.quantidade(), 0);
+  }
+
+  // On a disk that counts a name in characters (exFAT: 255 UTF-16 units), a name the disk
+  // takes is written whatever its length in bytes: an accented name of 134 characters (264
+  // bytes, more than the 255 the system's pathconf tells), its temporary files, and the
+  // leftover of a killed writer of it cleaned by the next one. A name of 256 characters is
+  // refused by the disk's own answer, before anything is made, as a name too long.
+  void nomeLongoNumDiscoQueContaCaracteres() {
+    QTemporaryDir raiz;
+    const DiscoQueContaCaracteres disco(raiz.path());
+    if (!disco.montado())
+      QSKIP(qPrintable(QStringLiteral("no disk that counts characters: %1").arg(disco.falta())));
+    QString acentuado = QStringLiteral("Relação de Pagamentos");
+    while (acentuado.size() < 130)
+      acentuado += QStringLiteral(" ção");
+    acentuado = acentuado.left(130) + QStringLiteral(".csv");
+    QCOMPARE(acentuado.size(), 134);
+    QVERIFY(QFile::encodeName(acentuado).size() > 255);
+    const QString arquivo = QDir(disco.pasta()).filePath(acentuado);
+    QVERIFY(morreEscrevendo(arquivo));
+    {
       ArquivoInteiro f(arquivo);
       f.grava("novo");
       f.conclui();
-      QFAIL("um arquivo de vários nomes foi trocado por um só deles");
-    } catch (const ErroGravacao& e) {
-      QCOMPARE(e.texto(),
-               QStringLiteral("Não foi possível gravar o arquivo %1: ele tem mais %2 no disco "
-                              "(links físicos), que continuariam com o conteúdo anterior se só "
-                              "este fosse trocado. Peça ao administrador do computador que troque "
-                              "os outros nomes por atalhos (links simbólicos) para este arquivo, "
-                              "ou grave-o com outro nome.")
-                   .arg(nativo(arquivo), quantos));
     }
-    nomes.sort();
-    QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), nomes);
-    for (const QString& n : nomes)
-      QCOMPARE(conteudo(d.filePath(n)), QByteArray("anterior"));
+    QCOMPARE(conteudo(arquivo), QByteArray("novo"));
+    QCOMPARE(QDir(disco.pasta()).entryList(QDir::Files | QDir::Hidden), QStringList{acentuado});
+    const QString longo = QDir(disco.pasta()).filePath(QString(252, u'x') + QStringLiteral(".csv"));
+    try {
+      ArquivoInteiro f(longo);
+      QFAIL("um nome mais longo do que o disco admite foi aceito");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Não foi possível gravar o arquivo %1: o nome dele é "
+                                         "mais longo do que o disco admite. Use um nome mais "
+                                         "curto.")
+                              .arg(nativo(longo)));
+    }
+    QCOMPARE(QDir(disco.pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{acentuado});
   }
 
   // A folder the account may write but not list (-wx): what a killed writer left there is found

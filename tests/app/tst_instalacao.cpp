@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/admin/Instalacao.h"
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/InjecaoNaPorta.h"
@@ -752,6 +753,102 @@ class TstInstalacao : public QObject {
         {QStringLiteral("manutencao"), QDir(tmp.path()).filePath(QStringLiteral("nada"))}, "X\n");
     QCOMPARE(rc, 1);
     QVERIFY2(err.contains(QStringLiteral("Não há banco de dados")), qPrintable(err));
+  }
+
+  // A folder given through a link and ".." ("atalhoA/../novaInst", atalhoA a link into another
+  // folder) is the one the system reaches, and every command names that one, never the path as
+  // typed. A backup of the installation made with "cp -al" (its files the live ones' other
+  // names) keeps the earlier settings when the maintenance password is saved: the live
+  // clientes.ini gets the new one, the copy keeps the old one, and the tool tells the operator
+  // that the other name kept the earlier content.
+  void pastaPorAtalhoECopiaPorLinksFisicos() {
+    QTemporaryDir tmp;
+    const QDir raiz(QFile::decodeName(caminho::Resolvida(QFile::encodeName(tmp.path()))));
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("real/sub"))));
+    QVERIFY(QFile::link(raiz.filePath(QStringLiteral("real/sub")),
+                        raiz.filePath(QStringLiteral("atalhoA"))));
+    const QString digitada = raiz.filePath(QStringLiteral("atalhoA/../novaInst"));
+    const QString pasta = raiz.filePath(QStringLiteral("real/novaInst"));
+    const QString clientes = QDir(pasta).filePath(QStringLiteral("clientes.ini"));
+    const auto guardada = [](const QString& arquivo) {
+      IniWindows ini;
+      ini.carregar(arquivo);
+      return ini.lerTexto(QStringLiteral("instalacao"), QStringLiteral("senha_manutencao"));
+    };
+
+    auto [rc, out, err] =
+        roda({QStringLiteral("criar"), digitada}, "senha\n529.982.247-25\nManut-1\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    QVERIFY2(out.contains(QStringLiteral("Banco de dados criado: %1 (")
+                              .arg(QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB")))),
+             qPrintable(out));
+    QVERIFY2(out.contains(clientes + QStringLiteral(", seção [instalacao]")), qPrintable(out));
+    QVERIFY2(!out.contains(QStringLiteral("atalhoA")) && !err.contains(QStringLiteral("atalhoA")),
+             qPrintable(out + err));
+    QVERIFY(!QFileInfo::exists(raiz.filePath(QStringLiteral("real/sub/novaInst"))));
+
+    const QString copia = raiz.filePath(QStringLiteral("copia"));
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-al"), pasta, copia}), 0);
+    const QByteArray antes = conteudo(QDir(copia).filePath(QStringLiteral("clientes.ini")));
+    std::tie(rc, out, err) = roda({QStringLiteral("manutencao"), digitada}, "Manut-2\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    QVERIFY2(out.contains(clientes + QStringLiteral(", seção [instalacao]")), qPrintable(out));
+    QVERIFY2(err.contains(QStringLiteral("Atenção, o arquivo %1 foi gravado, mas ele tem mais 1 "
+                                         "nome no disco (links físicos, como os que uma cópia "
+                                         "feita com \"cp -al\" deixa), que continua com o "
+                                         "conteúdo anterior")
+                              .arg(clientes)),
+             qPrintable(err));
+    QVERIFY2(!out.contains(QStringLiteral("atalhoA")) && !err.contains(QStringLiteral("atalhoA")),
+             qPrintable(out + err));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Manut-2"), guardada(clientes)));
+    QCOMPARE(conteudo(QDir(copia).filePath(QStringLiteral("clientes.ini"))), antes);
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Manut-1"),
+                                   guardada(QDir(copia).filePath(QStringLiteral("clientes.ini")))));
+  }
+
+  // The maintenance password written into a clientes.ini the folder has keeps the file's own
+  // encoding (a Linux editor's UTF-8 without a mark stays so, no mark added) and every other
+  // line of it as it was.
+  void senhaDeManutencaoNaCodificacaoDoArquivo_data() {
+    QTest::addColumn<QString>("codificacao");
+    for (const char* c : {"Windows-1252", "UTF-8 sem marca", "UTF-8", "UTF-16LE"})
+      QTest::newRow(c) << QString::fromLatin1(c);
+  }
+  void senhaDeManutencaoNaCodificacaoDoArquivo() {
+    QFETCH(QString, codificacao);
+    QTemporaryDir tmp;
+    const QString clientes = QDir(tmp.path()).filePath(QStringLiteral("clientes.ini"));
+    const QString texto = QStringLiteral(
+        "[dados_cliente]\r\ncodigo=0\r\nnome=Câmara de São José\r\nrede=1\r\n"
+        "pasta_servidor=/srv/Folha Pública Nº 1\r\n");
+    using C = IniWindows::Codificacao;
+    const C c = codificacao == u"Windows-1252"      ? C::Windows1252
+                : codificacao == u"UTF-8 sem marca" ? C::Utf8SemMarca
+                : codificacao == u"UTF-8"           ? C::Utf8
+                                                    : C::Utf16LE;
+    const QByteArray antes = IniWindows::Codifica(texto, c);
+    QFile f(clientes);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(antes);
+    f.close();
+    // Only an installation's folder gets the password: a database file is there.
+    QFile banco(QDir(tmp.path()).filePath(QStringLiteral("SOLVANE.FDB")));
+    QVERIFY(banco.open(QIODevice::WriteOnly));
+    banco.close();
+    instalacao::DefineSenhaManutencao(tmp.path(), QStringLiteral("Manut-9"));
+    const QByteArray depois = conteudo(clientes);
+    QVERIFY2(depois.startsWith(antes), depois.constData());
+    IniWindows ini;
+    QCOMPARE(ini.ler(clientes), IniWindows::Leitura::Lido);
+    QCOMPARE(ini.codificacao(), c);
+    QCOMPARE(ini.lerTexto(QStringLiteral("dados_cliente"), QStringLiteral("nome")),
+             QStringLiteral("Câmara de São José"));
+    QCOMPARE(ini.lerTexto(QStringLiteral("dados_cliente"), QStringLiteral("pasta_servidor")),
+             QStringLiteral("/srv/Folha Pública Nº 1"));
+    QVERIFY(SenhaManutencaoConfere(
+        QStringLiteral("Manut-9"),
+        ini.lerTexto(QStringLiteral("instalacao"), QStringLiteral("senha_manutencao"))));
   }
 
   // "criar" stopped at any point (killed: a power cut; hung up: the terminal closed;

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -340,6 +342,24 @@ class TstRede : public QObject {
         << "sem servidor"
         << QStringList{"modo em rede (rede=1), mas sem servidor",
                        "Copie para esta pasta o perfis.ini da primeira estação"};
+    // The server's engine faults, each by its cause, none by a line without one. A Windows
+    // folder given to this (Linux) server: it answers, and has no engine for that path.
+    QTest::newRow("pasta do Windows num servidor que respondeu")
+        << "pasta do windows"
+        << QStringList{
+               "respondeu que o banco de dados C:\\FOLHA\\SOLVANE.FDB não está "
+               "disponível nele",
+               "só um servidor Windows abre um caminho como C:\\FOLHA\\SOLVANE.FDB",
+               "A pasta do banco de dados no servidor é a de pasta_servidor"};
+    QTest::newRow("pasta no lugar do arquivo no servidor")
+        << "pasta"
+        << QStringList{"SOLVANE.FDB é uma pasta, não um arquivo",
+                       "No servidor 127.0.0.1, tire essa pasta do lugar do arquivo"};
+    QTest::newRow("outra versão do Firebird no servidor")
+        << "outra versão"
+        << QStringList{"foi criado por uma versão mais nova do Firebird", "gbak -b"};
+    QTest::newRow("desligado no servidor")
+        << "desligado" << QStringList{"foi desligado pelo seu administrador", "gfix -online"};
   }
   void estacaoEmRedeSemOBanco() {
     QFETCH(QString, caso);
@@ -352,6 +372,26 @@ class TstRede : public QObject {
     if (caso == u"vazio") {
       QFile f(arquivo);
       QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (caso == u"pasta") {
+      QVERIFY(QDir().mkpath(arquivo));
+    } else if (caso == u"outra versão" || caso == u"desligado") {
+      QFile completo(modelo.arquivo());
+      QVERIFY(completo.open(QIODevice::ReadOnly));
+      QByteArray bytes = completo.readAll();
+      // The header's on-disk structure of the next engine version (13, Firebird 4).
+      if (caso == u"outra versão") bytes.replace(18, 2, QByteArray("\x0D\x80", 2));
+      QFile f(arquivo);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+      f.close();
+      if (caso == u"desligado") {
+        const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+        if (gfix.isEmpty()) QSKIP("the engine's gfix is not installed");
+        QCOMPARE(QProcess::execute(gfix, {QStringLiteral("-shut"), QStringLiteral("full"),
+                                          QStringLiteral("-force"), QStringLiteral("0"), arquivo,
+                                          QStringLiteral("-user"), QStringLiteral("SYSDBA")}),
+                 0);
+      }
     } else if (caso == u"incompleto") {
       // A creation cut short before its tables.
       bd::Conexao c;
@@ -360,7 +400,9 @@ class TstRede : public QObject {
       c.criarBanco(p);
     }
     QString extra;
-    if (caso != u"sem pasta" && caso != u"sem servidor")
+    if (caso == u"pasta do windows")
+      extra = QStringLiteral("pasta_servidor=C:\\FOLHA\n");
+    else if (caso != u"sem pasta" && caso != u"sem servidor")
       extra = QStringLiteral("pasta_servidor=%1\n").arg(noServidor);
     QString clientes = clientesEmRede(extra);
     if (caso == u"sem servidor")
@@ -380,7 +422,9 @@ class TstRede : public QObject {
     for (const QString& e : esperados)
       QVERIFY2(m.contains(e), qPrintable(m));
     if (caso != u"sem servidor") QVERIFY2(m.contains(servidor.section(u'/', 0, 0)), qPrintable(m));
-    for (const char* criar : {"tavor-folha-admin", "crie-a", "crie a instalação", "I/O error"})
+    for (const char* criar : {"tavor-folha-admin", "crie-a", "crie a instalação", "I/O error",
+                              "unavailable", "não respondeu", "está no registro do sistema",
+                              "respondeu com o erro", "shutdown", "on-disk"})
       QVERIFY2(!m.contains(QString::fromUtf8(criar)), qPrintable(m));
     QVERIFY(!m.contains(senha));
     QVERIFY(!QFile::exists(QDir(estacaoDir.path()).filePath(QStringLiteral("SOLVANE.FDB"))));

@@ -48,6 +48,11 @@ QString arquivoBanco(const QString& pasta) {
   return QDir(caminho::NoSistema(pasta)).filePath(QString::fromLatin1(kArquivoBanco));
 }
 
+// The profiles of the folder, named as the system reaches it.
+QString arquivoPerfis(const QString& pasta) {
+  return QDir(caminho::NoSistema(pasta)).filePath(QString::fromLatin1(kArquivoPerfis));
+}
+
 // A value of a command-line option, read by the kind of the register column it goes into and
 // given in the form that register keeps it; empty when not given. One the kind refuses is
 // refused before anything is made.
@@ -187,7 +192,7 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
     salva(ini, clientes);
     r.clientesIniCriado = true;
   }
-  const QString perfis = QDir(pasta).filePath(QString::fromLatin1(kArquivoPerfis));
+  const QString perfis = arquivoPerfis(pasta);
   IniWindows ip = leConfiguracao(perfis);
   if (ip.temSecao(SecaoPerfil(r.codigoCliente))) return;
   GravaPerfilCliente(ip, r.codigoCliente, perfilNovo(o, cnpj));
@@ -246,7 +251,8 @@ QString comChave(const QString& texto, const QString& secao, const QString& chav
 }  // namespace
 
 QString ArquivoClientes(const QString& pasta) {
-  return QDir(pasta).filePath(QStringLiteral("clientes.ini"));
+  // Named as the system reaches it: the file the tool writes and the one its messages name.
+  return QDir(caminho::NoSistema(pasta)).filePath(QStringLiteral("clientes.ini"));
 }
 
 bool TemSenhaManutencao(const QString& pasta) {
@@ -405,7 +411,7 @@ OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& op
     r.*o.campo = texto(o, opcoes.*o.campo);
   r.competencias = competencias(opcoes.competencias);
   leConfiguracao(ArquivoClientes(pasta));
-  leConfiguracao(QDir(pasta).filePath(QString::fromLatin1(kArquivoPerfis)));
+  leConfiguracao(arquivoPerfis(pasta));
   const QString arquivo = arquivoBanco(pasta);
   // Never opened here: the program may hold it, and opening it is already a change.
   if (QFileInfo::exists(arquivo) && !ArquivoNaoEBanco(arquivo))

@@ -26,8 +26,10 @@
 
 #include "app/admin/Instalacao.h"
 #include "app/admin/LogAdmin.h"
+#include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/FimSemMemoria.h"
+#include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uIdioma.h"
 #include "app/nucleo/uSenhas.h"
 
@@ -408,12 +410,21 @@ int main(int argc, char** argv) {
   }
   const QStringList args = linha.positionalArguments();
   const QString comando = args.value(0);
+  // The folder as the system reaches it ("atalho/../outra" is the folder above the link's
+  // target): the one the commands work in and every line of theirs names.
+  const QString pasta = args.size() > 1 ? caminho::NoSistema(args[1]) : QString();
+  // What a work tells on its way (a file it replaced whose other names keep the earlier
+  // content) is a line of its own on the error output, never the log's.
+  InstalaApresentadorMensagens([](const PedidoMensagem& p) {
+    erro() << p.texto << "\n" << Qt::flush;
+    return p.tipo == TipoMensagem::Confirmacao && p.padraoSim;
+  });
 
   try {
-    if (comando == QLatin1String("criar") && args.size() == 2) return criar(args[1], linha);
-    if (comando == QLatin1String("atualizar") && args.size() == 2) return atualizar(args[1]);
-    if (comando == QLatin1String("senha") && args.size() == 3) return senha(args[1], args[2]);
-    if (comando == QLatin1String("manutencao") && args.size() == 2) return manutencao(args[1]);
+    if (comando == QLatin1String("criar") && args.size() == 2) return criar(pasta, linha);
+    if (comando == QLatin1String("atualizar") && args.size() == 2) return atualizar(pasta);
+    if (comando == QLatin1String("senha") && args.size() == 3) return senha(pasta, args[2]);
+    if (comando == QLatin1String("manutencao") && args.size() == 2) return manutencao(pasta);
   } catch (const instalacao::ErroInstalacao& e) {
     // A refusal, or a failure already logged where it was caught.
     erro() << e.texto() << "\n";
@@ -422,7 +433,7 @@ int main(int argc, char** argv) {
     RegistraFalha(lcAdmin, QStringLiteral("Comando %1").arg(comando), e);
     // The engine's text is the log's; the operator reads the cause.
     erro() << instalacao::TextoFalhaDoBanco(
-                  e, args.size() > 1 ? instalacao::ParametrosLocais(args[1]).banco : QString())
+                  e, args.size() > 1 ? instalacao::ParametrosLocais(pasta).banco : QString())
            << "\n";
     return 1;
   }

@@ -63,6 +63,8 @@ void ConjuntoArquivos::confirma() {
   if (problemas_.temRecusa())
     throw arquivos::ErroArquivo(problemas_.recusa(nomes_.size() == 1 ? nomes_.first() : QString()));
   fechaAtual();
+  // Other names of its files are told once, for the whole set.
+  const gravacao::AvisosJuntos avisos;
   for (const auto& arquivo : arquivos_)
     arquivo->poeNoLugar();
 }

@@ -1,6 +1,7 @@
 #include "app/dados/CausaDaMaquina.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <cerrno>
@@ -177,6 +178,15 @@ QString pastaSugerida(const QString& local) {
   return QStringLiteral(", como a pasta pessoal do usuário (%1)").arg(nativo(pessoal));
 }
 
+// Whether a name the disk found too long is the file's own: its folder is there (every name on
+// the way to it fits), by a path shorter than the longest the system takes (4096 bytes on
+// Linux, 260 characters on Windows). Otherwise the path is what is too long.
+bool soONomeLongo(const QString& local, bool windows) {
+  if (local.isEmpty() || QFileInfo(local).fileName().isEmpty()) return false;
+  const bool caminhoCabe = windows ? local.size() < 260 : QFile::encodeName(local).size() < 4096;
+  return caminhoCabe && QFileInfo(caminho::PastaNoSistema(local)).isDir();
+}
+
 }  // namespace
 
 std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, bool gravacao,
@@ -185,6 +195,7 @@ std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, b
   if (!c) return std::nullopt;
   FalhaDaMaquina f{*c, local, gravacao};
   if (*c == CausaDaMaquina::SistemaDeArquivosIncapaz) f.sistemaDeArquivos = tipoDoDisco(local);
+  if (*c == CausaDaMaquina::NomeLongoDemais) f.soONome = soONomeLongo(local, windows);
   return f;
 }
 
@@ -273,6 +284,12 @@ QString TextoDaFalha(const FalhaDaMaquina& f) {
       return onde.isEmpty()
                  ? QStringLiteral("o servidor do banco de dados não respondeu")
                  : QStringLiteral("o servidor do banco de dados %1 não respondeu").arg(onde);
+    case CausaDaMaquina::ServidorDesconhecido:
+      return onde.isEmpty()
+                 ? QStringLiteral("o nome do servidor do banco de dados não foi encontrado na rede")
+                 : QStringLiteral(
+                       "o nome do servidor do banco de dados %1 não foi encontrado na rede")
+                       .arg(onde);
     case CausaDaMaquina::InstaladorConcorrente:
       return QStringLiteral("outra criação de instalação está em andamento em %1").arg(onde);
     case CausaDaMaquina::SemMemoria:
@@ -313,6 +330,8 @@ QString TextoDaFalha(const FalhaDaMaquina& f) {
                  "numa troca de nome")
           .arg(oArquivo(f));
     case CausaDaMaquina::NomeLongoDemais:
+      if (f.soONome)
+        return QStringLiteral("o nome d%1 é mais longo do que o disco admite").arg(oArquivo(f));
       return QStringLiteral("o caminho d%1 é mais longo do que o disco admite").arg(oArquivo(f));
     case CausaDaMaquina::AtalhosEmCiclo:
       return QStringLiteral(
@@ -372,6 +391,7 @@ QString TextoNoArquivo(const FalhaDaMaquina& f) {
           "ele seria passado de um disco para outro, o que o sistema operacional não faz numa "
           "troca de nome");
     case CausaDaMaquina::NomeLongoDemais:
+      if (f.soONome) return QStringLiteral("o nome dele é mais longo do que o disco admite");
       return QStringLiteral("o caminho dele é mais longo do que o disco admite");
     case CausaDaMaquina::AtalhosEmCiclo:
       return QStringLiteral(
@@ -442,6 +462,10 @@ QString OQueFazer(const FalhaDaMaquina& f) {
       return QStringLiteral(
           "Verifique se o servidor está ligado, se o serviço do Firebird está em execução e se "
           "a rede chega a ele.");
+    case CausaDaMaquina::ServidorDesconhecido:
+      return QStringLiteral(
+          "Confira o nome do servidor (ou use o seu endereço IP) e se este computador alcança o "
+          "serviço de nomes da rede (DNS).");
     case CausaDaMaquina::InstaladorConcorrente:
       return QStringLiteral("Espere que ela termine.");
     case CausaDaMaquina::SemMemoria:
@@ -466,6 +490,8 @@ QString OQueFazer(const FalhaDaMaquina& f) {
       return QStringLiteral(
           "Use uma pasta comum, sem atalho para outro disco nem disco montado dentro dela.");
     case CausaDaMaquina::NomeLongoDemais:
+      // The folder does not help a name that is too long by itself.
+      if (f.soONome) return QStringLiteral("Use um nome mais curto.");
       return QStringLiteral("Use um nome mais curto, ou uma pasta mais perto do início do disco.");
     case CausaDaMaquina::AtalhosEmCiclo:
       return QStringLiteral(
@@ -476,6 +502,11 @@ QString OQueFazer(const FalhaDaMaquina& f) {
           "Feche o programa que usa o arquivo (neste ou em outro computador), ou espere que "
           "ele termine, e tente de novo.");
     case CausaDaMaquina::PastaNoLugar:
+      // The database's file has its one name: the folder must go.
+      if (f.banco)
+        return QStringLiteral(
+            "Tire essa pasta do lugar do arquivo do banco de dados (ou dê outro nome a ela) e "
+            "ponha ali o banco de dados da instalação.");
       return f.gravacao
                  ? QStringLiteral("Use outro nome para o arquivo, ou tire essa pasta do lugar.")
                  : QStringLiteral("Escolha um arquivo, não uma pasta.");

@@ -16,6 +16,7 @@ enum class CausaDaMaquina {
   ArquivoInexistente,        // no such file or folder
   PastaDeBloqueio,           // the database engine's lock folder cannot be used
   ServidorSemResposta,       // the server did not answer, or could not be reached
+  ServidorDesconhecido,      // the server's name is not found in the network's names
   InstaladorConcorrente,     // another installation runs in the same folder
   SemMemoria,                // the computer's memory ran out
   CotaEsgotada,              // the account's disk quota ran out (the disk may have room)
@@ -46,6 +47,9 @@ struct FalhaDaMaquina {
   bool banco = true;
   // For a file system that lacks an operation: its type as the system names it ("vfat").
   QString sistemaDeArquivos = {};
+  // For a name longer than the disk takes: the file's own name, in a folder that is there by a
+  // path of a length the system takes (not the path to it).
+  bool soONome = false;
 };
 
 // The cause of the system's error number (errno, or a Windows error code when `windows`) of a

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/dados/CausaDaMaquina.h"
+#include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 
 namespace bd {
@@ -63,6 +64,37 @@ QString motivoDaEstrutura(const ErroBanco& e) {
   return {};
 }
 
+// The on-disk structures an isc_wrong_ods names: the file's, then the engine's (major, minor).
+struct Estruturas {
+  QString achada, aceita;
+  bool maisNova = false;
+};
+std::optional<Estruturas> estruturas(const ErroBanco& e) {
+  QVector<int> n;
+  for (const QString& a : e.argumentos()) {
+    bool numero = false;
+    const int v = a.toInt(&numero);
+    if (numero) n << v;
+  }
+  if (n.size() < 4) return std::nullopt;
+  n = n.mid(n.size() - 4);
+  return Estruturas{QStringLiteral("%1.%2").arg(n[0]).arg(n[1]),
+                    QStringLiteral("%1.%2").arg(n[2]).arg(n[3]),
+                    n[0] > n[2] || (n[0] == n[2] && n[1] > n[3])};
+}
+
+// The path a server was asked for, after its "servidor/porta:".
+QString caminhoNoServidor(const QString& banco) {
+  const QString servidor = ServidorDoBanco(banco);
+  return servidor.isEmpty() ? banco : banco.mid(banco.indexOf(u':') + 1);
+}
+
+// A path of Windows: a drive letter ("C:\FOLHA") or a share ("\\SERVIDOR\FOLHA").
+bool caminhoDoWindows(const QString& caminho) {
+  return (caminho.size() >= 2 && caminho[0].isLetter() && caminho[1] == u':') ||
+         caminho.startsWith(QStringLiteral("\\\\"));
+}
+
 // The clause of a code that names no refusal of a statement and no fault of the machine by
 // itself: a file that is no usable database, a connection the server ended, the engine's own
 // failure. Empty for a code it does not know.
@@ -74,10 +106,30 @@ QString causaDoCodigo(const ErroBanco& e, qint64 codigo) {
           "de dados embutido o deixa a um programa por vez)");
     case B::kFormatoInvalido:
       return QStringLiteral("o arquivo não é um banco de dados do Firebird, ou está danificado");
-    case B::kVersaoDiferente:
+    case B::kVersaoDiferente: {
+      // The engine names the structure it found and the one it takes.
+      const std::optional<Estruturas> v = estruturas(e);
+      if (!v)
+        return QStringLiteral(
+            "o banco de dados foi criado por outra versão do Firebird, que o motor do banco de "
+            "dados instalado não abre");
       return QStringLiteral(
-          "o banco de dados foi criado por outra versão do Firebird, que o motor do banco de "
-          "dados instalado não abre");
+                 "o banco de dados foi criado por uma versão %1 do Firebird (a estrutura dele é "
+                 "a %2), que o motor do banco de dados instalado (da estrutura %3) não abre")
+          .arg(v->maisNova ? QStringLiteral("mais nova") : QStringLiteral("mais antiga"), v->achada,
+               v->aceita);
+    }
+    case B::kIndisponivel: {
+      // Where the server lies: one that answered is up, it has no engine for that path.
+      const QString servidor = ServidorDoBanco(e.banco());
+      if (servidor.isEmpty())
+        return QStringLiteral(
+            "o motor do banco de dados embutido não está disponível neste computador");
+      return QStringLiteral(
+                 "o servidor do banco de dados %1 respondeu que o banco de dados %2 não está "
+                 "disponível nele: ele não tem um motor do banco de dados que abra esse caminho")
+          .arg(servidor, caminhoNoServidor(e.banco()));
+    }
     case B::kBancoCorrompido:
       return QStringLiteral("o banco de dados está danificado");
     case B::kConjuntoDesconhecido:
@@ -287,6 +339,34 @@ QString CausaDoMotor(const ErroBanco& e) {
                    .arg(motor);
 }
 
+QString OQueFazerNoMotor(const ErroBanco& e) {
+  if (e.conexaoPerdida() || e.causaDaMaquina() || e.conflito()) return {};
+  if (e.tem(B::kBancoDesligado))
+    return QStringLiteral(
+        "Peça a quem administra o banco de dados que o ligue de novo (\"gfix -online\").");
+  if (e.tem(B::kVersaoDiferente))
+    return QStringLiteral(
+        "Passe-o para a versão instalada: faça uma cópia de segurança dele (\"gbak -b\") com a "
+        "versão do Firebird que o criou e restaure-a (\"gbak -c\") com a instalada.");
+  if (e.tem(B::kIndisponivel)) {
+    if (ServidorDoBanco(e.banco()).isEmpty())
+      return QStringLiteral(
+          "Instale neste computador o Firebird 3 com o seu motor (no Debian, o pacote "
+          "firebird3.0-server-core).");
+    const QString caminho = caminhoNoServidor(e.banco());
+    return caminhoDoWindows(caminho)
+               ? QStringLiteral(
+                     "Confira se o servidor é Windows: só um servidor Windows abre um caminho "
+                     "como %1 (num servidor Linux ele é como /srv/folha/SOLVANE.FDB). Se for, "
+                     "confira se o Firebird dele está instalado com o seu motor.")
+                     .arg(caminho)
+               : QStringLiteral(
+                     "Confira se esse é o caminho do banco de dados como o servidor o vê e se o "
+                     "Firebird do servidor está instalado com o seu motor.");
+  }
+  return {};
+}
+
 QString TextoDoMotor(const ErroBanco& e) {
   if (e.conexaoPerdida()) return QString::fromUtf8(ErroBanco::kTextoConexaoPerdida);
   if (const std::optional<FalhaDaMaquina> f = e.causaDaMaquina())
@@ -296,7 +376,8 @@ QString TextoDoMotor(const ErroBanco& e) {
            (e.ocupante().ativo ? QStringLiteral("; nada foi gravado aqui. Tente novamente em "
                                                 "instantes.")
                                : QStringLiteral("; nada foi gravado aqui. Tente novamente."));
-  return comMaiuscula(CausaDoMotor(e)) + u'.';
+  const QString fazer = OQueFazerNoMotor(e);
+  return comMaiuscula(CausaDoMotor(e)) + u'.' + (fazer.isEmpty() ? QString() : u' ' + fazer);
 }
 
 }  // namespace bd

@@ -39,8 +39,15 @@ std::optional<QueFalta> QueFaltaNoBanco(const ErroBanco& erro);
 QString TextoDaConexaoPerdida();
 QString TextoGravadoAoMesmoTempo();
 
-// The error as the clerk reads it, in sentences: the cause, and for a fault of the machine or a
-// conflict what to do ("A memória do computador acabou. Feche outros programas.").
+// What to do about a cause of the engine's own that the clerk's side can deal with, as a
+// sentence: a database shut down by its administrator, one of another engine version, one a
+// server answered is unavailable there. Empty for any other (a fault of the machine says its
+// own, OQueFazer).
+QString OQueFazerNoMotor(const ErroBanco& erro);
+
+// The error as the clerk reads it, in sentences: the cause, and for a fault of the machine, a
+// conflict or a cause OQueFazerNoMotor knows, what to do ("A memória do computador acabou.
+// Feche outros programas.").
 QString TextoDoMotor(const ErroBanco& erro);
 
 }  // namespace bd

@@ -132,6 +132,13 @@ void Conexao::julgar(ErroBanco& erro) {
   if (erro.conflito()) identificaOcupante(erro);
 }
 
+// The engine's error at the opening or making of a database knows which (a server's or this
+// computer's): the judge tells a cause by where it was met.
+void Conexao::noBanco(ErroBanco& erro, const ParametrosConexao& p) {
+  erro.defineBanco(p.banco);
+  erro.dizACausa();
+}
+
 void Conexao::prepararAbertura(const ParametrosConexao& p) {
   fechar();
   vigiada_->perdida.store(false);
@@ -158,8 +165,13 @@ void Conexao::abrir(const ParametrosConexao& p) {
   // attachment's own (EsperaConexao); the watch sees it too (a local file on a disk that does
   // not answer).
   const interno::EmChamada abrindo(this, Pedido::Abertura);
-  anexo_ = NoMotor(nullptr, Pedido::Abertura,
-                   [&](Estado& st) { return anexar(st, banco, montarDpb(st, p), false); });
+  try {
+    anexo_ = NoMotor(nullptr, Pedido::Abertura,
+                     [&](Estado& st) { return anexar(st, banco, montarDpb(st, p), false); });
+  } catch (ErroBanco& e) {
+    noBanco(e, p);
+    throw;
+  }
   vigiar(anexo_);
 }
 
@@ -170,19 +182,24 @@ void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
   const std::string conjuntoPadrao = textoDoParametro(
       o.conjuntoCaracteresPadrao, QStringLiteral("O conjunto de caracteres do banco de dados"));
   const interno::EmChamada criando(this, Pedido::Abertura);
-  anexo_ = NoMotor(nullptr, Pedido::Abertura, [&](Estado& st) {
-    IXpbBuilder* dpb = montarDpb(st, parametros_);
-    try {
-      if (!o.conjuntoCaracteresPadrao.isEmpty())
-        dpb->insertString(&st, isc_dpb_set_db_charset, conjuntoPadrao.c_str());
-      dpb->insertInt(&st, isc_dpb_page_size, o.tamanhoPagina);
-      dpb->insertInt(&st, isc_dpb_force_write, o.escritaForcada ? 1 : 0);
-    } catch (...) {
-      dpb->dispose();
-      throw;
-    }
-    return anexar(st, banco, dpb, true);
-  });
+  try {
+    anexo_ = NoMotor(nullptr, Pedido::Abertura, [&](Estado& st) {
+      IXpbBuilder* dpb = montarDpb(st, parametros_);
+      try {
+        if (!o.conjuntoCaracteresPadrao.isEmpty())
+          dpb->insertString(&st, isc_dpb_set_db_charset, conjuntoPadrao.c_str());
+        dpb->insertInt(&st, isc_dpb_page_size, o.tamanhoPagina);
+        dpb->insertInt(&st, isc_dpb_force_write, o.escritaForcada ? 1 : 0);
+      } catch (...) {
+        dpb->dispose();
+        throw;
+      }
+      return anexar(st, banco, dpb, true);
+    });
+  } catch (ErroBanco& e) {
+    noBanco(e, p);
+    throw;
+  }
   vigiar(anexo_);
 }
 

@@ -106,6 +106,7 @@ class Conexao {
   void liberarTudo() noexcept;
   // Closes what is open and gets ready to attach with `p`.
   void prepararAbertura(const ParametrosConexao& p);
+  static void noBanco(ErroBanco& erro, const ParametrosConexao& p);
   // Shows the watch the attachment whose call it may end (none while attaching and detaching).
   void vigiar(Firebird::IAttachment* anexo);
   // The engine's error of a call on the open attachment, judged: one that says the connection

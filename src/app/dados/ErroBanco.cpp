@@ -57,9 +57,14 @@ std::optional<FalhaDaMaquina> ErroBanco::causaDaMaquina() const {
       (tem(kChamadaDoSistema) && argumentos_.value(0) == QLatin1String("access")))
     return FalhaDaMaquina{CausaDaMaquina::PastaDeBloqueio,
                           argumentos_.isEmpty() ? QString() : argumentos_.last()};
+  // A server name the network does not know: nothing was asked of any server.
+  if (tem(kNomeNaoEncontrado) || tem(kServidorDesconhecido))
+    return FalhaDaMaquina{CausaDaMaquina::ServidorDesconhecido,
+                          tem(kFalhaDeRede) ? argumentos_.value(0) : QString()};
   // A server that refused or never answered the attachment (its wait ran out), or that the
-  // network did not reach; the network's error names the host.
-  if (tem(kConexaoRecusada) || tem(kServidorInacessivel) || tem(kIndisponivel) || tem(kFalhaDeRede))
+  // network did not reach; the network's error names the host. (One that answered that the
+  // database is unavailable there is up: the judge of the engine's codes tells it.)
+  if (tem(kConexaoRecusada) || tem(kServidorInacessivel) || tem(kFalhaDeRede))
     return FalhaDaMaquina{CausaDaMaquina::ServidorSemResposta,
                           tem(kFalhaDeRede) ? argumentos_.value(0) : QString()};
   // An input or output of a file: the operation, then the file, then the system's number.

@@ -46,6 +46,11 @@ class ErroBanco : public ErroFolha {
     return !codigos_.isEmpty() && !perdida_ && !conflito() && !causaDaMaquina();
   }
 
+  // The database the error was met at, as the engine was given it ("servidor/porta:caminho" for
+  // one a server opens); empty when not known (a statement's error of a connection made).
+  const QString& banco() const { return banco_; }
+  void defineBanco(QString banco) { banco_ = std::move(banco); }
+
   // The system's error number the engine gave with its codes (errno, or Windows' own), when it
   // gave one.
   std::optional<int> erroDoSistema() const { return erroDoSistema_; }
@@ -116,7 +121,13 @@ class ErroBanco : public ErroFolha {
   static constexpr qint64 kConjuntoDesconhecido = 335544509;  // isc_charset_not_found
   static constexpr qint64 kUsuarioOuSenha = 335544472;        // isc_login
   static constexpr qint64 kServidorInacessivel = 335544722;   // isc_net_connect_err
-  static constexpr qint64 kIndisponivel = 335544375;          // isc_unavailable
+  // The server answered, and has no engine that opens the database at that path (a Windows
+  // path given to a Linux server, whose engine takes "C:" for another server's name); without
+  // a server, no embedded engine in this computer.
+  static constexpr qint64 kIndisponivel = 335544375;  // isc_unavailable
+  // The server's name is not found in the network's names (the hosts file, DNS).
+  static constexpr qint64 kNomeNaoEncontrado = 335544704;     // isc_net_lookup_err
+  static constexpr qint64 kServidorDesconhecido = 335544706;  // isc_host_unknown
   // The embedded engine of another process holds the database file (isc_already_opened):
   // a local installation's database serves one program at a time.
   bool bancoEmUsoPorOutroProcesso() const { return tem(kBancoJaAberto); }
@@ -186,6 +197,7 @@ class ErroBanco : public ErroFolha {
   std::optional<qint64> transacaoConcorrente_;
   std::optional<int> erroDoSistema_;
   bool erroDoWindows_ = false;
+  QString banco_;
   Ocupante ocupante_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -55,6 +56,28 @@ QString textoDoStatus(const char* dados, qsizetype tamanho) {
   return win1252::decodificar(dados, tamanho);
 }
 
+// Whether `codigo` is the engine's failure of an operation on a file, whose system error
+// follows it.
+bool falhaDeArquivo(qint64 codigo) {
+  for (qint64 c : {ErroBanco::kFalhaAoAbrir, ErroBanco::kFalhaAoLer, ErroBanco::kFalhaAoGravar,
+                   ErroBanco::kFalhaAoCriar, ErroBanco::kFalhaAoFechar, ErroBanco::kFalhaDeAcesso})
+    if (codigo == c) return true;
+  return false;
+}
+
+// A server sends the system's error of a file as the system's words ("Is a directory"), not
+// its number: read back into the number where they are the words of one on this system (a
+// Linux server's, in the C locale its service runs in). A Windows server's words stay words.
+std::optional<int> numeroDasPalavras(const QByteArray& palavras) {
+  static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+  if (!c || palavras.isEmpty()) return std::nullopt;
+  for (int n = 1; n < 200; ++n) {
+    const char* t = ::strerror_l(n, c);
+    if (t && palavras == t && !palavras.startsWith("Unknown error")) return n;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ErroBanco erroDoMotor(const FbException& e) {
@@ -65,11 +88,15 @@ ErroBanco erroDoMotor(const FbException& e) {
   QStringList argumentos;
   std::optional<qint64> concorrente;
   std::optional<int> sistema;
+  std::optional<int> pelasPalavras;
   bool windows = false;
+  bool logoAposFalhaDeArquivo = false;
   const intptr_t* v = e.getStatus()->getErrors();
   while (v && *v != isc_arg_end) {
     const intptr_t tipo = *v++;
     const intptr_t arg = *v++;
+    const bool aposFalhaDeArquivo = logoAposFalhaDeArquivo;
+    logoAposFalhaDeArquivo = tipo == isc_arg_gds && falhaDeArquivo(arg);
     // The transaction a conflict names: a number, or (numbers wider than the vector's) text.
     const bool daConcorrente =
         !codigos.isEmpty() && codigos.back() == ErroBanco::kTransacaoConcorrente;
@@ -92,6 +119,8 @@ ErroBanco erroDoMotor(const FbException& e) {
       if (daConcorrente) concorrente = qint64(arg);
     }
     if (temTexto) {
+      // Right after the failure of a file's operation: the system's error, from a server.
+      if (aposFalhaDeArquivo && !pelasPalavras) pelasPalavras = numeroDasPalavras(bytes);
       argumentos.append(textoDoStatus(bytes.constData(), bytes.size()));
       bool ok = false;
       const qint64 n = bytes.toLongLong(&ok);
@@ -101,6 +130,7 @@ ErroBanco erroDoMotor(const FbException& e) {
   ErroBanco erro = ErroBanco::DoMotor(texto, codigos);
   erro.defineArgumentos(std::move(argumentos));
   if (concorrente) erro.defineTransacaoConcorrente(*concorrente);
+  if (!sistema) sistema = pelasPalavras;
   if (sistema) erro.defineErroDoSistema(*sistema, windows);
   // Told by its cause, in the clerk's words; the engine's text is the log's.
   erro.dizACausa();

@@ -56,6 +56,23 @@ std::optional<Lido> unicode(const QByteArray& bytes, qsizetype marca, Codificaca
   return Lido{t.toUtf8(), c};
 }
 
+// Bytes without a mark that are UTF-8 text holding a character beyond ASCII: Windows-1252 text
+// almost never is (its letters with accents are single bytes that no UTF-8 sequence begins or
+// continues alone). Plain ASCII is the same in both.
+bool utf8SemMarca(const QByteArray& bytes) {
+  bool alemDoAscii = false;
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      alemDoAscii = true;
+      break;
+    }
+  if (!alemDoAscii) return false;
+  QStringDecoder d(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
+  // Decoded for its errors (the decoder works only when its result is taken).
+  const QString texto = d.decode(bytes);
+  return !d.hasError() && !texto.isNull();
+}
+
 }  // namespace
 
 QString Lido::texto() const {
@@ -70,7 +87,7 @@ std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo, Invalidos 
   if (bytes.startsWith("\xEF\xBB\xBF"))
     return unicode(bytes, 3, Codificacao::Utf8, motivo, invalidos);
   if (bytes.contains('\0')) return falha(motivo, QStringLiteral("ele não é um arquivo de texto"));
-  return Lido{bytes, Codificacao::Windows1252};
+  return Lido{bytes, utf8SemMarca(bytes) ? Codificacao::Utf8SemMarca : Codificacao::Windows1252};
 }
 
 namespace {

@@ -6,18 +6,23 @@
 
 // The one reader of the text files that come in (a sheet, a settings file): Unicode by its
 // byte-order mark (UTF-16 little or big endian, as Notepad and spreadsheets save "Unicode",
-// or UTF-8), Windows-1252 otherwise. A file without a mark that holds a NUL is no text (a
-// binary file, or UTF-16 saved without its mark) and is refused, never read as letters.
+// or UTF-8); without a mark, UTF-8 when the bytes are UTF-8 text with at least one character
+// beyond ASCII (what gedit, nano and vim save: Windows-1252 text almost never reads so),
+// Windows-1252 otherwise. A file without a mark that holds a NUL is no text (a binary file, or
+// UTF-16 saved without its mark) and is refused, never read as letters.
 namespace texto_entrada {
 
-enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE };
+// Utf8SemMarca: UTF-8 read from a file without a byte-order mark, written back without one.
+enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE, Utf8SemMarca };
 
 // A file's text as read: Unicode as UTF-8 without its mark, a file without a mark as it is.
 struct Lido {
   QByteArray bytes;
   Codificacao codificacao = Codificacao::Windows1252;
   bool unicode() const { return codificacao != Codificacao::Windows1252; }
-  // The text (a file without a mark read as Windows-1252).
+  // Whether the file opened with a byte-order mark.
+  bool marcada() const { return unicode() && codificacao != Codificacao::Utf8SemMarca; }
+  // The text (a file read as Windows-1252 decoded so).
   QString texto() const;
 };
 

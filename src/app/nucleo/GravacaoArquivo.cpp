@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -20,14 +21,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <vector>
-
 #include "app/nucleo/AcessoDoArquivo.h"
 #endif
 
 #include "app/dados/CaminhoNoSistema.h"
 #include "app/dados/CausaDaMaquina.h"
 #include "app/nucleo/LogNucleo.h"
+#include "app/nucleo/Mensagens.h"
 
 namespace gravacao {
 
@@ -447,6 +447,80 @@ void removeSeAbandonado(const QString& arquivo) {
 
 }  // namespace
 
+namespace {
+
+using ComOutrosNomes = AvisosJuntos::Aviso;
+
+// The notices of the files a set puts in place, while one gathers them (AvisosJuntos).
+std::vector<ComOutrosNomes>*& avisosJuntos() {
+  static std::vector<ComOutrosNomes>* v = nullptr;
+  return v;
+}
+
+QString quantosNomes(qulonglong outros) {
+  return outros == 1 ? QStringLiteral("mais 1 nome") : QStringLiteral("mais %1 nomes").arg(outros);
+}
+
+QString textoOutrosNomes(const std::vector<ComOutrosNomes>& arquivos) {
+  const QString links =
+      QStringLiteral("links físicos, como os que uma cópia feita com \"cp -al\" deixa");
+  if (arquivos.size() == 1) {
+    const ComOutrosNomes& a = arquivos.front();
+    return QStringLiteral(
+               "Atenção, o arquivo %1 foi gravado, mas ele tem %2 no disco (%3), que %4 com o "
+               "conteúdo anterior: só o nome %1 tem o conteúdo novo.")
+        .arg(nativo(a.arquivo), quantosNomes(a.outros), links,
+             a.outros == 1 ? QStringLiteral("continua") : QStringLiteral("continuam"));
+  }
+  QStringList linhas;
+  for (const ComOutrosNomes& a : arquivos)
+    linhas << QStringLiteral("%1 (%2)").arg(nativo(a.arquivo), quantosNomes(a.outros));
+  return QStringLiteral(
+             "Atenção, os arquivos abaixo foram gravados, mas cada um tem outros nomes no disco "
+             "(%1), que continuam com o conteúdo anterior: só os nomes abaixo têm o conteúdo "
+             "novo.\n\n%2")
+      .arg(links, linhas.join(u'\n'));
+}
+
+void mostraOutrosNomes(const std::vector<ComOutrosNomes>& arquivos) {
+  if (arquivos.empty()) return;
+  for (const ComOutrosNomes& a : arquivos)
+    qCInfo(lcNucleo).noquote() << "Arquivo gravado; seus outros nomes no disco (links físicos) "
+                                  "ficaram com o conteúdo anterior:"
+                               << nativo(a.arquivo) << QStringLiteral("(%1)").arg(a.outros);
+  Atencao(textoOutrosNomes(arquivos));
+}
+
+// The file `arquivo` is in place, and its `outros` other names keep the earlier content: told
+// at once, or with the rest of its set.
+void avisaOutrosNomes(const QString& arquivo, qulonglong outros) {
+  if (std::vector<ComOutrosNomes>* juntos = avisosJuntos()) {
+    juntos->push_back({arquivo, outros});
+    return;
+  }
+  mostraOutrosNomes({{arquivo, outros}});
+}
+
+}  // namespace
+
+AvisosJuntos::AvisosJuntos() : anteriores_(avisosJuntos()) {
+  avisosJuntos() = &avisos_;
+}
+
+AvisosJuntos::~AvisosJuntos() {
+  avisosJuntos() = anteriores_;
+  if (avisos_.empty()) return;
+  // The files are in place whatever came after them: told all the same, or to the outer set.
+  try {
+    if (anteriores_)
+      anteriores_->insert(anteriores_->end(), avisos_.begin(), avisos_.end());
+    else
+      mostraOutrosNomes(avisos_);
+  } catch (...) {
+    qCWarning(lcNucleo).noquote() << "Aviso de arquivos com outros nomes não mostrado.";
+  }
+}
+
 ErroGravacao::ErroGravacao(const QString& texto, QString sistema)
     : ErroFolha(texto), sistema_(std::move(sistema)) {}
 
@@ -492,40 +566,49 @@ ArquivoInteiro::ArquivoInteiro(const QString& caminho) : caminho_(caminho) {
   }
 }
 
-// What refuses the file before anything is made: a folder of its name, a name longer than its
-// disk takes, other names of the earlier file.
+// What refuses the file before anything is made: a folder of its name, a name its disk does not
+// take.
 void ArquivoInteiro::confereDestino() const {
 #ifdef Q_OS_WIN
   if (QFileInfo(destino_).isDir()) throw erroDe(caminho_, lugar_, EISDIR);
 #else
   struct stat st;
-  if (::stat(QFile::encodeName(destino_).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-    throw erroDe(caminho_, lugar_, EISDIR);
-  // Only the name itself: its temporary file's name is made to fit.
-  const long maximo = ::pathconf(QFile::encodeName(pasta_).constData(), _PC_NAME_MAX);
-  if (maximo > 0 && QFile::encodeName(nome_).size() > maximo)
-    throw erroDe(caminho_, lugar_, ENAMETOOLONG);
-  confereOutrosNomes();
+  if (::stat(QFile::encodeName(destino_).constData(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) throw erroDe(caminho_, lugar_, EISDIR);
+    return;  // there already: its disk takes its name
+  }
+  // A new name its temporary file's name holds whole (16 bytes more) fits its disk too. A
+  // longer one is judged by the disk itself, which alone knows how it counts (in bytes, in
+  // UTF-16 units as FAT and exFAT count, in characters): a folder of that name is made and
+  // taken away at once. A folder, not a file: no writer's rename can put a file over it
+  // meanwhile, and rmdir takes away only an empty folder, never a file another writer put
+  // there.
+  if (prefixoTemporario(nome_, limite_) == nome_) return;
+  const QByteArray nome = QFile::encodeName(destino_);
+  if (::mkdir(nome.constData(), 0700) == 0) {
+    ::rmdir(nome.constData());
+    return;
+  }
+  const int erro = errno;
+  // Made meanwhile by another writer: the name fits. Any other refusal is told when the file
+  // itself is made.
+  if (erro == ENAMETOOLONG || erro == EILSEQ) throw erroDe(caminho_, lugar_, erro);
 #endif
 }
 
-// A file with other names on its disk (hard links) is replaced under one name only: the others
-// would keep the earlier content, and the clerk would read the old file by them. Refused.
-void ArquivoInteiro::confereOutrosNomes() const {
-#ifndef Q_OS_WIN
+// The other names of the file on its disk (hard links, as a backup made with "cp -al" leaves):
+// the rename replaces this name only, the others keep the earlier content, which is what a
+// backup wants. Nothing is refused for it: the clerk is told, through the one way every message
+// reaches the clerk, once the new file is in place.
+qulonglong ArquivoInteiro::outrosNomes() const {
+#ifdef Q_OS_WIN
+  return 0;
+#else
   struct stat st;
   if (::stat(QFile::encodeName(destino_).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
       st.st_nlink <= 1)
-    return;
-  const qulonglong outros = st.st_nlink - 1;
-  throw ErroGravacao(
-      QStringLiteral("%1: ele tem mais %2 no disco (links físicos), que continuariam com o "
-                     "conteúdo anterior se só este fosse trocado. Peça ao administrador do "
-                     "computador que troque os outros nomes por atalhos (links simbólicos) para "
-                     "este arquivo, ou grave-o com outro nome.")
-          .arg(naoGravou(caminho_),
-               outros == 1 ? QStringLiteral("1 nome") : QStringLiteral("%1 nomes").arg(outros)),
-      QStringLiteral("arquivo com %1 links físicos").arg(st.st_nlink));
+    return 0;
+  return qulonglong(st.st_nlink - 1);
 #endif
 }
 
@@ -840,7 +923,7 @@ void ArquivoInteiro::poeNoLugar() {
   if (colocado_) return;
   completa();
   confereTemporario();
-  confereOutrosNomes();
+  const qulonglong outros = outrosNomes();
   errno = 0;
   int numero = injetado(Etapa::Troca, caminho_);
   if (numero == 0 && renomeiaNoSistema(temporario_, destino_) != 0)
@@ -862,6 +945,7 @@ void ArquivoInteiro::poeNoLugar() {
 #else
   SincronizaPasta(pasta_);
 #endif
+  if (outros > 0) avisaOutrosNomes(caminho_, outros);
 }
 
 void RemoveRestos(const QString& pasta, const QString& nome) {

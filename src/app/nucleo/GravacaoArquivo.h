@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/dados/ErroFolha.h"
 
@@ -64,8 +65,12 @@ QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema);
 // The path is taken as the system takes it (a ".." after a link is the folder above the link's
 // target). A link is followed to its end (a chain too): the file it points at is the one
 // replaced, its temporary file made beside it (on its disk), and the link stays a link. A link
-// to a file that is not there, or into a folder that is not there, is refused naming both; so
-// is a file with other names on its disk (hard links), which would keep the earlier content.
+// to a file that is not there, or into a folder that is not there, is refused naming both. A
+// file with other names on its disk (hard links, as a backup made with "cp -al" leaves) is
+// replaced under this name, the others keeping the earlier content, and the clerk is told so
+// (Atencao, through the one way every message goes) once it is in place. Whether a new name fits
+// its disk is the disk's to say (it counts in bytes, UTF-16 units or characters), before
+// anything is written.
 // The earlier file's permissions, group, owner, access control list and extended attributes
 // are kept where the account may set them; where keeping what the account may not set would
 // take from someone what the earlier file gave, or lose an attribute, it is refused before
@@ -73,8 +78,8 @@ QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema);
 class ArquivoInteiro {
  public:
   // Creates the temporary file; throws ErroGravacao when it cannot, or when the file cannot be
-  // replaced as it is (a link that leads nowhere, a name longer than the disk takes, other
-  // names of the file, a group, owner or attribute the account cannot keep).
+  // replaced as it is (a link that leads nowhere, a name longer than the disk takes, a group,
+  // owner or attribute the account cannot keep).
   explicit ArquivoInteiro(const QString& caminho);
   ~ArquivoInteiro();
   ArquivoInteiro(const ArquivoInteiro&) = delete;
@@ -88,7 +93,8 @@ class ArquivoInteiro {
   // The whole file on the disk, closed; throws ErroGravacao for a write, the sync or the close
   // that failed.
   void completa();
-  // Renames the completed file over its place (completing it first), then syncs the folder.
+  // Renames the completed file over its place (completing it first), then syncs the folder;
+  // then tells the clerk of other names of the file that keep the earlier content.
   void poeNoLugar();
   void conclui() { poeNoLugar(); }
 
@@ -101,7 +107,7 @@ class ArquivoInteiro {
   [[noreturn]] void falha() const;
 
   void confereDestino() const;
-  void confereOutrosNomes() const;
+  qulonglong outrosNomes() const;
   void cria();
   void mantemAcesso();
   void passaAtributos(const acesso::Atributos& anteriores);
@@ -130,6 +136,26 @@ class ArquivoInteiro {
   int erro_ = 0;
   QFileDevice::FileError erroQt_ = QFileDevice::NoError;
   QString textoQt_;
+};
+
+// While one lives, what the files put in place meanwhile tell the clerk (their other names on
+// the disk) is gathered and told once when it goes: a set of files put in place together says it
+// in one message. Without one, each file tells it as it is put in place.
+class AvisosJuntos {
+ public:
+  AvisosJuntos();
+  ~AvisosJuntos();
+  AvisosJuntos(const AvisosJuntos&) = delete;
+  AvisosJuntos& operator=(const AvisosJuntos&) = delete;
+
+  struct Aviso {
+    QString arquivo;  // as the clerk knows it
+    qulonglong outros = 0;
+  };
+
+ private:
+  std::vector<Aviso> avisos_;
+  std::vector<Aviso>* anteriores_;
 };
 
 // Removes what killed writers left in `pasta`: the temporary files of the file `nome`, or of

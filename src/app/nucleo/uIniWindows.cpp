@@ -49,9 +49,10 @@ std::optional<QString> IniWindows::LeTexto(const QString& arquivo, Codificacao* 
   const std::optional<texto_entrada::Lido> lido =
       texto_entrada::DeArquivo(arquivo, motivo, oQueFazer);
   if (!lido) return std::nullopt;
-  // Windows-1252 settings hold no control character but tabs, line ends, form feeds and the
-  // end-of-file mark: a file with others is binary.
-  if (!lido->unicode())
+  // Settings without a byte-order mark (Windows-1252, or UTF-8 as a Linux editor saves them)
+  // hold no control character but tabs, line ends, form feeds and the end-of-file mark: a file
+  // with others is binary.
+  if (!lido->marcada())
     for (const char b : lido->bytes) {
       const auto c = static_cast<unsigned char>(b);
       if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A) {
@@ -90,6 +91,8 @@ QByteArray IniWindows::Codifica(const QString& texto, Codificacao c) {
   switch (c) {
     case Codificacao::Utf8:
       return QByteArrayLiteral("\xEF\xBB\xBF") + texto.toUtf8();
+    case Codificacao::Utf8SemMarca:
+      return texto.toUtf8();
     case Codificacao::Utf16LE:
     case Codificacao::Utf16BE: {
       QStringEncoder e(c == Codificacao::Utf16LE ? QStringConverter::Utf16LE

@@ -11,9 +11,11 @@
 // An INI file read the way Windows reads one (its text by the one reader of inbound text): section
 // and key names without regard to case, blanks around names and values ignored, a value in matching
 // quotes taken without them, ";" comment lines, the first section or key of a repeated name wins. A
-// file is Windows-1252 text, or Unicode when it opens with a byte-order mark (UTF-16 little or big
-// endian, as Notepad saves "Unicode", or UTF-8), as Windows' profile functions read it; it is
-// written back in the encoding it was read in. Sections and keys are found through hash
+// file is Unicode when it opens with a byte-order mark (UTF-16 little or big endian, as Notepad
+// saves "Unicode", or UTF-8), as Windows' profile functions read it; without one, UTF-8 when it
+// is UTF-8 text with letters beyond ASCII (as a Linux editor saves it), Windows-1252 otherwise
+// (texto_entrada); it is written back in the encoding it was read in, a mark only where it had
+// one. Sections and keys are found through hash
 // tables by their case-folded names, so reading a whole file of many keys takes time in
 // proportion to its size.
 class IniWindows {
@@ -38,7 +40,7 @@ class IniWindows {
   // it cannot be opened or is not text (see ler()); empty for a missing file.
   static std::optional<QString> LeTexto(const QString& arquivo, Codificacao* codificacao,
                                         QString* motivo, QString* oQueFazer = nullptr);
-  // Text in `codificacao`, with its byte-order mark when it is Unicode.
+  // Text in `codificacao`, with its byte-order mark when it is Unicode read with one.
   static QByteArray Codifica(const QString& texto, Codificacao codificacao);
   Codificacao codificacao() const { return codificacao_; }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/dados/CausaDaMaquina.h"
+#include "app/dados/CausaDoMotor.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/EsperaConexao.h"
 #include "app/dados/FimSemMemoria.h"
@@ -140,6 +141,10 @@ struct LocalDoBanco {
   bool redeSemServidor() const { return emRede && !noServidor(); }
 };
 
+// The settings of the network mode, for a message that asks for them.
+const QString kConfiguracaoRede =
+    QStringLiteral("seção [dados_cliente] de clientes.ini, nesta pasta do programa");
+
 // A fault of the machine met while opening the database: the cause, naming the file, folder
 // or server, and what to do.
 QString textoFalhaDaMaquinaAoAbrir(const bd::ErroBanco* erro, bd::FalhaDaMaquina f,
@@ -159,24 +164,32 @@ QString textoFalhaDaMaquinaAoAbrir(const bd::ErroBanco* erro, bd::FalhaDaMaquina
                "inicie o sistema de novo.")
         .arg(onde, bd::TextoDaFalha(f), espera, bd::OQueFazer(f));
   }
+  if (f.causa == bd::CausaDaMaquina::ServidorDesconhecido) {
+    if (f.local.isEmpty()) f.local = l.servidor;
+    return QStringLiteral(
+               "Atenção, o banco de dados %1 não pôde ser aberto: %2. %3 O nome do servidor é o de "
+               "ipnome (%4). Depois, inicie o sistema de novo.")
+        .arg(onde, bd::TextoDaFalha(f), bd::OQueFazer(f), kConfiguracaoRede);
+  }
   if (f.local.isEmpty()) f.local = l.local;
   // On a server, the account that opens the file is the Firebird service's there.
-  const QString fazer =
+  QString fazer =
       l.noServidor() && f.causa == bd::CausaDaMaquina::SemPermissao
           ? QStringLiteral(
                 "No servidor %1, dê ao usuário do serviço do Firebird (firebird) permissão de "
                 "leitura e gravação no arquivo do banco de dados e na sua pasta.")
                 .arg(l.servidor)
           : bd::OQueFazer(f);
+  // A folder in the file's place on a server is taken away there.
+  if (l.noServidor() && f.causa == bd::CausaDaMaquina::PastaNoLugar && !fazer.isEmpty()) {
+    fazer[0] = fazer[0].toLower();
+    fazer = QStringLiteral("No servidor %1, ").arg(l.servidor) + fazer;
+  }
   return QStringLiteral(
              "Atenção, o banco de dados %1 não pôde ser aberto: %2. %3 Depois, inicie o sistema "
              "de novo.")
       .arg(onde, bd::TextoDaFalha(f), fazer);
 }
-
-// The settings of the network mode, for a message that asks for them.
-const QString kConfiguracaoRede =
-    QStringLiteral("seção [dados_cliente] de clientes.ini, nesta pasta do programa");
 
 // The database the network mode looks for is not there: where it looked, why there, and how a
 // workstation reaches the installation's one database. Never to make one: a database made here
@@ -261,9 +274,11 @@ QString TextoBancoNaoAberto(const std::exception& erro, const QString& local, bo
                "Atenção, o banco de dados %1 não pôde ser aberto nem criado: %2. O texto do "
                "sistema está no registro do sistema (folha.nucleo).")
         .arg(onde, bd::TextoSemCausa(*e->erroDoSistema()));
-  if (temCodigo(*e,
-                {B::kFormatoInvalido, B::kFalhaAoLer, B::kBancoCorrompido, B::kVersaoDiferente}) ||
-      (e->tem(B::kFalhaDeES) && !e->tem(B::kFalhaDeAcesso))) {
+  // A file whose bytes are no database the engine reads (its own version's, of another engine
+  // version, is told by the judge below).
+  if ((temCodigo(*e, {B::kFormatoInvalido, B::kFalhaAoLer, B::kBancoCorrompido}) ||
+       (e->tem(B::kFalhaDeES) && !e->tem(B::kFalhaDeAcesso))) &&
+      !e->tem(B::kVersaoDiferente)) {
     // The size of a file a server opens is not this computer's to see.
     const QFileInfo arquivo(local);
     const QString estado = !l.noServidor() && arquivo.exists() && arquivo.size() == 0
@@ -299,17 +314,17 @@ QString TextoBancoNaoAberto(const std::exception& erro, const QString& local, bo
         "Atenção, o banco de dados recusou o usuário ou a senha configurados para ele "
         "(usuario_banco e senha_banco, seção [instalacao] de clientes.ini). Corrija-os e inicie "
         "o sistema de novo.");
-  if (e->conexaoPerdida() ||
-      temCodigo(*e, {B::kServidorInacessivel, B::kIndisponivel, B::kFalhaDeRede}))
-    return QStringLiteral(
-               "Atenção, o servidor do banco de dados não foi alcançado (%1): ele está desligado, "
-               "o serviço do Firebird parou ou a rede não chega a ele. Verifique o servidor e a "
-               "rede e inicie o sistema de novo.")
-        .arg(onde);
-  return QStringLiteral(
-             "Atenção, o banco de dados %1 não pôde ser aberto. O texto do banco de dados está no "
-             "registro do sistema (folha.nucleo).")
-      .arg(onde);
+  // Every other cause by the one judge of the engine's errors, with what to do about it: a
+  // database shut down, one of another engine version, one a server answered is unavailable
+  // there (the folder pasta_servidor names), a lost connection, a code the system does not know.
+  QString fazer = bd::OQueFazerNoMotor(*e);
+  if (e->tem(B::kIndisponivel) && l.noServidor())
+    fazer += QStringLiteral(" A pasta do banco de dados no servidor é a de pasta_servidor (%1).")
+                 .arg(kConfiguracaoRede);
+  return QStringLiteral("Atenção, o banco de dados %1 não pôde ser aberto: %2. %3")
+      .arg(onde, bd::CausaDoMotor(*e),
+           fazer.isEmpty() ? QStringLiteral("Inicie o sistema de novo.")
+                           : fazer + QStringLiteral(" Depois, inicie o sistema de novo."));
 }
 
 QString TextoBancoIncompleto(bd::Conexao& conexao, const QString& local, bool emRede) {

@@ -51,8 +51,12 @@ extern TdmPrincipal* dmPrincipal;
 
 // Why the database at `local` could not be opened, in the clerk's words, with what to do: not
 // found, not a database the system can open (empty, cut short, damaged), left incomplete by an
-// interrupted creation, read only, the user or password refused, the server not reached. The
-// engine's text and codes are the log's (the caller logs them). A database a server opens
+// interrupted creation, read only, the user or password refused, a fault of the machine (the
+// server not reached, its name unknown, a folder in the file's place); every other cause (a
+// database shut down, of another engine version, unavailable on a server that answered) by the
+// one judge of the engine's errors (bd::CausaDoMotor, bd::OQueFazerNoMotor), never a line
+// without a cause. The engine's text and codes are the log's (the caller logs them). A database a
+// server opens
 // (`local` names one, or `emRede`: the network mode) is never to be made again from a
 // workstation: a second one would part the workstations; its texts name the server and the
 // network mode's settings instead.

@@ -252,8 +252,10 @@ PlanilhaCsv PlanilhaCsv::deBytes(const QByteArray& bytes, const QString& arquivo
 
 PlanilhaCsv PlanilhaCsv::deLido(texto_entrada::Lido lido) {
   PlanilhaCsv p;
-  p.marcada_ = lido.unicode();
-  p.utf8_ = lido.unicode();
+  // A sheet without a mark is judged line by line below (the lines of a file that mixes both
+  // encodings are named), whatever the reader found of it as a whole.
+  p.marcada_ = lido.marcada();
+  p.utf8_ = lido.marcada();
   p.bytes_ = std::move(lido.bytes);
   // The end-of-file mark older DOS and Windows programs write after the last line.
   if (p.bytes_.endsWith('\x1A')) p.bytes_.chop(1);

@@ -158,8 +158,7 @@ class DiscoQueContaCaracteres {
       tipo_ = QStringLiteral("exfat");
       montado_ = temNoNucleo("exfat") ? monta({QStringLiteral("-t"), QStringLiteral("exfat"),
                                                QStringLiteral("-o"), QStringLiteral("loop")})
-                                      : QProcess::execute(QStringLiteral("mount.exfat-fuse"),
-                                                          {imagem_, ponto_}) == 0;
+                                      : montaPeloFuse();
     } else if ((programa("mkfs.vfat") || programa("mkfs.fat")) && temNoNucleo("vfat")) {
       if (!imagem(programa("mkfs.vfat") ? QStringLiteral("mkfs.vfat") : QStringLiteral("mkfs.fat"),
                   {}))
@@ -173,10 +172,13 @@ class DiscoQueContaCaracteres {
           "kernel module or exfat-fuse, no mkfs.vfat with a vfat kernel module");
       return;
     }
-    if (!montado_) falta_ = QStringLiteral("the %1 image could not be mounted").arg(tipo_);
+    if (!montado_ && falta_.isEmpty())
+      falta_ = QStringLiteral("the %1 image could not be mounted").arg(tipo_);
   }
   ~DiscoQueContaCaracteres() {
     if (montado_) ::umount2(QFile::encodeName(ponto_).constData(), MNT_DETACH);
+    if (!laco_.isEmpty())
+      QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), laco_});
   }
   DiscoQueContaCaracteres(const DiscoQueContaCaracteres&) = delete;
   DiscoQueContaCaracteres& operator=(const DiscoQueContaCaracteres&) = delete;
@@ -196,8 +198,20 @@ class DiscoQueContaCaracteres {
   bool monta(const QStringList& opcoes) {
     return QProcess::execute(QStringLiteral("mount"), opcoes + QStringList{imagem_, ponto_}) == 0;
   }
+  // exfat-fuse mounts a block device only: the image goes through a loop device.
+  bool montaPeloFuse() {
+    QProcess losetup;
+    losetup.start(QStringLiteral("losetup"),
+                  {QStringLiteral("-f"), QStringLiteral("--show"), imagem_});
+    if (!losetup.waitForFinished() || losetup.exitCode() != 0) {
+      falta_ = QStringLiteral("no loop device for the exfat image");
+      return false;
+    }
+    laco_ = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+    return QProcess::execute(QStringLiteral("mount.exfat-fuse"), {laco_, ponto_}) == 0;
+  }
 
-  QString ponto_, imagem_, tipo_, falta_;
+  QString ponto_, imagem_, tipo_, falta_, laco_;
   bool montado_ = false;
 };
 
@@ -897,12 +911,13 @@ class TstGravacaoArquivo : public QObject {
     const DiscoQueContaCaracteres disco(raiz.path());
     if (!disco.montado())
       QSKIP(qPrintable(QStringLiteral("no disk that counts characters: %1").arg(disco.falta())));
-    QString acentuado = QStringLiteral("Relação de Pagamentos");
+    // 134 characters, 264 bytes: every letter before the extension takes two bytes.
+    QString acentuado;
     while (acentuado.size() < 130)
-      acentuado += QStringLiteral(" ção");
+      acentuado += QStringLiteral("áéíóúçãõâêô");
     acentuado = acentuado.left(130) + QStringLiteral(".csv");
     QCOMPARE(acentuado.size(), 134);
-    QVERIFY(QFile::encodeName(acentuado).size() > 255);
+    QCOMPARE(QFile::encodeName(acentuado).size(), 264);
     const QString arquivo = QDir(disco.pasta()).filePath(acentuado);
     QVERIFY(morreEscrevendo(arquivo));
     {

@@ -186,7 +186,6 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
         for (const auto& [codigo, legenda] : c.opcoes)
           combo->addItem(legenda, codigo);
       combo->setCurrentIndex(-1);
-      ListaAbaixoDoCampo(combo);
       w = combo;
       break;
     }

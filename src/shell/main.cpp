@@ -3,6 +3,7 @@
 #include "app/janelas/CaixasMensagem.h"
 #include "app/janelas/PerguntaDeEspera.h"
 #include "app/janelas/uCabeNaTela.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/AvisoDaUltimaExecucao.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   InstalaPerguntaDeEspera(QCoreApplication::applicationFilePath());
   // Every dialog keeps to the room between the main window's menu and its status bars.
   InstalaCabeNaTela();
+  InstalaListasAbaixoDoCampo();
   // The last run ended without being able to say why: said first.
   AvisaFimDaUltimaExecucao(Global.PastaSistema);
   // Settings held or refused at start: said before the login, which goes on with them.

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 
+#include "app/janelas/uControles.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/uFrm_Cadastro.h"
@@ -62,6 +65,8 @@ class TstPadroesDasListas : public QObject {
 
  private slots:
   void initTestCase() {
+    // As the program starts.
+    InstalaListasAbaixoDoCampo();
     banco = std::make_unique<BancoTeste>();
     bd::Conexao& c = banco->conexao();
     Insere(c, OrgaoTeste{});
@@ -214,6 +219,31 @@ class TstPadroesDasListas : public QObject {
     if (listas == 0) QSKIP("sem lista numa linha nova");
     QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     janela->close();
+  }
+
+  // Every list of every window the program opens, a register's or not (the bank, return,
+  // export and tool dialogs make theirs by hand), drops below its field.
+  void todaListaAbaixoDoCampo_data() {
+    QTest::addColumn<QString>("nome");
+    for (const QString& nome : RegistroDeJanelas::janelas())
+      QTest::newRow(qPrintable(nome)) << nome;
+  }
+  void todaListaAbaixoDoCampo() {
+    QFETCH(QString, nome);
+    GravadorMensagens msgs;
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
+    QVERIFY(janela);
+    const QList<QComboBox*> listas = janela->findChildren<QComboBox*>();
+    if (listas.isEmpty()) QSKIP("a janela não tem lista");
+    QStringList sobre;
+    for (QComboBox* l : listas) {
+      QStyleOptionComboBox opcao;
+      opcao.initFrom(l);
+      if (l->style()->styleHint(QStyle::SH_ComboBox_Popup, &opcao, l) != 0)
+        sobre << l->objectName();
+    }
+    QVERIFY2(sobre.isEmpty(),
+             qPrintable(QStringLiteral("abrem sobre o campo: ") + sobre.join(u',')));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/dados/Leituras.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ namespace {
 
 class EstiloListaAbaixo : public QProxyStyle {
  public:
+  explicit EstiloListaAbaixo(const QString& base) : QProxyStyle(base) {}
   int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* w,
                 QStyleHintReturn* retorno) const override {
     if (dica == SH_ComboBox_Popup) return 0;
@@ -30,11 +32,10 @@ class EstiloListaAbaixo : public QProxyStyle {
 
 }  // namespace
 
-void ListaAbaixoDoCampo(QComboBox* lista) {
-  // The style goes with the list.
-  auto* estilo = new EstiloListaAbaixo;
-  estilo->setParent(lista);
-  lista->setStyle(estilo);
+void InstalaListasAbaixoDoCampo() {
+  if (dynamic_cast<EstiloListaAbaixo*>(QApplication::style())) return;
+  // Over the style the program had: only the lists' place changes. The application owns it.
+  QApplication::setStyle(new EstiloListaAbaixo(QApplication::style()->name()));
 }
 
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {

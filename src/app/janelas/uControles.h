@@ -16,12 +16,13 @@ class QWidget;
 // press it.
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);
 
-// A drop-down list opens below its field, never over it. Opened over it (as the style opens a
-// list that has nothing chosen, its first item where the field is), a list of one item looks
-// like the field already holding that item: the click that opened it chose nothing, and the
-// field stays empty once the clerk goes on. Below it, the field shows what is chosen, and the
-// list what there is to choose.
-void ListaAbaixoDoCampo(QComboBox* lista);
+// Every drop-down list of the program, made now or later, opens below its field, never over
+// it. Opened over it (as the style opens a list that has nothing chosen, its first item where
+// the field is), a list of one item looks like the field already holding that item: the click
+// that opened it chose nothing, and the field stays empty once the clerk goes on. Below it, the
+// field shows what is chosen, and the list what there is to choose. The program's style, set
+// once at start (after the QApplication), so no window has to remember it.
+void InstalaListasAbaixoDoCampo();
 
 // A read-only edit named `nome` (TornaSomenteLeitura).
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);

@@ -82,7 +82,7 @@ void copiaDaFolhaAnterior(cad::Conjunto& m) {
       bd::Parametros(periodo)(QStringLiteral("S"), id)(QStringLiteral("ANOMES"),
                                                        periodo.aaaa() + periodo.mm()));
   if (!linha) return;
-  const QStringList zeradas = regras::ColunasZeradasNaCopia(regras::TipoDaFolhaDe(periodo));
+  const QStringList zeradas = regras::ColunasZeradasNaCopia(regras::TipoGeracaoDe(periodo));
   const cad::DescricaoConjunto& d = m.descricao();
   for (int i = 0; i < copiadas.size(); ++i) {
     const QString& c = copiadas[i];

@@ -20,7 +20,7 @@ class Valor;
 // can be generated again. The calculation of the new period is the caller's next step.
 namespace geracao {
 
-using TipoGeracao = regras::TipoDaFolha;
+using regras::TipoGeracao;
 
 struct ResultadoGeracao {
   enum class Situacao {

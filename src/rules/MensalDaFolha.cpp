@@ -15,10 +15,10 @@ const QStringList kDesligadasNoDecimo = {
 
 }  // namespace
 
-TipoDaFolha TipoDaFolhaDe(const Periodo& periodo) {
-  if (periodo.decimo()) return TipoDaFolha::Decimo;
-  if (periodo.complementar()) return TipoDaFolha::Complementar;
-  return TipoDaFolha::Mensal;
+TipoGeracao TipoGeracaoDe(const Periodo& periodo) {
+  if (periodo.decimo()) return TipoGeracao::Decimo;
+  if (periodo.complementar()) return TipoGeracao::Complementar;
+  return TipoGeracao::Mensal;
 }
 
 const QStringList& ColunasDaCopiaDoMensal() {
@@ -31,13 +31,13 @@ const QStringList& ColunasDaCopiaDoMensal() {
   return c;
 }
 
-QStringList ColunasZeradasNaCopia(TipoDaFolha tipo) {
+QStringList ColunasZeradasNaCopia(TipoGeracao tipo) {
   switch (tipo) {
-    case TipoDaFolha::Mensal:
+    case TipoGeracao::Mensal:
       return {kFaltas};
-    case TipoDaFolha::Decimo:
+    case TipoGeracao::Decimo:
       return QStringList{kFaltas} + kDesligadasNoDecimo;
-    case TipoDaFolha::Complementar:
+    case TipoGeracao::Complementar:
       break;
   }
   return QStringList{kFaltas} +

@@ -10,10 +10,10 @@
 // gives a bond that has none in the period it opens the record the generation would have made.
 namespace regras {
 
-// The kinds of period, each starting some switches off.
-enum class TipoDaFolha { Mensal, Decimo, Complementar };
+// The kinds of generation, by the period generated, each starting some switches off.
+enum class TipoGeracao { Mensal, Decimo, Complementar };
 // "01" to "12" monthly, "13" the thirteenth salary, above it complementary.
-TipoDaFolha TipoDaFolhaDe(const Periodo& periodo);
+TipoGeracao TipoGeracaoDe(const Periodo& periodo);
 
 // The month record's columns a copy writes, key first: every column of MENSAL but the
 // calculation's rates and maternity figures (declared colunas::Papel::DoCalculo), which the
@@ -24,7 +24,7 @@ const QStringList& ColunasDaCopiaDoMensal();
 // ("N_FALTAS") and the switches the kind turns off (the thirteenth's: the salary, the commission
 // and the birthday's thirteenth; a complementary period's: every switch and the birthday's
 // thirteenth).
-QStringList ColunasZeradasNaCopia(TipoDaFolha tipo);
+QStringList ColunasZeradasNaCopia(TipoGeracao tipo);
 // What such a column starts with: 0 for the absences, "N" for a switch.
 bd::Valor ValorZeradoNaCopia(const QString& coluna);
 

@@ -565,7 +565,8 @@ QStringList avisosDosZerados(bd::Conexao& con, const ContextoBanco& ctx,
 
 // The bonds of the register the run left out for having no month record in the period, each
 // named, with why and what to do: the warning of the run's end; empty when there is none.
-QString avisoSemRegistroMensal(bd::Conexao& con, const PeriodoDoCalculo& p, bool algumCalculado) {
+QString avisoSemRegistroMensal(bd::Conexao& con, const PeriodoDoCalculo& p,
+                               bool periodoComMensais) {
   const QDate fim = p.dataDasEntradas();
   if (!fim.isValid()) return {};
   const bd::Linhas ls = con.consultar(
@@ -581,7 +582,7 @@ QString avisoSemRegistroMensal(bd::Conexao& con, const PeriodoDoCalculo& p, bool
           "do último que ele tem; confira a aba \"Institucional\"), e calcule a folha de novo.")
           .arg(p.folha.mm(), p.folha.aaaa());
   // A period no employee has a month record of was never generated.
-  if (!algumCalculado)
+  if (!periodoComMensais)
     aviso += QStringLiteral(
         " Nenhum servidor tem registro mensal nesta folha: se ela ainda não foi gerada, gere-a "
         "(\"Gerar/Atualizar Folha de Pagamento\") em vez disso.");

@@ -1001,8 +1001,8 @@ class TstFrmServidores : public QObject {
     clica(&f, "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(f.dados().estado(), Estado::Navegando);
-    QCOMPARE(v("SELECT IDCARGO || IDCENTRO || IDLOCACAO FROM MENSAL WHERE MES = '01' AND ANO = "
-               "'2020'")
+    QCOMPARE(v("SELECT IDCARGO || IDCENTRO || IDLOCACAO FROM MENSAL WHERE IDSERVIDOR = "
+               "'00000001' AND MES = '01' AND ANO = '2020'")
                  .texto(),
              QStringLiteral("000100120001"));
   }

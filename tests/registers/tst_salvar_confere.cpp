@@ -941,8 +941,9 @@ class TstSalvarConfere : public QObject {
   // employee's month record or dependant, a user's cost centre): changed into another (the
   // document and the name both other) the save is refused, naming who it is, who it would
   // be, what names him and what to do, and nothing is written; a name changed under the same
-  // document (a marriage), a document corrected under the same name (one that failed its check
-  // digits, or another sound one), or another person on a row nothing names, is saved.
+  // document (a marriage, or a row without one), a document corrected under the same name (one
+  // that failed its check digits, or another sound one), or another person on a row nothing
+  // names, is saved.
   void outraPessoaNoLugar_data() {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QString>("cpfGuardado");
@@ -965,6 +966,10 @@ class TstSalvarConfere : public QObject {
          true, true},
         {"outra pessoa sem histórico", u"111.444.777-35", u"JOSÉ DA SILVA", u"529.982.247-25",
          false, false},
+        // Without a CPF, the name alone may change; a CPF typed with another name is another
+        // person.
+        {"sem CPF, outro nome", u"", u"MARIA SOUZA", u"", true, false},
+        {"sem CPF, outro nome e um CPF", u"", u"JOSÉ DA SILVA", u"529.982.247-25", true, true},
     };
     for (const entrada::ChaveDaPessoa& p : entrada::RegistrosDePessoas())
       for (const Caso& c : kCasos)

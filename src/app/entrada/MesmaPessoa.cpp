@@ -53,7 +53,9 @@ QString TextoDaIdentidade(const ChaveDaPessoa& p, const Identidade& i) {
 }
 
 bool OutraPessoaNoLugar(const Identidade& era, const Identidade& vem) {
-  if (MesmaPessoa(era, vem)) return false;
+  // The document stays where its digits do, none staying none; the name, compared as the
+  // files compare names, where the row had one.
+  if (era.digitos == vem.digitos) return false;
   const QString nomeEra = arquivos::NomeComparavel(era.nome);
   return nomeEra.isEmpty() || nomeEra != arquivos::NomeComparavel(vem.nome);
 }

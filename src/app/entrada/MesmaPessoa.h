@@ -37,10 +37,11 @@ bool MesmaPessoa(const Identidade& a, const Identidade& b);
 QString TextoDaIdentidade(const ChaveDaPessoa& pessoa, const Identidade& i);
 
 // Whether a stored row, changed where it stands (a register's "Salvar"), becomes another
-// person: neither its document nor its name stays, each compared as MesmaPessoa compares it.
-// The clerk vouches for the one he changes: a name changed by marriage under the same
-// document, or a document corrected under the same name, is the same person; an import's row,
-// which nobody vouches for, is one by MesmaPessoa alone.
+// person: neither its document nor its name stays, each compared as MesmaPessoa compares it
+// (the document by its digits, a row without a sound one keeping none; the name as the files
+// compare names). The clerk vouches for the one he changes: a name changed by marriage under
+// the same document, or a document corrected under the same name, is the same person; an
+// import's row, which nobody vouches for, is one by MesmaPessoa alone.
 bool OutraPessoaNoLugar(const Identidade& era, const Identidade& vem);
 
 // The history of the person a stored row of a register of people holds under its code `codigo`:

@@ -1,5 +1,6 @@
 #include "employees/udmServidores.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/dados/Conexao.h"
@@ -10,6 +11,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/GravacaoServidor.h"
+#include "rules/MensalDaFolha.h"
 #include "rules/RegraPrevidencia.h"
 
 namespace srv {
@@ -45,6 +47,54 @@ void buscaNomes(cad::DescricaoConjunto& d, std::initializer_list<CodigoComNome> 
   for (const CodigoComNome& c : codigos)
     d.buscasNome.append(
         {QString::fromLatin1(c.coluna), QString::fromLatin1(c.sql), QString::fromLatin1(c.nome)});
+}
+
+// A bond stored before that has no month record in the period it is opened for (the period was
+// generated before he came, or an import gave him none) gets the one the generation of the
+// period would have given him: his month record of the period's source period (the "Folha
+// Informação" of its PARAMETROS row), else his latest one before the period (a monthly one
+// first), copied as a generation copies it (the absences and the switches the kind of period
+// starts off afresh). So his cost centre, position and switches are his, and the save checks
+// the user's credentials on his cost centre. A bond without any month record keeps the
+// register's defaults.
+void copiaDaFolhaAnterior(cad::Conjunto& m) {
+  const cad::Conjunto* s = m.pai();
+  const bd::Valor id = s ? s->valorGuardado(QStringLiteral("IDSERVIDOR")) : bd::Valor();
+  if (id.nulo()) return;
+  const Periodo periodo =
+      Periodo::LeCampos(m.texto(QStringLiteral("MES")), m.texto(QStringLiteral("ANO")));
+  if (!periodo.valido()) return;
+  QStringList copiadas;
+  for (const QString& c : regras::ColunasDaCopiaDoMensal())
+    if (c != u"IDSERVIDOR" && c != u"MES" && c != u"ANO" && m.tem(c)) copiadas << c;
+  QStringList lidas;
+  for (const QString& c : copiadas)
+    lidas << QStringLiteral("M.") + c;
+  // Names from the declaration only, values bound.
+  const auto linha = m.conexao().primeira(
+      QStringLiteral(
+          "SELECT FIRST 1 %1 FROM MENSAL M WHERE M.IDSERVIDOR = :S AND NOT (M.MES = :MES AND "
+          "M.ANO = :ANO) ORDER BY CASE WHEN EXISTS (SELECT 1 FROM PARAMETROS P WHERE P.MES = :MES "
+          "AND P.ANO = :ANO AND P.MES_INFORMACAO = M.MES AND P.ANO_INFORMACAO = M.ANO) THEN 0 "
+          "ELSE 1 END, CASE WHEN M.ANO || M.MES < CAST(:ANOMES AS VARCHAR(6)) THEN 0 ELSE 1 END, "
+          "CASE WHEN M.MES <= '12' THEN 0 ELSE 1 END, M.ANO DESC, M.MES DESC")
+          .arg(lidas.join(QStringLiteral(", "))),
+      bd::Parametros(periodo)(QStringLiteral("S"), id)(QStringLiteral("ANOMES"),
+                                                       periodo.aaaa() + periodo.mm()));
+  if (!linha) return;
+  const QStringList zeradas = regras::ColunasZeradasNaCopia(regras::TipoGeracaoDe(periodo));
+  const cad::DescricaoConjunto& d = m.descricao();
+  for (int i = 0; i < copiadas.size(); ++i) {
+    const QString& c = copiadas[i];
+    const bd::Valor v = zeradas.contains(c) ? regras::ValorZeradoNaCopia(c) : linha->valor(i);
+    // A code shows its name as a typed one does; an empty one stays empty, not zeros.
+    const bool comNome = std::any_of(d.buscasNome.cbegin(), d.buscasNome.cend(),
+                                     [&](const cad::BuscaNome& b) { return b.colunaCodigo == c; });
+    if (comNome && !v.nulo())
+      m.definir(c, v);
+    else
+      m.definirDireto(c, v);
+  }
 }
 
 cad::DescricaoConjunto mensal() {
@@ -90,6 +140,7 @@ cad::DescricaoConjunto mensal() {
                     Global.DecimoAniversarioPadrao ? QStringLiteral("S") : QStringLiteral("N"));
     // The only writer of new month records is the register, whose rows start active.
     m.definirDireto(QStringLiteral("SITUACAO"), QStringLiteral("ATIVO"));
+    copiaDaFolhaAnterior(m);
   };
   // The pension regime follows the last contribution switch changed.
   d.aoMudar = [](cad::Conjunto& m, const QString& coluna) {

@@ -301,7 +301,9 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& p
                                          QString::fromLatin1(kCadastros[k].codigo), cadastros[k]};
   substituidas << entrada::Substituida{QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
                                        servidores};
-  r.mantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas).mantidas);
+  const entrada::Substituicao substituicao = entrada::EsvaziaParaSubstituir(t, g, substituidas);
+  r.mantidos = TextosDasMantidas(substituicao.mantidas);
+  r.doCadastro = substituicao.doCadastro;
   for (qsizetype k = 0; k < qsizetype(std::size(kCadastros)); ++k) {
     const QString tabela = QString::fromLatin1(kCadastros[k].tabela);
     // A code repeated in the staging rows: the first one wins.

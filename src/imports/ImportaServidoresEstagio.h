@@ -52,15 +52,20 @@ struct ResultadoEstagio {
   // Rows of the replaced registers the staging rows do not bring, kept because other rows
   // still name them, each with what names it.
   QStringList mantidos;
+  // The employees who come back with nothing where the register holds their CPF, PIS/PASEP,
+  // birth date (the staging table brings none) or name, which they keep, one line each
+  // (entrada::Substituicao::doCadastro).
+  QStringList doCadastro;
 };
 
 // In one transaction on `atual`: positions, cost centres, work places and employees are
 // replaced by the staging rows (the month records of every period stay, and so does a row
 // they, or other rows, still name: `mantidos`); each
-// new employee gets a month record of `periodo`. A code that repeats an earlier staging
-// row's is left out (the first wins); so is a month record that exists already. The cost
-// centre key is padded to 4 in the centres as in the month records. Every staging row is
-// checked first (ProblemaDoEstagio): one the import cannot store as written refuses it with
+// new employee gets a month record of `periodo`. An employee who comes back keeps what the
+// register holds of who he is where his staging row brings nothing (`doCadastro`). A code that
+// repeats an earlier staging row's is left out (the first wins); so is a month record that exists
+// already. The cost centre key is padded to 4 in the centres as in the month records. Every staging
+// row is checked first (ProblemaDoEstagio): one the import cannot store as written refuses it with
 // ErroFolha naming the row, before anything is deleted. A failure leaves everything as it was
 // and goes to the caller (bd::ErroBanco).
 ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& periodo,

@@ -372,11 +372,13 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
   QVector<entrada::LinhaConferida> novas;
   for (const Servidor& s : servidores)
     novas << s.linha;
-  for (const auto& [tabela, n] : entrada::EsvaziaParaSubstituir(
-                                     t, {QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
-                                         novas, entrada::SemVolta::SaiComOQueONomeia})
-                                     .apagadas)
+  const entrada::Substituicao substituicao =
+      entrada::EsvaziaParaSubstituir(t, g,
+                                     {QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
+                                      novas, entrada::SemVolta::SaiComOQueONomeia});
+  for (const auto& [tabela, n] : substituicao.apagadas)
     r.semServidor << TextoDeLinhas(tabela, n);
+  r.doCadastro = substituicao.doCadastro;
   int feitos = existentes;
   if (progresso) progresso(feitos, total);
   for (const Servidor& s : servidores) {

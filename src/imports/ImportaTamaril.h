@@ -52,6 +52,10 @@ struct ResultadoTamaril {
   QStringList ressalvas;
   // The rows that named employees no longer registered, deleted ("FINANCEIRO: 3 linhas").
   QStringList semServidor;
+  // The employees who come back with nothing where the register holds their CPF, PIS/PASEP,
+  // birth date or name (an empty or zeroed column of the old database), which they keep, one
+  // line each (entrada::Substituicao::doCadastro).
+  QStringList doCadastro;
 };
 
 // Each CPF, PIS/PASEP, agency and account of the old employee that its new row does not
@@ -81,7 +85,9 @@ using DependenteNoRegistro =
 // an employee it brings again keeps them, when he is the same person (entrada::MesmaPessoa: the
 // same CPF, or, where either has none, the same name). A code it brings back as another person
 // while such rows name the one stored under it refuses the whole, naming each such code, who
-// it was and who comes (entrada::RecusaOutraPessoa). Every row is checked by its columns'
+// it was and who comes (entrada::RecusaOutraPessoa); the same person brought with nothing where
+// the register holds his CPF, PIS/PASEP, birth date or name keeps it (`doCadastro`). Every row
+// is checked by its columns'
 // declaration before anything is written. A failure leaves everything as it was and goes to the
 // caller (bd::ErroBanco, ErroFolha).
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,

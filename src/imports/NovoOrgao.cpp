@@ -302,10 +302,11 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   };
   r.mantidos += TextosDasMantidas(
       entrada::EsvaziaParaSubstituir(
-          t, {{QStringLiteral("FUNCOES"), QStringLiteral("IDFUNCAO"), {}},
-              {QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"), linhas(centros)},
-              {QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"), linhas(cargos)},
-              {QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO"), linhas(locacoes)}})
+          t, g,
+          {{QStringLiteral("FUNCOES"), QStringLiteral("IDFUNCAO"), {}},
+           {QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"), linhas(centros)},
+           {QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"), linhas(cargos)},
+           {QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO"), linhas(locacoes)}})
           .mantidas);
 
   passo("F U N Ç Õ E S");

@@ -11,21 +11,15 @@
 #include "app/naturezas/Colunas.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/LogCalculo.h"
+#include "rules/MensalDaFolha.h"
 #include "rules/ReservaFolha.h"
 
 namespace geracao {
 
 namespace {
 
-// The month record as a generation writes it, in the table's order, key first: every column
-// but the figures the calculation writes afresh (their role in the declaration), which the run
-// that follows works out.
-const QStringList kColunasMensal = [] {
-  QStringList c;
-  for (const colunas::Coluna& x : colunas::ProcuraTabela(QStringLiteral("MENSAL"))->colunas)
-    if (!x.tem(colunas::Papel::DoCalculo)) c << x.nomeMaiusculo();
-  return c;
-}();
+// The month record as a generation writes it, as every copy of one does.
+const QStringList& kColunasMensal = regras::ColunasDaCopiaDoMensal();
 
 // Every entry column but the priority, which a copied entry takes from its event as it is now.
 const QStringList kColunasLancamento = [] {
@@ -35,14 +29,6 @@ const QStringList kColunasLancamento = [] {
   c.removeAll(QStringLiteral("PRIORIDADE"));
   return c;
 }();
-
-// The switches a thirteenth-salary period starts with off; a complementary period has all
-// ten off: every switch of the month and the birthday's thirteenth.
-const QStringList kDesligadasNoDecimo = {
-    QStringLiteral("LANCA_SALARIO"), QStringLiteral("LANCA_FUNCAO"), QStringLiteral("DECIMO_ANIV")};
-const QStringList kDesligadasNaComplementar =
-    colunas::ComPapel(QStringLiteral("MENSAL"), colunas::Papel::Interruptor) +
-    QStringList{QStringLiteral("DECIMO_ANIV")};
 
 constexpr int kPermanente = 999;
 
@@ -100,15 +86,7 @@ const QStringList& ColunasMensal() {
 }
 
 QStringList ColunasZeradas(TipoGeracao tipo) {
-  switch (tipo) {
-    case TipoGeracao::Mensal:
-      return {QStringLiteral("N_FALTAS")};
-    case TipoGeracao::Decimo:
-      return QStringList{QStringLiteral("N_FALTAS")} + kDesligadasNoDecimo;
-    case TipoGeracao::Complementar:
-      break;
-  }
-  return QStringList{QStringLiteral("N_FALTAS")} + kDesligadasNaComplementar;
+  return regras::ColunasZeradasNaCopia(tipo);
 }
 
 std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& prazoTotal) {
@@ -150,8 +128,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const Periodo& 
 
   QHash<QString, bd::Valor> trocasMensal;
   for (const QString& coluna : ColunasZeradas(tipo))
-    trocasMensal.insert(coluna,
-                        coluna == u"N_FALTAS" ? bd::Valor(0) : bd::Valor(QStringLiteral("N")));
+    trocasMensal.insert(coluna, regras::ValorZeradoNaCopia(coluna));
   {
     bd::Comando le(con, QStringLiteral("SELECT %1 FROM MENSAL WHERE MES = :MES AND ANO = :ANO "
                                        "ORDER BY IDSERVIDOR")

@@ -6,6 +6,7 @@
 
 #include "app/dados/Periodo.h"
 #include "app/dados/Progresso.h"
+#include "rules/MensalDaFolha.h"
 
 namespace bd {
 class Conexao;
@@ -19,7 +20,7 @@ class Valor;
 // can be generated again. The calculation of the new period is the caller's next step.
 namespace geracao {
 
-enum class TipoGeracao { Mensal, Decimo, Complementar };
+using regras::TipoGeracao;
 
 struct ResultadoGeracao {
   enum class Situacao {
@@ -35,13 +36,10 @@ struct ResultadoGeracao {
   int existentes = 0;   // entries already in the period, left as they were
 };
 
-// The month record's columns a generation writes, key first: every column of MENSAL that the
-// calculation does not write (calculo::ColunasMensalGravadas), and the situation and totals,
-// which the run after it works out again; the calculation's rates and maternity figures
-// (declared colunas::Papel::DoCalculo) it leaves to that run.
+// The month record's columns a generation writes, key first (regras::ColunasDaCopiaDoMensal).
 const QStringList& ColunasMensal();
-// Those a generation of the kind starts afresh instead of copying: the absences ("N_FALTAS",
-// 0) and the switches it turns off ("N").
+// Those a generation of the kind starts afresh instead of copying
+// (regras::ColunasZeradasNaCopia).
 QStringList ColunasZeradas(TipoGeracao tipo);
 
 // The instalment of an entry in the next month: 999 (permanent) stays 999; an entry whose

@@ -155,6 +155,14 @@ QString colunasMensal(const QString& prefixo) {
 const QString kServidoresDoPeriodo = QStringLiteral(
     "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND "
     "M.ANO = :ANO");
+// The bonds the run leaves out for having no month record in the period, while the period's
+// month (its SEFIP competence above "12", from :INICIO to :FIM) finds them admitted and not
+// dismissed: nothing is calculated or paid for them.
+const QString kServidoresSemMensal = QStringLiteral(
+    "SELECT S.IDSERVIDOR, S.SERVIDOR FROM SERVIDORES S WHERE NOT EXISTS (SELECT 1 FROM MENSAL M "
+    "WHERE M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND M.ANO = :ANO) AND (S.D_DEMISSAO IS "
+    "NULL OR S.D_DEMISSAO >= :INICIO) AND (S.D_ADMISSAO IS NULL OR S.D_ADMISSAO <= :FIM) ORDER "
+    "BY S.IDSERVIDOR");
 // The key of the run's order: an employee's main bond, blank for a main bond.
 const QString kChaveDaOrdem =
     QStringLiteral("COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO");
@@ -583,6 +591,34 @@ QStringList avisosDosZerados(bd::Conexao& con, const ContextoBanco& ctx,
   return AvisosZerados(nomeados);
 }
 
+// The bonds of the register the run left out for having no month record in the period, each
+// named, with why and what to do: the warning of the run's end; empty when there is none.
+QString avisoSemRegistroMensal(bd::Conexao& con, const PeriodoDoCalculo& p,
+                               bool periodoComMensais) {
+  const QDate fim = p.dataDasEntradas();
+  if (!fim.isValid()) return {};
+  const bd::Linhas ls = con.consultar(
+      kServidoresSemMensal,
+      bd::Parametros(p.folha)(QStringLiteral("INICIO"), QDate(fim.year(), fim.month(), 1))(
+          QStringLiteral("FIM"), fim));
+  if (ls.isEmpty()) return {};
+  QString aviso =
+      QStringLiteral(
+          "Atenção, estes servidores não têm registro mensal na folha %1/%2 e ficaram fora do "
+          "cálculo: nada foi calculado nem pago para eles. Abra cada um em \"Servidores\" nesta "
+          "folha, clique em \"Alterar\" e em \"Salvar\", que lhe dá o registro mensal (copiado "
+          "do último que ele tem; confira a aba \"Institucional\"), e calcule a folha de novo.")
+          .arg(p.folha.mm(), p.folha.aaaa());
+  // A period no employee has a month record of was never generated.
+  if (!periodoComMensais)
+    aviso += QStringLiteral(
+        " Nenhum servidor tem registro mensal nesta folha: se ela ainda não foi gerada, gere-a "
+        "(\"Gerar/Atualizar Folha de Pagamento\") em vez disso.");
+  for (const bd::Linha& l : ls)
+    aviso += QStringLiteral("\n%1 - %2").arg(l[0].texto().trimmed(), l[1].texto().trimmed());
+  return aviso;
+}
+
 // The employees a thirteenth salary of the period would have paid though they were dismissed
 // by its date, each named with his dismissal: the warning of the run's end.
 QString avisoDecimoNaRescisao(bd::Conexao& con, const PeriodoDoCalculo& p,
@@ -992,7 +1028,10 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
     return r;
   }
   const QDate data = p.dataDasEntradas();
-  r.avisos = avisosDasContribuicoes(*ctx, data, creditos);
+  // Who the run left out comes first: nothing of the rest is about them.
+  if (const QString a = avisoSemRegistroMensal(con_, p, !fila.isEmpty()); !a.isEmpty())
+    r.avisos << a;
+  r.avisos += avisosDasContribuicoes(*ctx, data, creditos);
   r.avisos += avisosDosZerados(con_, *ctx, creditos, std::move(zerados));
   if (const QString a = avisoDecimoNaRescisao(con_, p, decimoNaRescisao); !a.isEmpty())
     r.avisos << a;

@@ -9,6 +9,7 @@
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
+#include "app/entrada/MesmaPessoa.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/ExclusaoRecusada.h"
@@ -284,6 +285,7 @@ void Conjunto::definirDireto(const QString& coluna, const bd::Valor& v) {
   if (i < 0) throw bd::ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));
   if (atual_ < 0) throw std::logic_error("definir without a row");
   bd::Valor novo = v;
+  linhas_[std::size_t(atual_)].digitados.remove(i);
   if (novo.tipo() == bd::Valor::Tipo::Texto) {
     // An emptied edit leaves the field null, as the data-aware controls did. A text is kept
     // composed (an accent typed or pasted apart from its letter joins it); one longer than
@@ -300,10 +302,12 @@ void Conjunto::definir(const QString& coluna, const bd::Valor& v) {
   definirDireto(coluna, v);
   // Padding: while the text is shorter than the width, put a "0" in front.
   if (const int largura = larguraComZeros(coluna); largura > 0) {
-    QString s = valor(coluna).texto();
+    const QString digitado = valor(coluna).texto();
+    QString s = digitado;
     while (s.size() < largura)
       s.prepend(u'0');
     definirDireto(coluna, s);
+    if (s != digitado) linhas_[std::size_t(atual_)].digitados.insert(indice(coluna), digitado);
   }
   if (!conferirAoMudar(coluna)) {
     definirDireto(coluna, bd::Valor());
@@ -478,7 +482,8 @@ void Conjunto::verificarNaturezas() const {
     const QString problema =
         arquivos::ProblemaNoCadastro(d_.tabela, coluna, l.valores[i].texto(), comZeros, outra);
     if (!problema.isEmpty())
-      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, problema, this)
+      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna,
+                         comoDigitado(l, {i}, problema), this)
           .comoIdentificador();
     // Every value by its column's declaration: a character the database's code page lacks, a
     // text longer than the column, an amount beyond it, a date of a year the system does not
@@ -491,7 +496,8 @@ void Conjunto::verificarNaturezas() const {
             ? entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro, existe())
             : entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro);
     if (c.recusado())
-      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, c.recusa, this);
+      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna,
+                         comoDigitado(l, {i}, c.recusa), this);
     // A column the declaration does not know is held to the width the database gives it.
     const bd::InfoColuna& info = colunas_[i];
     if (info.tipo == bd::InfoColuna::Tipo::Texto && info.tamanho > 0 &&
@@ -532,8 +538,11 @@ void Conjunto::verificarNaturezas() const {
       continue;
     if (!p.soOrdem && !p.daFaixa && std::none_of(p.colunas.cbegin(), p.colunas.cend(), mudou))
       continue;
+    QVector<int> lidas;
+    for (const QString& nome : p.colunas)
+      lidas << indice(nome);
     throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[indice(p.coluna->nome)].nome,
-                       p.texto, this);
+                       comoDigitado(l, lidas, p.texto), this);
   }
 }
 
@@ -561,6 +570,28 @@ void Conjunto::verificarPessoa() const {
     throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[documento].nome, problema,
                        this)
         .comoIdentificador();
+}
+
+void Conjunto::conferirPessoas(bd::Transacao& t) const {
+  const entrada::ChaveDaPessoa* p = entrada::PessoaDe(d_.tabela);
+  if (!p) return;
+  const int documento = indice(p->documento), chave = indice(p->chave), nome = indice(p->nome);
+  if (documento < 0 || chave < 0 || nome < 0) return;
+  for (const Linha& l : linhas_) {
+    if (l.situacao != Situacao::Modificada) continue;
+    const entrada::Identidade era =
+        entrada::IdentidadeDe(*p, l.originais[documento], l.originais[nome]);
+    const entrada::Identidade vem =
+        entrada::IdentidadeDe(*p, l.valores[documento], l.valores[nome]);
+    if (!entrada::OutraPessoaNoLugar(era, vem)) continue;
+    const bd::Valor codigo = l.originais[indiceDaChave(p->chave)];
+    const entrada::Impedimentos historico = entrada::HistoricoDaPessoa(t, *p, codigo);
+    if (historico.isEmpty()) continue;
+    const QString texto = entrada::TextoDaOutraPessoaNoLugar(*p, codigo, era, vem, historico);
+    qCWarning(lcCadastros).noquote()
+        << QStringLiteral("Gravação em %1 recusada: %2").arg(d_.tabela, texto);
+    throw RecusaAplicacao(texto);
+  }
 }
 
 bool Conjunto::confereLinhaNomeada(const Linha& l, int i) const {
@@ -611,6 +642,17 @@ std::function<bool(const QString&, const QStringList&, const QStringList&)> Conj
   };
 }
 
+QString Conjunto::comoDigitado(const Linha& l, const QVector<int>& colunas,
+                               QString mensagem) const {
+  for (int i : colunas) {
+    const auto digitado = l.digitados.constFind(i);
+    if (digitado == l.digitados.cend()) continue;
+    mensagem.replace(u'"' + arquivos::Citado(l.valores[i].texto()) + u'"',
+                     u'"' + arquivos::Citado(*digitado) + u'"');
+  }
+  return mensagem;
+}
+
 void Conjunto::verificarChaveUnica() const {
   QVector<int> chave;
   for (const QString& c : d_.chave)
@@ -639,6 +681,7 @@ void Conjunto::cancelar() {
     atual_ = linhas_.empty() ? -1 : quantidade() - 1;
   } else if (estado_ == Estado::Editando && antesDaEdicao_) {
     linhas_[std::size_t(atual_)].valores = antesDaEdicao_->valores;
+    linhas_[std::size_t(atual_)].digitados.clear();
   }
   antesDaEdicao_.reset();
   if (estado_ != Estado::Fechado) estado_ = Estado::Navegando;
@@ -775,6 +818,7 @@ void Conjunto::marcarAplicado() {
   excluidas_.clear();
   for (Linha& l : linhas_) {
     l.originais = l.valores;
+    l.digitados.clear();
     l.situacao = Situacao::Carregada;
     for (const auto& f : l.filhos)
       f->marcarAplicado();
@@ -910,6 +954,7 @@ std::optional<bd::ErroBanco> Conjunto::aplicar() {
     DeclaraTrabalho(t, d_.trabalho);
     if (d_.antesDeAplicar) d_.antesDeAplicar(t, *this);
     conferir(t, *this, {});
+    conferirPessoas(t);
     aplicarExclusoes(t);
     // Every row a clerk typed enters through the one writer of inbound rows.
     entrada::Problemas problemas;

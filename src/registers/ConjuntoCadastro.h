@@ -257,7 +257,9 @@ class Conjunto {
 
   // Writes every pending change of this level and its details in one transaction (details
   // deleted before their parents, parents inserted before their details), after checking
-  // that no row it writes was changed elsewhere since it was read (conferirTodas). An update
+  // that no row it writes was changed elsewhere since it was read (conferirTodas), and that no
+  // stored row of a register of people becomes another person while its history names it (the
+  // rule every path that gives a person's code to someone reads, entrada::MesmaPessoa). An update
   // or a delete that finds no row fails the whole apply. On failure nothing is written, the
   // changes stay pending, the failure is logged with the database's text and codes, and the
   // error comes back; a refusal (antesDeAplicar's, or a row changed elsewhere) is thrown
@@ -275,6 +277,9 @@ class Conjunto {
   // stored is being inserted again, a stored one is being changed again.
   void retomar();
 
+  // The width a column is kept zero-filled in (the register's or its kind's); 0 for none.
+  int larguraComZeros(const QString& coluna) const;
+
   // Callbacks for the window: any change of rows, position or values.
   std::function<void()> aoAlterarDados;
 
@@ -285,6 +290,9 @@ class Conjunto {
     QVector<bd::Valor> originais;
     Situacao situacao = Situacao::Carregada;
     std::vector<std::unique_ptr<Conjunto>> filhos;
+    // What the clerk typed into a column the register pads with zeros, where the padding
+    // changed it (by the column's index): a refusal quotes it, not the padded value.
+    QHash<int, QString> digitados;
   };
 
   void descrever(bd::Transacao& t);
@@ -307,10 +315,18 @@ class Conjunto {
   // After a column changed: its names fetched, the change hook, the window told.
   void mudou(const QString& coluna);
   void verificarChaveUnica() const;
+  // `mensagem`, a refusal of the columns `colunas` of `l`, quoting what the clerk typed into a
+  // column the register padded with zeros instead of the padded value it checked ("-", not
+  // "0000-").
+  QString comoDigitado(const Linha& l, const QVector<int>& colunas, QString mensagem) const;
   void verificarNaturezas() const;
   // A register of people: the row's document held by no other person (ErroPostagem naming
   // both).
   void verificarPessoa() const;
+  // A register of people, before an apply writes, in its transaction: a stored row changed into
+  // another person (entrada::OutraPessoaNoLugar) while its history names it is refused
+  // (RecusaAplicacao, entrada::TextoDaOutraPessoaNoLugar).
+  void conferirPessoas(bd::Transacao& t) const;
   // Whether the row's code in column `i` must name a stored row: typed or changed, not filled
   // from the parent row (checked there), not one the register keeps as typed.
   bool confereLinhaNomeada(const Linha& l, int i) const;
@@ -323,8 +339,6 @@ class Conjunto {
   // The same for a row named by several columns (entrada::ExisteLinha).
   std::function<bool(const QString& tabela, const QStringList& colunas, const QStringList& valores)>
   existeLinha() const;
-  // The width a column is kept zero-filled in (the register's or its kind's); 0 for none.
-  int larguraComZeros(const QString& coluna) const;
   // The current row's other columns by name, for a kind that depends on one (a check digit
   // on its bank).
   std::function<QString(const QString&)> colunasDaLinha() const;

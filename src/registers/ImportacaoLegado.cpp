@@ -176,7 +176,7 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     // it, and stays while other registers name it.
     const QString chave = colunas::ProcuraTabela(imp.tabela)->chave.value(0);
     mantidas = TextosDasMantidas(
-        entrada::EsvaziaParaSubstituir(t, {imp.tabela, chave, conferidas.linhas}).mantidas);
+        entrada::EsvaziaParaSubstituir(t, g, {imp.tabela, chave, conferidas.linhas}).mantidas);
     avanca(existentes);
     for (const entrada::LinhaConferida& linha : conferidas.linhas) {
       g.insere(t, linha);  // a row left out is named in the end message

@@ -142,7 +142,7 @@ class TstCadastrosHolerite : public QObject {
                             << "2" << QStringList{"002", "05", "0020"}
                             << QStringLiteral(
                                    "Atenção, campo Ano inválido: período \"05/0020\" "
-                                   "inválido: ano \"0020\" fora dos anos que o "
+                                   "inválido: ano \"20\" fora dos anos que o "
                                    "sistema atende (1900 a 2099). Corrija-o para "
                                    "salvar.");
   }

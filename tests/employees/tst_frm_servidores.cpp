@@ -942,6 +942,71 @@ class TstFrmServidores : public QObject {
     QVERIFY(!e(&f, "K1")->isReadOnly());
   }
 
+  // A bond with a history (a month record of another period, a dependant) changed into another
+  // person, the name and the CPF both other: Salvar writes nothing and says who he is, who he
+  // would be, his history and what to do, the bond still being changed; changed back to her
+  // married name under her CPF, it is saved.
+  void outraPessoaNoLugarRecusada() {
+    servidor();
+    Insere(con(), MensalTeste{.servidor = "00000001", .mes = "12", .ano = "2019"});
+    con().executar(QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE) VALUES ('00000001', '001')"));
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    digita(&f, "C1J", "jose da silva");
+    digita(&f, "C2J", "111.444.777-35");
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos().size(), 1);
+    const QString recusa = msgs.ultimo();
+    QVERIFY2(recusa.startsWith(QStringLiteral("Atenção, gravação cancelada! Nada foi gravado.\n"
+                                              "O servidor 00000001 é ANA (CPF 529.982.247-25) e "
+                                              "passaria a ser JOSE DA SILVA (CPF 111.444.777-35)")),
+             qPrintable(recusa));
+    for (const char* historia : {"tem o mês 01/2020 (2 ao todo)", "tem o dependente 001",
+                                 "cadastre-a com uma matrícula nova (\"Novo\")"})
+      QVERIFY2(recusa.contains(QString::fromUtf8(historia)), qPrintable(recusa));
+    QCOMPARE(f.dados().estado(), Estado::Editando);
+    QCOMPARE(v("SELECT SERVIDOR || CPF FROM SERVIDORES").texto(),
+             QStringLiteral("ANA529.982.247-25"));
+    msgs.limpar();
+    digita(&f, "C1J", "ana souza");
+    digita(&f, "C2J", "529.982.247-25");
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(f.dados().estado(), Estado::Navegando);
+    QCOMPARE(v("SELECT SERVIDOR || CPF FROM SERVIDORES").texto(),
+             QStringLiteral("ANA SOUZA529.982.247-25"));
+  }
+
+  // A bond with no month record in the session's period (the period generated before he came):
+  // Alterar gives him the one the generation would have, his last, with his cost centre, and the
+  // user's credentials are checked on that centre: a user granted it saves him, and the period
+  // has his month record.
+  void mensalQueFaltaNaFolhaDaSessao() {
+    servidor();
+    con().executar(QStringLiteral("UPDATE MENSAL SET MES = '12', ANO = '2019'"));
+    // The period is generated: others have their month records.
+    Insere(con(), ServidorTeste{.id = "00000002", .nome = "BIA"});
+    Insere(con(), MensalTeste{.servidor = "00000002", .centro = "0013"});
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(e(&f, "C64")->text(), QStringLiteral("0012"));
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(f.dados().estado(), Estado::Navegando);
+    QCOMPARE(v("SELECT IDCARGO || IDCENTRO || IDLOCACAO FROM MENSAL WHERE IDSERVIDOR = "
+               "'00000001' AND MES = '01' AND ANO = '2020'")
+                 .texto(),
+             QStringLiteral("000100120001"));
+  }
+
   // A change of a stored bond that the database refuses leaves the bond being changed, its
   // number locked, and the change still pending.
   void alteracaoRecusadaContinuaAlterando() {

@@ -402,6 +402,114 @@ class TstRegistroServidor : public QObject {
     QCOMPARE(srv::TextoReferencia(0), QString());
   }
 
+  // Every column the record keeps zero-filled (the register's list or its kind's width), on
+  // every level, typed with what its check refuses: the refusal quotes what was typed ("-"),
+  // never the value the padding made of it ("0000-"). A column that takes the text is left
+  // alone; the bank agency is among those refused.
+  void recusaCitaODigitado() {
+    periodo("01", "ABERTA");
+    Insere(con(), ServidorTeste{.id = "00000001", .nome = "ANA"});
+    int recusadas = 0;
+    QStringList vistas;
+    // The record being changed, with the level's row being typed.
+    const auto nivelEmEdicao = [&](std::unique_ptr<Conjunto>& r, int nivel) {
+      r = abre(QStringLiteral("00000001"));
+      r->alterar();
+      Conjunto* c = nivel < 0 ? r.get() : r->detalhe(nivel);
+      if (!c->editando()) c->novo();
+      return c;
+    };
+    for (int nivel = -1; nivel <= srv::kMaternidade; ++nivel) {
+      std::unique_ptr<Conjunto> r;
+      QStringList colunas;
+      for (const bd::InfoColuna& info : nivelEmEdicao(r, nivel)->colunas())
+        colunas << info.nome;
+      for (const QString& coluna : colunas)
+        for (const QString& digitado : {QStringLiteral("-"), QStringLiteral("1x")}) {
+          Conjunto* c = nivelEmEdicao(r, nivel);
+          if (c->larguraComZeros(coluna) <= digitado.size() || !c->gravavel(coluna)) continue;
+          c->definir(coluna, digitado);
+          const QString preenchido = c->texto(coluna);
+          if (preenchido == digitado) continue;  // emptied at once, and said there
+          vistas << c->descricao().tabela + u'.' + coluna;
+          try {
+            if (c != r.get() && !c->descricao().umParaUm) c->postar();
+            r->postar();
+          } catch (const cad::ErroPostagem& e) {
+            if (e.coluna().compare(coluna, Qt::CaseInsensitive) != 0) continue;
+            ++recusadas;
+            QVERIFY2(e.mensagem().contains(u'"' + digitado + u'"'), qPrintable(e.mensagem()));
+            QVERIFY2(!e.mensagem().contains(preenchido), qPrintable(e.mensagem()));
+          }
+        }
+    }
+    QVERIFY2(vistas.contains(QStringLiteral("SERVIDORES.BANCO_AGENCIA")),
+             qPrintable(vistas.join(u',')));
+    QVERIFY(recusadas >= 2);
+  }
+
+  // A bond stored before, opened for a period in which he has no month record, gets the one the
+  // generation of the period would have given him: his record of the period's source period,
+  // else his latest, with the absences and the switches the kind of period starts off afresh;
+  // his cost centre comes with it, named. Without any record, the register's defaults.
+  void mensalQueFaltaVemDaFolhaAnterior_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("origem");  // the period's "Folha Informação", "" for none
+    QTest::addColumn<QString>("centro");
+    QTest::addColumn<QString>("salario");
+    QTest::newRow("da folha informação") << "01"
+                                         << "11"
+                                         << "0013"
+                                         << "S";
+    QTest::newRow("do último") << "01"
+                               << ""
+                               << "0012"
+                               << "S";
+    QTest::newRow("décimo, sem salário") << "13"
+                                         << ""
+                                         << "0012"
+                                         << "N";
+    QTest::newRow("sem nenhum") << "01"
+                                << "nenhum"
+                                << ""
+                                << "S";
+  }
+  void mensalQueFaltaVemDaFolhaAnterior() {
+    QFETCH(QString, mes);
+    QFETCH(QString, origem);
+    QFETCH(QString, centro);
+    QFETCH(QString, salario);
+    con().executar(
+        QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0013', 'OBRAS')"));
+    Insere(con(), PeriodoTeste{.mes = mes,
+                               .mesInformacao = origem == u"nenhum" ? QString() : origem,
+                               .anoInformacao = origem.isEmpty() || origem == u"nenhum"
+                                                    ? QString()
+                                                    : QStringLiteral("2019")});
+    Insere(con(), ServidorTeste{.id = "00000001", .nome = "ANA"});
+    if (origem != u"nenhum") {
+      Insere(con(),
+             MensalTeste{.servidor = "00000001", .mes = "11", .ano = "2019", .centro = "0013"});
+      Insere(con(),
+             MensalTeste{.servidor = "00000001", .mes = "12", .ano = "2019", .centro = "0012"});
+      con().executar(
+          QStringLiteral("UPDATE MENSAL SET LANCA_SALARIO = 'S', N_FALTAS = 3, "
+                         "SITUACAOFUNCIONAL = 'TRABALHANDO'"));
+    }
+    auto r = abre(QStringLiteral("00000001"), mes);
+    QCOMPARE(r->detalhe(srv::kMensal)->quantidade(), 0);
+    r->alterar();
+    Conjunto* m = r->detalhe(srv::kMensal);
+    QCOMPARE(m->quantidade(), 1);
+    QCOMPARE(m->texto(QStringLiteral("IDCENTRO")).trimmed(), centro);
+    QCOMPARE(m->texto(QStringLiteral("CENTRO")).isEmpty(), centro.isEmpty());
+    QCOMPARE(m->texto(QStringLiteral("LANCA_SALARIO")), salario);
+    QCOMPARE(m->texto(QStringLiteral("MES")), mes);
+    QCOMPARE(m->texto(QStringLiteral("ANO")), QStringLiteral("2020"));
+    QCOMPARE(m->valor(QStringLiteral("N_FALTAS")).dinheiro().centavos(), 0);
+    QCOMPARE(m->texto(QStringLiteral("SITUACAOFUNCIONAL")), QStringLiteral("TRABALHANDO"));
+  }
+
   // One apply: a dependant another workstation stored meanwhile refuses it, naming the
   // employee, and everything stays as it was.
   void aplicacaoComLinhaRecusadaNaoGravaNada() {

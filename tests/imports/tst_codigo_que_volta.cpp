@@ -35,6 +35,8 @@ using namespace entradas_teste;
 // Two CPFs whose check digits hold.
 const QString kCpfJose = QStringLiteral("529.982.247-25");
 const QString kCpfMaria = QStringLiteral("111.444.777-35");
+// A PIS/PASEP whose check digit holds, in the register's form.
+const QString kPisMaria = QStringLiteral("120.53856.40.0");
 
 // What a path does with the employees it brings.
 enum class Natureza {
@@ -43,70 +45,88 @@ enum class Natureza {
   Renumera,       // numbers them from 1, after emptying everything that names an employee
 };
 
-// Who the import brings as its employee of code 7.
+// Who the import brings as its employee of code 7; the PIS/PASEP and the birth date, where the
+// path brings them, as the cell or column holds them (empty: none).
 struct Quem {
   QString nome, cpf;
+  QString pis = {};
+  QString nascimento = QStringLiteral("05/03/1980");  // dd/mm/yyyy
+};
+
+// What an import said: its refusal (empty when it ran), and the lines it told of the people who
+// came back with nothing where the register holds who they are.
+struct Dito {
+  QString recusa;
+  QStringList doCadastro;
 };
 
 struct Importacao {
   QString nome;
   Natureza natureza = Natureza::SemServidores;
-  // Runs the import on `banco`; the refusal's text, empty when it ran.
-  std::function<QString(BancoTeste& banco, const Quem& quem)> roda;
+  // Runs the import on `banco`.
+  std::function<Dito(BancoTeste& banco, const Quem& quem)> roda;
 };
 
-QString recusaDe(const std::function<void()>& f) {
+Dito ditoDe(const std::function<QStringList()>& f) {
   try {
-    f();
+    return {{}, f()};
   } catch (const ErroFolha& e) {
-    return e.texto();
+    return {e.texto(), {}};
   }
-  return {};
 }
 
 Importacao bancoTamaril() {
-  return {QStringLiteral("banco Tamaril"), Natureza::Substitui,
-          [](BancoTeste& banco, const Quem& q) {
-            imp::LeituraTamaril leitura;
-            leitura.servidores << linhaAntiga({{"CODFUN", 7},
-                                               {"NOMFUN", q.nome},
-                                               {"CPFFUN", q.cpf},
-                                               {"NIVELESC", QStringLiteral("05")},
-                                               {"SITFUN", QStringLiteral("01")}},
-                                              ColunasDoTamaril());
-            return recusaDe([&] { imp::ImportaServidoresTamaril(leitura, banco.conexao(), {}); });
-          }};
+  return {
+      QStringLiteral("banco Tamaril"), Natureza::Substitui, [](BancoTeste& banco, const Quem& q) {
+        imp::LeituraTamaril leitura;
+        const QDate nascimento = QDate::fromString(q.nascimento, QStringLiteral("dd/MM/yyyy"));
+        leitura.servidores << linhaAntiga(
+            {{"CODFUN", 7},
+             {"NOMFUN", q.nome},
+             {"CPFFUN", q.cpf},
+             {"PISFUN", q.pis},
+             // The old system's empty date.
+             {"DTANAS", nascimento.isValid() ? nascimento : imp::kDataZeroTamaril},
+             {"NIVELESC", QStringLiteral("05")},
+             {"SITFUN", QStringLiteral("01")}},
+            ColunasDoTamaril());
+        return ditoDe(
+            [&] { return imp::ImportaServidoresTamaril(leitura, banco.conexao(), {}).doCadastro; });
+      }};
 }
 
 Importacao tabelaDeEstagio() {
-  return {
-      QStringLiteral("tabela IMPORTANDO_SERVIDORES"), Natureza::Substitui,
-      [](BancoTeste& banco, const Quem& q) {
-        bd::Conexao& c = banco.conexao();
-        c.executar(
-            QStringLiteral("INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, CPF, IDCARGO, CARGO, "
-                           "IDLOCACAO, ORGAO, IDCENTRO, CENTRO) VALUES (7, :N, :C, '1', "
-                           "'PROFESSOR', '1', 'ESCOLA', '1', 'EDUCACAO')"),
-            {{QStringLiteral("N"), q.nome},
-             {QStringLiteral("C"), q.cpf.isEmpty() ? bd::Valor() : bd::Valor(q.cpf)}});
-        return recusaDe([&] { imp::ImportaServidoresDoEstagio(c, Periodo::De(1, 2020), false); });
-      }};
+  return {QStringLiteral("tabela IMPORTANDO_SERVIDORES"), Natureza::Substitui,
+          [](BancoTeste& banco, const Quem& q) {
+            bd::Conexao& c = banco.conexao();
+            // The staging table's birth date is not read: the import never brings one.
+            c.executar(QStringLiteral(
+                           "INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, CPF, NIT_PIS_PASEP, "
+                           "IDCARGO, CARGO, IDLOCACAO, ORGAO, IDCENTRO, CENTRO) VALUES (7, :N, :C, "
+                           ":P, '1', 'PROFESSOR', '1', 'ESCOLA', '1', 'EDUCACAO')"),
+                       {{QStringLiteral("N"), q.nome},
+                        {QStringLiteral("C"), q.cpf.isEmpty() ? bd::Valor() : bd::Valor(q.cpf)},
+                        {QStringLiteral("P"), q.pis.isEmpty() ? bd::Valor() : bd::Valor(q.pis)}});
+            return ditoDe([&] {
+              return imp::ImportaServidoresDoEstagio(c, Periodo::De(1, 2020), false).doCadastro;
+            });
+          }};
 }
 
 Importacao planilhaDeServidores() {
   return {QStringLiteral("planilha de servidores"), Natureza::Substitui,
           [](BancoTeste& banco, const Quem& q) {
             const QMap<QString, QString> l{
-                {"A", q.cpf},    {"B", "7"},         {"C", q.nome}, {"D", "05/03/1980"},
-                {"AE", "1"},     {"AH", "237"},      {"AS", "1"},   {"AU", "PROFESSOR"},
-                {"BJ", "2"},     {"BK", "EDUCACAO"}, {"BR", "3"},   {"BS", "ESCOLA"},
-                {"BT", "150000"}};
+                {"A", q.cpf},        {"B", "7"},      {"C", q.nome},      {"D", q.nascimento},
+                {"L", q.pis},        {"AE", "1"},     {"AH", "237"},      {"AS", "1"},
+                {"AU", "PROFESSOR"}, {"BJ", "2"},     {"BK", "EDUCACAO"}, {"BR", "3"},
+                {"BS", "ESCOLA"},    {"BT", "150000"}};
             const QString texto = linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
             const importacoes::SessaoServidores sessao{
                 Periodo::De(1, 2020), QStringLiteral("MACEIO"), QStringLiteral("AL")};
-            return recusaDe([&] {
+            return ditoDe([&] {
               const auto lidos = importacoes::LeServidores(PlanilhaDoArquivo(texto));
-              importacoes::GravaServidores(banco.conexao(), lidos, sessao);
+              return importacoes::GravaServidores(banco.conexao(), lidos, sessao).doCadastro;
             });
           }};
 }
@@ -144,7 +164,10 @@ Importacao sistemaAntigo() {
             bd::ParametrosConexao p;
             p.banco = arquivo;
             antigo.abrir(p);
-            return recusaDe([&] { imp::NovoOrgao(&antigo, banco.conexao()); });
+            return ditoDe([&] {
+              imp::NovoOrgao(&antigo, banco.conexao());
+              return QStringList();
+            });
           }};
 }
 
@@ -297,7 +320,7 @@ class TstCodigoQueVolta : public QObject {
     const Caso& c = kCasos[caso];
     cadastro(c.cadastro, c.historico);
     const int antes = historicoDo7();
-    const QString recusa = imp.roda(*banco, c.volta);
+    const QString recusa = imp.roda(*banco, c.volta).recusa;
 
     if (imp.natureza == Natureza::Renumera) {
       // Nothing of the old body's 7 is left for the new 7, whoever he is.
@@ -337,6 +360,104 @@ class TstCodigoQueVolta : public QObject {
     QCOMPARE(consignadosDo7(), 1);
   }
 
+  // A returning employee whose row brings nothing where the register holds his CPF, PIS/PASEP,
+  // birth date or name (an empty cell or column, or what means nothing: zeros, the CPF's mask of
+  // zeros, a "-"), in every import that replaces the employees: the register keeps each value,
+  // and the import names him with each one kept; or, where the path refuses such a value, it
+  // says so and nothing changes. Never a stored identifier replaced by nothing in silence.
+  void identificadorQueFalta_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("nascimento");
+    QTest::addColumn<QStringList>("mantidos");
+    struct Caso {
+      const char* caso;
+      const char16_t *nome, *cpf, *pis, *nascimento;
+      QStringList mantidos;
+    };
+    const QString cpf = QStringLiteral("o CPF ") + kCpfMaria;
+    const QString pis = QStringLiteral("o PIS/PASEP ") + kPisMaria;
+    const QString nascimento = QStringLiteral("a data de nascimento 05/03/1980");
+    const Caso casos[] = {
+        {"sem CPF", u"MARIA DA SILVA", u"", u"120.53856.40.0", u"05/03/1980", {cpf}},
+        {"CPF de zeros",
+         u"MARIA DA SILVA",
+         u"000.000.000-00",
+         u"120.53856.40.0",
+         u"05/03/1980",
+         {cpf}},
+        {"CPF com traço", u"MARIA DA SILVA", u"-", u"120.53856.40.0", u"05/03/1980", {cpf}},
+        {"sem PIS", u"MARIA DA SILVA", u"111.444.777-35", u"", u"05/03/1980", {pis}},
+        {"PIS de zeros",
+         u"MARIA DA SILVA",
+         u"111.444.777-35",
+         u"000.00000.00.0",
+         u"05/03/1980",
+         {pis}},
+        {"sem nascimento",
+         u"MARIA DA SILVA",
+         u"111.444.777-35",
+         u"120.53856.40.0",
+         u"",
+         {nascimento}},
+        {"nome com traço",
+         u"-",
+         u"111.444.777-35",
+         u"120.53856.40.0",
+         u"05/03/1980",
+         {QStringLiteral("o nome MARIA DA SILVA")}},
+        {"nada disso", u"Maria da Silva", u"", u"", u"", {cpf, pis, nascimento}},
+    };
+    for (int i = 0; lugarDe(Caminho(i)).existe; ++i)
+      if (const auto imp = lugarDe(Caminho(i)).importacao;
+          imp && imp->natureza == Natureza::Substitui)
+        for (const Caso& c : casos)
+          QTest::newRow(qPrintable(imp->nome + QStringLiteral(" / ") + QString::fromUtf8(c.caso)))
+              << i << QString::fromUtf16(c.nome) << QString::fromUtf16(c.cpf)
+              << QString::fromUtf16(c.pis) << QString::fromUtf16(c.nascimento) << c.mantidos;
+  }
+  void identificadorQueFalta() {
+    QFETCH(int, caminho);
+    QFETCH(QString, nome);
+    QFETCH(QString, cpf);
+    QFETCH(QString, pis);
+    QFETCH(QString, nascimento);
+    QFETCH(QStringList, mantidos);
+    const Importacao imp = *lugarDe(Caminho(caminho)).importacao;
+    cadastro({QStringLiteral("MARIA DA SILVA"), kCpfMaria}, true);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P, D_NASCIMENTO = :N WHERE "
+                                  "IDSERVIDOR = '00000007'"),
+                   {{QStringLiteral("P"), kPisMaria}, {QStringLiteral("N"), QDate(1980, 3, 5)}});
+    const int antes = historicoDo7();
+    const Dito dito = imp.roda(*banco, {nome, cpf, pis, nascimento});
+    const bd::Linha guardado = *con().primeira(QStringLiteral(
+        "SELECT SERVIDOR, CPF, PISPASEP, D_NASCIMENTO FROM SERVIDORES WHERE IDSERVIDOR = "
+        "'00000007'"));
+    // Kept, or never replaced: the register's values stay.
+    QCOMPARE(arquivos::NomeComparavel(guardado[0].texto()), QStringLiteral("MARIA DA SILVA"));
+    QCOMPARE(entrada::DigitosDoDocumento(guardado[1].texto()),
+             entrada::DigitosDoDocumento(kCpfMaria));
+    QCOMPARE(entrada::DigitosDoDocumento(guardado[2].texto()),
+             entrada::DigitosDoDocumento(kPisMaria));
+    QCOMPARE(guardado[3].data(), QDate(1980, 3, 5));
+    QCOMPARE(historicoDo7(), antes);
+    if (!dito.recusa.isEmpty()) {
+      // A path that takes such a value for a wrong one refuses it, naming where; only a value
+      // written there, never an empty one.
+      QVERIFY2(!cpf.isEmpty() && !pis.isEmpty() && !nome.isEmpty(), qPrintable(dito.recusa));
+      QVERIFY2(dito.recusa.contains(QStringLiteral("inválido")), qPrintable(dito.recusa));
+      return;
+    }
+    // Named: the employee and every value kept.
+    const QStringList linhas =
+        dito.doCadastro.filter(QStringLiteral("o servidor 00000007"), Qt::CaseInsensitive);
+    QCOMPARE(linhas.size(), 1);
+    for (const QString& m : mantidos)
+      QVERIFY2(linhas.front().contains(m), qPrintable(linhas.front()));
+  }
+
   // An employee the import does not bring again, named only by a consignment line not booked,
   // is not kept for it: he goes, and the line with him.
   void soOConsignadoNaoSegura_data() {
@@ -352,7 +473,7 @@ class TstCodigoQueVolta : public QObject {
     con().executar(
         QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, "
                        "N_VALOR) VALUES (8, 3, 2019, 0, 150)"));
-    const QString recusa = imp.roda(*banco, {QStringLiteral("MARIA SOUZA"), kCpfMaria});
+    const QString recusa = imp.roda(*banco, {QStringLiteral("MARIA SOUZA"), kCpfMaria}).recusa;
     QVERIFY2(recusa.isEmpty(), qPrintable(recusa));
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE IDSERVIDOR = '00000008'")),
              0);

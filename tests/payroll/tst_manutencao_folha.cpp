@@ -395,11 +395,18 @@ class TstManutencaoFolha : public QObject {
     f.Botao_Imprimir->click();
     QCOMPARE(execucoes, 1);
     QVERIFY(titulo.endsWith(QStringLiteral("Aberta | Atualizar Folha - Automático")));
-    // The recalculation says what it did before the deletion's end, with the salaries of the
-    // employees without a career plan, which it valued at 0,00.
+    // The recalculation says what it did before the deletion's end: first the employee it left
+    // out, with entries but no month record in the period, then the salaries of the employees
+    // without a career plan, which it valued at 0,00.
     QCOMPARE(msgs.textos(),
              QStringList({"Confirma a exclusão ?", "Deseja atualizar folha?",
-                          "Folha 03/2021 calculada: 3 servidores.\n\nAtenção, o evento 101 "
+                          "Folha 03/2021 calculada: 3 servidores.\n\nAtenção, estes servidores "
+                          "não têm registro mensal na folha 03/2021 e ficaram fora do cálculo: "
+                          "nada foi calculado nem pago para eles. Abra cada um em \"Servidores\" "
+                          "nesta folha, clique em \"Alterar\" e em \"Salvar\", que lhe dá o "
+                          "registro mensal (copiado do último que ele tem; confira a aba "
+                          "\"Institucional\"), e calcule a folha de novo.\n00000004 - SERVIDOR "
+                          "DE TESTE\n\nAtenção, o evento 101 "
                           "(Vencimentos) ficou 0,00 para estes servidores, que têm motivo para "
                           "ele: o servidor não tem PCCS no mês; informe-o no cadastro do "
                           "servidor.\n00000001 - SERVIDOR DE TESTE: 31 dias trabalhados\n"

@@ -43,6 +43,14 @@ class TstMotor : public QObject {
 
   // An employee with a month record in `mes` whose switches are `switches` (columns set to
   // "S"; the others "N").
+  // The run's warnings after the first, when it names the bonds with no month record in the
+  // period (semRegistroMensalNomeado shows it): the fixture's periods always leave some out.
+  static QStringList depoisDosForaDaFolha(QStringList avisos) {
+    if (!avisos.isEmpty() && avisos.front().startsWith(QStringLiteral(
+                                 "Atenção, estes servidores não têm registro mensal na folha")))
+      avisos.removeFirst();
+    return avisos;
+  }
   void servidor(const char* id, const char* cpf, const char* principal, const char* mes,
                 QStringList switches) {
     Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
@@ -352,6 +360,52 @@ class TstMotor : public QObject {
     for (const Ficha& f :
          FichasDoPeriodo(con(), ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"))))
       QCOMPARE(f.dependentes.size(), f.idServidor == u"00000001" ? 1 : 0);
+  }
+
+  // A bond of the register with no month record in the period is left out of the run and named
+  // at its end, with why and what to do, before every other warning; one the period's month
+  // finds dismissed, or not yet admitted, is not. A period no one has a month record of says it
+  // may not be generated.
+  void semRegistroMensalNomeado_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QStringList>("nomeados");
+    QTest::newRow("mensal") << "03"
+                            << QStringList{"00000005 - SERVIDOR DE TESTE", "00000006 - BIA"};
+    QTest::newRow("décimo") << "13"
+                            << QStringList{"00000002 - SERVIDOR DE TESTE",
+                                           "00000003 - SERVIDOR DE TESTE",
+                                           "00000004 - SERVIDOR DE TESTE",
+                                           "00000005 - SERVIDOR DE TESTE", "00000006 - BIA"};
+  }
+  void semRegistroMensalNomeado() {
+    QFETCH(QString, mes);
+    QFETCH(QStringList, nomeados);
+    mensal("00000001", "13", {"DESCONTA_INSS", "DESCONTA_IRRF"});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000006"), .nome = QStringLiteral("BIA")});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000007")});
+    exec(
+        QStringLiteral("UPDATE SERVIDORES SET D_DEMISSAO = '2020-02-28' WHERE IDSERVIDOR = "
+                       "'00000007'"));
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000008"), .admissao = QDate(2021, 1, 4)});
+    const ResumoExecucao r =
+        Motor(con()).calcula(::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
+    QVERIFY(!r.avisos.isEmpty());
+    const QString aviso = r.avisos.front();
+    QVERIFY2(aviso.startsWith(QStringLiteral("Atenção, estes servidores não têm registro mensal "
+                                             "na folha %1/2020 e ficaram fora do cálculo")
+                                  .arg(mes)),
+             qPrintable(aviso));
+    QVERIFY2(aviso.contains(QStringLiteral("\"Alterar\" e em \"Salvar\"")), qPrintable(aviso));
+    QCOMPARE(aviso.split(u'\n').mid(1), nomeados);
+    QVERIFY(!aviso.contains(QStringLiteral("não foi gerada")));
+    // Nobody with a month record: the period may not be generated.
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    exec(QStringLiteral("DELETE FROM MENSAL WHERE MES = '03'"));
+    const ResumoExecucao vazia = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
+    QCOMPARE(vazia.total, 0);
+    QVERIFY2(vazia.avisos.value(0).contains(QStringLiteral("gere-a")),
+             qPrintable(vazia.avisos.join(u'\n')));
   }
 
   // An employee whose month record is gone when the run stores it fails with a clear text in
@@ -865,7 +919,7 @@ class TstMotor : public QObject {
     GravadorLog log;
     const ResumoExecucao r =
         Motor(con()).calcula(::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
-    QCOMPARE(r.avisos, avisos);
+    QCOMPARE(depoisDosForaDaFolha(r.avisos), avisos);
     for (const QString& a : avisos)
       QVERIFY2(log.contem(QStringLiteral("folha.calculo"), {mes + QStringLiteral("/2020"), a}),
                qPrintable(log.tudo()));
@@ -923,7 +977,7 @@ class TstMotor : public QObject {
     const ResumoExecucao r = Motor(con()).calcula(
         ::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020")), Ajustes{});
     QCOMPARE(r.calculados, 1);
-    QCOMPARE(r.avisos, avisos);
+    QCOMPARE(depoisDosForaDaFolha(r.avisos), avisos);
     QCOMPARE(valor("00000003", "13", "200"), salario);  // the salary once, 12/12
     QCOMPARE(valor("00000003", "13", "998"), inss);
     QCOMPARE(valor("00000003", "13", "999"), irrf);
@@ -956,7 +1010,7 @@ class TstMotor : public QObject {
     QCOMPARE(valor("00000003", "13", "200"), R("600.00"));
     QCOMPARE(valor("00000003", "13", "998"), R("45.00"));
     QCOMPARE(valor("00000001", "13", "200"), Dinheiro());
-    QCOMPARE(r.avisos,
+    QCOMPARE(depoisDosForaDaFolha(r.avisos),
              QStringList{QStringLiteral(
                  "Atenção, estes servidores já receberam em 2020, no mês do aniversário, mais "
                  "que o décimo terceiro salário do ano: o evento 200 ficou 0,00 na folha "

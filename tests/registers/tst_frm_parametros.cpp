@@ -125,7 +125,8 @@ class TstFrmParametros : public QObject {
   // period, read as every period is: the key and the source period any payroll period, the
   // SEFIP competence a calendar month. A pair that is no period (a SEFIP month 14, a source
   // month 00, a year 0020, zeros as the key) is refused naming the field and quoting the
-  // period, and nothing is stored. The source period names a stored period, or itself; one
+  // period, and the month or year as it was typed ("20", not the "0020" the padding made of
+  // it), and nothing is stored. The source period names a stored period, or itself; one
   // that is not stored is refused naming the field and quoting the period.
   void preenchimento_data() {
     QTest::addColumn<QString>("controle");
@@ -155,22 +156,23 @@ class TstFrmParametros : public QObject {
                          << "K1"
                          << "13"
                          << recusa("Ano", "13/0021",
-                                   qPrintable(QStringLiteral("ano \"0021\" %1").arg(foraDosAnos)));
+                                   qPrintable(QStringLiteral("ano \"21\" %1").arg(foraDosAnos)));
     QTest::newRow("mês zero") << "K1"
                               << "0"
                               << "MES"
                               << "00"
                               << "K2"
                               << "2020"
-                              << recusa("Mês", "00/2020", "mês \"00\" inválido (de 1 a 30)");
-    QTest::newRow("ano zero")
-        << "K2"
-        << "0"
-        << "ANO"
-        << "0000"
-        << "K1"
-        << "13"
-        << recusa("Ano", "13/0000", qPrintable(QStringLiteral("ano \"0000\" %1").arg(foraDosAnos)));
+                              << recusa("Mês", "00/2020", "mês \"0\" inválido (de 1 a 30)");
+    QTest::newRow("ano zero") << "K2"
+                              << "0"
+                              << "ANO"
+                              << "0000"
+                              << "K1"
+                              << "13"
+                              << recusa(
+                                     "Ano", "13/0000",
+                                     qPrintable(QStringLiteral("ano \"0\" %1").arg(foraDosAnos)));
     QTest::newRow("mês informação") << "C2"
                                     << "1"
                                     << "MES_INFORMACAO"
@@ -205,7 +207,7 @@ class TstFrmParametros : public QObject {
         << "MES_INFORMACAO"
         << "00"
         << "C3"
-        << "2020" << recusa("Mês Informação", "00/2020", "mês \"00\" inválido (de 1 a 30)");
+        << "2020" << recusa("Mês Informação", "00/2020", "mês \"0\" inválido (de 1 a 30)");
     QTest::newRow("ano informação")
         << "C3"
         << "20"
@@ -214,7 +216,7 @@ class TstFrmParametros : public QObject {
         << "C2"
         << "12"
         << recusa("Ano Informação", "12/0020",
-                  qPrintable(QStringLiteral("ano \"0020\" %1").arg(foraDosAnos)));
+                  qPrintable(QStringLiteral("ano \"20\" %1").arg(foraDosAnos)));
     QTest::newRow("mês informação sem ano")
         << "C2"
         << "12"
@@ -242,9 +244,9 @@ class TstFrmParametros : public QObject {
                                << "0002"
                                << "C4"
                                << "12"
-                               << recusa("Ano SEFIP", "12/0002",
-                                         qPrintable(
-                                             QStringLiteral("ano \"0002\" %1").arg(foraDosAnos)));
+                               << recusa(
+                                      "Ano SEFIP", "12/0002",
+                                      qPrintable(QStringLiteral("ano \"2\" %1").arg(foraDosAnos)));
   }
   void preenchimento() {
     QFETCH(QString, controle);

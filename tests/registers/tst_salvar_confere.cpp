@@ -10,6 +10,7 @@
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Gravador.h"
+#include "app/entrada/MesmaPessoa.h"
 #include "app/naturezas/Colunas.h"
 #include "registers/ConjuntoCadastro.h"
 #include "rules/TabelasLegais.h"
@@ -228,6 +229,22 @@ QString recusaDoGravador(bd::Conexao& con, const QString& tabela, const entrada:
                QStringLiteral(": ") + p.texto;
   if (l.recusada && r.isEmpty()) r << QStringLiteral("recusada");
   return r.join(u'\n');
+}
+
+// The register over the stored row of `t` whose key column `chave` holds `valor`, as a
+// register's window opens it.
+std::unique_ptr<cad::Conjunto> conjuntoDaLinha(bd::Conexao& con, const colunas::Tabela& t,
+                                               const QString& chave, const QString& valor) {
+  cad::DescricaoConjunto d;
+  d.tabela = t.nome;
+  QStringList nomes;
+  for (const colunas::Coluna& x : t.colunas)
+    if (gravavel(x)) nomes << x.nomeMaiusculo();
+  d.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :UM").arg(nomes.join(u','), t.nome, chave);
+  d.chave = t.chave;
+  auto c = std::make_unique<cad::Conjunto>(con, d);
+  c->abrir({{QStringLiteral("UM"), valor}});
+  return c;
 }
 
 QString falhaDe(cad::Conjunto& c) {
@@ -917,6 +934,116 @@ class TstSalvarConfere : public QObject {
     conjunto->definir(p.nome, QStringLiteral("Ana Paula  Lima"));
     conjunto->definir(p.documento, QStringLiteral("944.266.942-72"));
     QCOMPARE(falhaDe(*conjunto).isEmpty(), aceito);
+  }
+
+  // A stored person with a history stays that person through a register's Salvar, in every
+  // register of people, the history being any row the declaration says names him (an
+  // employee's month record or dependant, a user's cost centre): changed into another (the
+  // document and the name both other) the save is refused, naming who it is, who it would
+  // be, what names him and what to do, and nothing is written; a name changed under the same
+  // document (a marriage, or a row without one), a document corrected under the same name (one
+  // that failed its check digits, or another sound one), or another person on a row nothing
+  // names, is saved.
+  void outraPessoaNoLugar_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("cpfGuardado");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<bool>("historico");
+    QTest::addColumn<bool>("recusado");
+    struct Caso {
+      const char* nome;
+      const char16_t *cpfGuardado, *novoNome, *novoCpf;
+      bool historico, recusado;
+    };
+    static const Caso kCasos[] = {
+        {"outra pessoa", u"111.444.777-35", u"JOSÉ DA SILVA", u"529.982.247-25", true, true},
+        {"nome de casada", u"111.444.777-35", u"Maria  Souza", u"111.444.777-35", true, false},
+        {"CPF corrigido", u"111.444.777-35", u"MARIA DA SILVA", u"529.982.247-25", true, false},
+        {"CPF que não conferia corrigido", u"123.456.789-00", u"Maria da Silva", u"529.982.247-25",
+         true, false},
+        {"CPF que não conferia, outro nome", u"123.456.789-00", u"JOSÉ DA SILVA", u"529.982.247-25",
+         true, true},
+        {"outra pessoa sem histórico", u"111.444.777-35", u"JOSÉ DA SILVA", u"529.982.247-25",
+         false, false},
+        // Without a CPF, the name alone may change; a CPF typed with another name is another
+        // person.
+        {"sem CPF, outro nome", u"", u"MARIA SOUZA", u"", true, false},
+        {"sem CPF, outro nome e um CPF", u"", u"JOSÉ DA SILVA", u"529.982.247-25", true, true},
+    };
+    for (const entrada::ChaveDaPessoa& p : entrada::RegistrosDePessoas())
+      for (const Caso& c : kCasos)
+        QTest::addRow("%s: %s", qPrintable(p.tabela), c.nome)
+            << p.tabela << QString::fromUtf16(c.cpfGuardado) << QString::fromUtf16(c.novoNome)
+            << QString::fromUtf16(c.novoCpf) << c.historico << c.recusado;
+  }
+  void outraPessoaNoLugar() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, cpfGuardado);
+    QFETCH(QString, nome);
+    QFETCH(QString, cpf);
+    QFETCH(bool, historico);
+    QFETCH(bool, recusado);
+    const entrada::ChaveDaPessoa& p = *entrada::PessoaDe(tabela);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    const QString codigo =
+        QStringLiteral("7").rightJustified(colunas::Largura(tabela, p.chave), u'0');
+    garante(con(), tabela, p.chave, codigo);
+    con().executar(QStringLiteral("UPDATE %1 SET %2 = 'MARIA DA SILVA', %3 = :CPF WHERE %4 = :K")
+                       .arg(p.tabela, p.nome, p.documento, p.chave),
+                   {{QStringLiteral("CPF"), cpfGuardado}, {QStringLiteral("K"), codigo}});
+    // His history: a row of each register the declaration says names him and goes with him or
+    // holds his deletion back (not one that only tells of him), by his code as it is.
+    QStringList historia;
+    if (historico)
+      for (const colunas::Referencia* r : colunas::ReferenciasA(tabela)) {
+        if (r->tabela == t.nome || r->aoExcluir == colunas::AoExcluir::Acompanha ||
+            r->colunas.size() != 1 || r->forma != colunas::Forma::Igual)
+          continue;
+        garante(con(), r->tabela, r->colunas.front(), codigo);
+        historia << r->tabela;
+      }
+    QVERIFY(!historico || !historia.isEmpty());
+    auto conjunto = conjuntoDaLinha(con(), t, p.chave, codigo);
+    QCOMPARE(conjunto->quantidade(), 1);
+    conjunto->alterar();
+    conjunto->definir(p.nome, nome);
+    conjunto->definir(p.documento, cpf);
+    QCOMPARE(falhaDe(*conjunto), QString());
+    QString recusa;
+    try {
+      const std::optional<bd::ErroBanco> erro = conjunto->aplicar();
+      QVERIFY2(!erro, erro ? qPrintable(erro->texto()) : "");
+    } catch (const cad::RecusaAplicacao& e) {
+      recusa = e.texto();
+    }
+    const bd::Linha guardada = *con().primeira(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :K")
+                                                   .arg(p.nome, p.documento, p.tabela, p.chave),
+                                               {{QStringLiteral("K"), codigo}});
+    if (!recusado) {
+      QCOMPARE(recusa, QString());
+      QCOMPARE(guardada[0].texto().trimmed(), nome.trimmed());
+      return;
+    }
+    // Who it is, who it would be, each register of his history, and what to do.
+    const entrada::Identidade era =
+        entrada::IdentidadeDe(p, cpfGuardado, QStringLiteral("MARIA DA SILVA"));
+    const entrada::Identidade vem = entrada::IdentidadeDe(p, cpf, nome);
+    QVERIFY2(recusa.startsWith(QStringLiteral("Atenção, gravação cancelada! Nada foi gravado.")),
+             qPrintable(recusa));
+    QVERIFY2(recusa.contains(
+                 QStringLiteral(" é %1 e passaria a ser %2, outra pessoa")
+                     .arg(entrada::TextoDaIdentidade(p, era), entrada::TextoDaIdentidade(p, vem))),
+             qPrintable(recusa));
+    QVERIFY2(recusa.contains(codigo), qPrintable(recusa));
+    QVERIFY2(recusa.contains(p.codigoNovo), qPrintable(recusa));
+    bd::Transacao tr(con());
+    const entrada::Impedimentos quem = entrada::HistoricoDaPessoa(tr, p, codigo);
+    tr.confirmar();
+    QCOMPARE(quem.size(), historia.size());
+    QVERIFY2(recusa.contains(entrada::PredicadosDosImpedimentos(quem)), qPrintable(recusa));
+    QCOMPARE(guardada[0].texto().trimmed(), QStringLiteral("MARIA DA SILVA"));
+    QCOMPARE(guardada[1].texto().trimmed(), cpfGuardado);
   }
 
   // Every name and description the declaration lists (colunas::Inicio), typed beginning as a

@@ -291,11 +291,28 @@ QString ProblemaDaReferencia(const colunas::Coluna& c, const bd::Valor& valor,
 const QVector<ChaveDaPessoa>& RegistrosDePessoas() {
   const QString cpf = arquivos::Rotulo(arquivos::Natureza::Cpf);
   static const QVector<ChaveDaPessoa> r{
-      {QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), QStringLiteral("CPF"),
-       QStringLiteral("SERVIDOR"), cpf, true,
-       QStringLiteral("duas pessoas não têm o mesmo %1").arg(cpf)},
-      {QStringLiteral("USUARIOS"), QStringLiteral("IDUSUARIO"), QStringLiteral("CPF"),
-       QStringLiteral("USUARIO"), cpf, false, QStringLiteral("uma pessoa é um só usuário")},
+      {QStringLiteral("SERVIDORES"),
+       QStringLiteral("IDSERVIDOR"),
+       QStringLiteral("CPF"),
+       QStringLiteral("SERVIDOR"),
+       cpf,
+       true,
+       QStringLiteral("duas pessoas não têm o mesmo %1").arg(cpf),
+       {{QStringLiteral("CPF"), QStringLiteral("o ") + cpf},
+        {QStringLiteral("SERVIDOR"), QStringLiteral("o nome")},
+        {QStringLiteral("PISPASEP"), QStringLiteral("o PIS/PASEP")},
+        {QStringLiteral("D_NASCIMENTO"), QStringLiteral("a data de nascimento")}},
+       QStringLiteral("uma matrícula nova")},
+      {QStringLiteral("USUARIOS"),
+       QStringLiteral("IDUSUARIO"),
+       QStringLiteral("CPF"),
+       QStringLiteral("USUARIO"),
+       cpf,
+       false,
+       QStringLiteral("uma pessoa é um só usuário"),
+       {{QStringLiteral("CPF"), QStringLiteral("o ") + cpf},
+        {QStringLiteral("USUARIO"), QStringLiteral("o nome")}},
+       QStringLiteral("um código novo")},
   };
   return r;
 }

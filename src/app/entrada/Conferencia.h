@@ -93,10 +93,21 @@ struct ChaveDaPessoa {
   bool variasLinhas = false;
   // Why the document is refused, as the message ends: "duas pessoas não têm o mesmo CPF".
   QString regra;
+  // What says who the person is, each column with the words a message names it by ("o CPF",
+  // "a data de nascimento"): the
+  // document and the name, and the other identifiers the register keeps of him (an
+  // employee's PIS/PASEP and birth date). A path that writes a stored person's row again
+  // never replaces one of them by nothing in silence.
+  struct Identificador {
+    QString coluna, rotulo;
+  };
+  QVector<Identificador> identificadores;
+  // How a message says the code a new person is given: "uma matrícula nova".
+  QString codigoNovo;
 };
-// Every register of people: the employees' (IDSERVIDOR, CPF, SERVIDOR; a person's bonds share
-// the CPF) and the users' (IDUSUARIO, CPF, USUARIO). Every path that writes one of their rows
-// compares the document by DigitosDoDocumento.
+// Every register of people: the employees' (IDSERVIDOR, CPF, SERVIDOR, with the PIS/PASEP and
+// the birth date; a person's bonds share the CPF) and the users' (IDUSUARIO, CPF, USUARIO). Every
+// path that writes one of their rows compares the document by DigitosDoDocumento.
 const QVector<ChaveDaPessoa>& RegistrosDePessoas();
 // The register of people `tabela` is; none for another table.
 const ChaveDaPessoa* PessoaDe(const QString& tabela);

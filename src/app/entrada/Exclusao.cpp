@@ -351,40 +351,113 @@ QString textoDasOutras(const QVector<OutraPessoa>& outras) {
   return linhas.join(u'\n');
 }
 
+// "a", "a e b", "a, b e c".
+QString emLista(const QStringList& itens) {
+  if (itens.size() < 2) return itens.value(0);
+  return itens.mid(0, itens.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
+         itens.last();
+}
+
+// The same person come back (`nova`, of `codigo`) where the register holds him (`guardada`):
+// each identifier the import brings nothing for, while the register has it, is kept (`g` writes
+// it into his row), unless it is a document the import gives another of its rows
+// (`donoDoDocumento`: its digits and the code given them), which goes, said as lost. One line,
+// naming him and the values; empty when nothing was missing.
+QString mantemDoCadastro(Gravador& g, const ChaveDaPessoa& p, const Substituida& s,
+                         const QString& codigo, const bd::Linha& guardada,
+                         const LinhaConferida& nova,
+                         const QHash<QString, QString>& donoDoDocumento) {
+  QStringList mantidos, perdidos;
+  for (const ChaveDaPessoa::Identificador& id : p.identificadores) {
+    const bd::Valor antes = guardada.valor(id.coluna);
+    if (NadaDiz(p, id.coluna, antes) || !NadaDiz(p, id.coluna, nova.valor(id.coluna))) continue;
+    const QString citado = QStringLiteral("%1 %2").arg(id.rotulo, TextoDoIdentificador(antes));
+    if (id.coluna.compare(p.documento, Qt::CaseInsensitive) == 0) {
+      const QString outro = donoDoDocumento.value(DigitosDoDocumento(texto(antes)));
+      if (!outro.isEmpty() && outro != codigo) {
+        perdidos << QStringLiteral(
+                        "%1 do cadastro: a importação não o traz para ele, e o traz "
+                        "para %2")
+                        .arg(citado, LinhaNomeada(s.tabela, {{s.chave, outro}}));
+        continue;
+      }
+    }
+    g.mantem(s.tabela, codigo, id.coluna, antes);
+    mantidos << citado;
+  }
+  if (mantidos.isEmpty() && perdidos.isEmpty()) return {};
+  QString nome = texto(nova.valor(p.nome)).trimmed();
+  if (nome.isEmpty() || NadaDiz(p, p.nome, nome)) nome = texto(guardada.valor(p.nome)).trimmed();
+  QString linha = LinhaNomeada(s.tabela, {{s.chave, codigo}});
+  if (!nome.isEmpty()) linha += QStringLiteral(" - ") + nome;
+  if (!nova.onde.isEmpty() && !nova.onde.contains(codigo))
+    linha = comMaiuscula(nova.onde) + QStringLiteral(", ") + linha;
+  else
+    linha = comMaiuscula(linha);
+  if (!mantidos.isEmpty())
+    linha += QStringLiteral(": ficou com %1 do cadastro, que a importação não traz")
+                 .arg(emLista(mantidos));
+  if (!perdidos.isEmpty())
+    linha +=
+        (mantidos.isEmpty() ? QStringLiteral(": ficou sem ") : QStringLiteral("; ficou sem ")) +
+        perdidos.join(QStringLiteral("; ficou sem "));
+  return linha + u'.';
+}
+
 // The codes of `s` that come back as another person than the one the register holds under
 // them (none for a register of other things): those rows still name, and those only rows that
-// tell of him name, whose stored row goes with them.
+// tell of him name, whose stored row goes with them; and what the same person keeps of the
+// register where the import brings nothing (mantemDoCadastro).
 struct Trocas {
   QVector<OutraPessoa> nomeadas;
   QSet<QString> soContadas;
+  QStringList doCadastro;
 };
-Trocas trocas(bd::Transacao& t, const Substituida& s) {
+Trocas trocas(bd::Transacao& t, Gravador& g, const Substituida& s) {
   Trocas r;
   const ChaveDaPessoa* p = PessoaDe(s.tabela);
   if (!p) return r;
-  QHash<QString, Identidade> vem;
+  struct Vem {
+    const LinhaConferida* linha;
+    Identidade identidade;
+  };
+  QHash<QString, Vem> vem;
+  QHash<QString, QString> donoDoDocumento;  // the digits of a document the import brings: code
   for (const LinhaConferida& l : s.novas) {
     if (l.recusada) continue;
     const QString codigo = texto(l.valor(s.chave)).trimmed();
-    if (!vem.contains(codigo))
-      vem.insert(codigo, IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome)));
+    if (vem.contains(codigo)) continue;
+    vem.insert(codigo, {&l, IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome))});
+    if (const QString d = DigitosDoDocumento(texto(l.valor(p->documento))); !d.isEmpty())
+      if (!donoDoDocumento.contains(d)) donoDoDocumento.insert(d, codigo);
   }
   // Names from the declaration only.
-  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1")
-                                            .arg(s.chave, p->documento, p->nome, s.tabela))) {
+  QStringList lidas{s.chave};
+  for (const ChaveDaPessoa::Identificador& id : p->identificadores)
+    if (!lidas.contains(id.coluna)) lidas << id.coluna;
+  for (const QString& c : {p->documento, p->nome})
+    if (!lidas.contains(c)) lidas << c;
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                       .arg(lidas.join(QStringLiteral(", ")), s.tabela, s.chave))) {
     const QString codigo = texto(l[0]).trimmed();
     const auto novo = vem.constFind(codigo);
     if (novo == vem.constEnd()) continue;
-    const Identidade era = IdentidadeDe(*p, l[1], l[2]);
-    if (MesmaPessoa(era, *novo)) continue;
-    const LinhaAExcluir linha{s.tabela, {{s.chave, l[0]}}};
-    const Impedimentos quem = TudoQueNomeia(t, linha);
+    const Identidade era = IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome));
+    if (MesmaPessoa(era, novo->identidade)) {
+      if (const QString linha =
+              mantemDoCadastro(g, *p, s, codigo, l, *novo->linha, donoDoDocumento);
+          !linha.isEmpty())
+        r.doCadastro << linha;
+      continue;
+    }
+    const Impedimentos quem = HistoricoDaPessoa(t, *p, l[0]);
     if (quem.isEmpty()) {
       r.soContadas.insert(codigo);
       continue;
     }
-    r.nomeadas << OutraPessoa{LinhaNomeada(s.tabela, linha.chave), TextoDaIdentidade(*p, era),
-                              TextoDaIdentidade(*p, *novo), p->rotulo, quem};
+    r.nomeadas << OutraPessoa{LinhaNomeada(s.tabela, {{s.chave, l[0]}}), TextoDaIdentidade(*p, era),
+                              TextoDaIdentidade(*p, novo->identidade), p->rotulo, quem};
   }
   return r;
 }
@@ -459,18 +532,25 @@ void esvazia(bd::Transacao& t, const Substituida& s, const QSet<QString>& trocad
 
 }  // namespace
 
-Substituicao EsvaziaParaSubstituir(bd::Transacao& t, const Substituida& tabela) {
-  return EsvaziaParaSubstituir(t, QVector<Substituida>{tabela});
+QString TextoDoCadastro(const QStringList& linhas) {
+  if (linhas.isEmpty()) return {};
+  return kTituloDoCadastro + u'\n' + linhas.join(u'\n');
 }
 
-Substituicao EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas) {
+Substituicao EsvaziaParaSubstituir(bd::Transacao& t, Gravador& g, const Substituida& tabela) {
+  return EsvaziaParaSubstituir(t, g, QVector<Substituida>{tabela});
+}
+
+Substituicao EsvaziaParaSubstituir(bd::Transacao& t, Gravador& g, QVector<Substituida> tabelas) {
   // Every code that comes back as another person is found before anything is deleted.
   QVector<OutraPessoa> outras;
   QHash<QString, QSet<QString>> trocadas;
+  QStringList doCadastro;
   for (const Substituida& s : tabelas) {
-    Trocas x = trocas(t, s);
+    Trocas x = trocas(t, g, s);
     outras += x.nomeadas;
     trocadas.insert(s.tabela.toUpper(), x.soContadas);
+    doCadastro += x.doCadastro;
   }
   if (!outras.isEmpty()) throw RecusaOutraPessoa(outras);
   // Whether rows of `a` name rows of `b`, as the declaration says.
@@ -504,6 +584,7 @@ Substituicao EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabela
   };
   std::stable_sort(r.apagadas.begin(), r.apagadas.end(),
                    [&](const auto& a, const auto& b) { return ordem(a) < ordem(b); });
+  r.doCadastro = doCadastro;
   return r;
 }
 

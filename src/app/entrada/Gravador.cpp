@@ -1,5 +1,7 @@
 #include "app/entrada/Gravador.h"
 
+#include <algorithm>
+
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
@@ -354,7 +356,37 @@ void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
   executaInsercao(t, linha);
 }
 
+void Gravador::mantem(const QString& tabela, const QString& codigo, const QString& coluna,
+                      const bd::Valor& valor) {
+  const colunas::Coluna* c = colunas::Procura(tabela, coluna);
+  if (!c) qFatal("a kept value of a column the schema does not declare: %s", qPrintable(coluna));
+  mantidos_[tabela.toUpper() + QChar(0) + codigo.trimmed()] << std::pair{c, valor};
+}
+
 void Gravador::executaInsercao(bd::Transacao& t, const LinhaConferida& linha) {
+  const auto m = mantidos_.isEmpty()
+                     ? mantidos_.end()
+                     : mantidos_.find(linha.tabela + QChar(0) + linha.chave().join(u'|'));
+  if (m == mantidos_.end()) {
+    executaComando(t, linha);
+    return;
+  }
+  LinhaConferida completa = linha;
+  for (const auto& [coluna, valor] : *m) {
+    const auto ja = std::find_if(completa.valores.begin(), completa.valores.end(), [&](auto& v) {
+      return v.first->nomeMaiusculo() == coluna->nomeMaiusculo();
+    });
+    if (ja == completa.valores.end())
+      completa.valores << std::pair{coluna, valor};
+    else
+      ja->second = valor;
+  }
+  executaComando(t, completa);
+  // Kept once: a later row of the code is a repeat, left out as such.
+  mantidos_.erase(m);
+}
+
+void Gravador::executaComando(bd::Transacao& t, const LinhaConferida& linha) {
   // The statement and its parameters' names are made once for each table and column list: an
   // import writes millions of rows of a few shapes.
   QVector<const colunas::Coluna*> colunas;

@@ -132,6 +132,11 @@ class Gravador {
   bool existe(const QString& tabela, const QStringList& colunas, const QStringList& valores);
   // Counts a row of `tabela` with the key `valor` as one this import creates.
   void cria(const QString& tabela, const QString& valor);
+  // The row of `tabela` whose key is `codigo`, when this writer inserts it, takes `valor` in
+  // `coluna` instead of what it carries: what the register keeps of a person who comes back
+  // with nothing there (EsvaziaParaSubstituir).
+  void mantem(const QString& tabela, const QString& codigo, const QString& coluna,
+              const bd::Valor& valor);
 
   // How the problems name a register a value names ("Vínculos"), for a path's own messages.
   static QString NomeDoCadastro(const QString& tabela);
@@ -162,7 +167,11 @@ class Gravador {
   // met again is a repeat only when the database refuses the key.
   QHash<QString, QHash<quint64, qsizetype>> inseridas_;
   QVector<QByteArray> ondes_;
+  // Inserts the row, with what mantem() keeps for its key.
   void executaInsercao(bd::Transacao& t, const LinhaConferida& linha);
+  void executaComando(bd::Transacao& t, const LinhaConferida& linha);
+  // "TABELA\0codigo" -> the values kept for that row (mantem()).
+  QHash<QString, QVector<std::pair<const colunas::Coluna*, bd::Valor>>> mantidos_;
   QHash<QString, QHash<QString, QVector<Pessoa>>> pessoas_;  // by register of people
   // One prepared insert for each table and column list, found by the columns' declarations.
   struct Insercao {

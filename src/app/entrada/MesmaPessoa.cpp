@@ -1,6 +1,7 @@
 #include "app/entrada/MesmaPessoa.h"
 
 #include "app/dados/Nomes.h"
+#include "app/dados/Transacao.h"
 #include "app/naturezas/Natureza.h"
 
 namespace entrada {
@@ -11,9 +12,13 @@ QString texto(const bd::Valor& v) {
   return v.nulo() ? QString() : v.texto().trimmed();
 }
 
-arquivos::Natureza naturezaDoDocumento(const ChaveDaPessoa& p) {
-  const colunas::Coluna* c = colunas::Procura(p.tabela, p.documento);
+arquivos::Natureza naturezaDaColuna(const QString& tabela, const QString& coluna) {
+  const colunas::Coluna* c = colunas::Procura(tabela, coluna);
   return c ? c->natureza : arquivos::Natureza::Nenhuma;
+}
+
+arquivos::Natureza naturezaDoDocumento(const ChaveDaPessoa& p) {
+  return naturezaDaColuna(p.tabela, p.documento);
 }
 
 }  // namespace
@@ -45,6 +50,58 @@ QString TextoDaIdentidade(const ChaveDaPessoa& p, const Identidade& i) {
     documento = QStringLiteral("%1 \"%2\", que não confere").arg(p.rotulo, i.documento);
   return QStringLiteral("%1 (%2)").arg(i.nome.isEmpty() ? QStringLiteral("sem nome") : i.nome,
                                        documento);
+}
+
+bool OutraPessoaNoLugar(const Identidade& era, const Identidade& vem) {
+  // The document stays where its digits do, none staying none; the name, compared as the
+  // files compare names, where the row had one.
+  if (era.digitos == vem.digitos) return false;
+  const QString nomeEra = arquivos::NomeComparavel(era.nome);
+  return nomeEra.isEmpty() || nomeEra != arquivos::NomeComparavel(vem.nome);
+}
+
+Impedimentos HistoricoDaPessoa(bd::Transacao& t, const ChaveDaPessoa& p, const bd::Valor& codigo) {
+  return TudoQueNomeia(t, LinhaAExcluir{p.tabela, {{p.chave, codigo}}});
+}
+
+QString TextoDaOutraPessoaNoLugar(const ChaveDaPessoa& p, const bd::Valor& codigo,
+                                  const Identidade& era, const Identidade& vem,
+                                  const Impedimentos& historico) {
+  QString nomeada = LinhaNomeada(p.tabela, {{p.chave, codigo}});
+  if (!nomeada.isEmpty()) nomeada[0] = nomeada[0].toUpper();
+  // Without a document of its own the name is all that says who the row is: the document comes
+  // first, under the name as it is.
+  const QString mesma =
+      era.digitos.isEmpty()
+          ? QStringLiteral(
+                "grave primeiro o %1 dela, com o nome como está, e depois corrija o "
+                "nome")
+                .arg(p.rotulo)
+          : QStringLiteral(
+                "mude o nome (um casamento) ou o %1 (um erro de digitação), um de "
+                "cada vez")
+                .arg(p.rotulo);
+  return QStringLiteral(
+             "Atenção, gravação cancelada! Nada foi gravado.\n%1 é %2 e passaria a ser %3, outra "
+             "pessoa, que ficaria com o que é da primeira: %4.\nOnde é a mesma pessoa, %5; onde "
+             "é outra pessoa, cancele e cadastre-a com %6 (\"Novo\").")
+      .arg(nomeada, TextoDaIdentidade(p, era), TextoDaIdentidade(p, vem),
+           PredicadosDosImpedimentos(historico), mesma, p.codigoNovo);
+}
+
+bool NadaDiz(const ChaveDaPessoa& p, const QString& coluna, const bd::Valor& valor) {
+  if (valor.nulo()) return true;
+  if (valor.tipo() != bd::Valor::Tipo::Texto) return false;
+  const arquivos::Natureza n = coluna.compare(p.nome, Qt::CaseInsensitive) == 0
+                                   ? arquivos::Natureza::Nome
+                                   : naturezaDaColuna(p.tabela, coluna);
+  return arquivos::Le(n, valor.texto(), arquivos::Origem(arquivos::Forma::ColunaAntiga)).vazio;
+}
+
+QString TextoDoIdentificador(const bd::Valor& valor) {
+  if (valor.tipo() == bd::Valor::Tipo::Data)
+    return valor.data().toString(QStringLiteral("dd/MM/yyyy"));
+  return valor.nulo() ? QString() : valor.texto().trimmed();
 }
 
 }  // namespace entrada

@@ -4,6 +4,7 @@
 
 #include "app/dados/Valor.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Exclusao.h"
 
 // Whether the row an import brings under a code of a register of people is the person the
 // register holds under that code. Another person given the code would take the other's history
@@ -34,5 +35,36 @@ bool MesmaPessoa(const Identidade& a, const Identidade& b);
 // How a message says who a row is: "JOSÉ DA SILVA (CPF 529.982.247-25)", "MARIA SOUZA (sem
 // CPF)", "sem nome (CPF "123.456.789-00", que não confere)".
 QString TextoDaIdentidade(const ChaveDaPessoa& pessoa, const Identidade& i);
+
+// Whether a stored row, changed where it stands (a register's "Salvar"), becomes another
+// person: neither its document nor its name stays, each compared as MesmaPessoa compares it
+// (the document by its digits, a row without a sound one keeping none; the name as the files
+// compare names). The clerk vouches for the one he changes: a name changed by marriage under
+// the same document, or a document corrected under the same name, is the same person; an
+// import's row, which nobody vouches for, is one by MesmaPessoa alone.
+bool OutraPessoaNoLugar(const Identidade& era, const Identidade& vem);
+
+// The history of the person a stored row of a register of people holds under its code `codigo`:
+// every row that names it (an employee's month records, entries, dependants, absences, groups;
+// a user's accesses and cost centres), but those that only tell of it (TudoQueNomeia). Whoever
+// is given the code takes it: past returns would declare it under his document. Read in `t`.
+Impedimentos HistoricoDaPessoa(bd::Transacao& t, const ChaveDaPessoa& pessoa,
+                               const bd::Valor& codigo);
+
+// The refusal of a register's "Salvar" that would make the stored row of `codigo`, who is `era`,
+// another person (`vem`, OutraPessoaNoLugar) while its history (`historico`) names it: who it is,
+// who it would be, the history, and what to do (change one at a time, or give the other person a
+// new code).
+QString TextoDaOutraPessoaNoLugar(const ChaveDaPessoa& pessoa, const bd::Valor& codigo,
+                                  const Identidade& era, const Identidade& vem,
+                                  const Impedimentos& historico);
+
+// Whether `valor`, of the column `coluna` of a register of people, tells nothing: null, blanks, or
+// what its kind reads as nothing as an older database's column is read (arquivos::Le: a CPF or a
+// PIS of zeros, "000.000.000-00"; for the name, one without a letter, such as "-", the register's
+// mark of a name not known).
+bool NadaDiz(const ChaveDaPessoa& pessoa, const QString& coluna, const bd::Valor& valor);
+// How a message quotes a stored identifier: as stored, a date as dd/mm/yyyy.
+QString TextoDoIdentificador(const bd::Valor& valor);
 
 }  // namespace entrada

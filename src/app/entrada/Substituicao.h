@@ -40,7 +40,19 @@ struct Substituicao {
   // The rows deleted with the rows that did not come back (SemVolta::SaiComOQueONomeia): each
   // table and how many, in the declaration's order of the tables.
   QVector<std::pair<QString, int>> apagadas;
+  // The people who come back with nothing where the register holds who they are (a CPF, a
+  // PIS/PASEP, a birth date, a name: ChaveDaPessoa::identificadores), one line each: the row
+  // keeps the register's value (Gravador::mantem), or, where the import gives that document to
+  // another of its rows, goes without it, said as lost.
+  QStringList doCadastro;
 };
+
+// The heading of the end message that lists Substituicao::doCadastro.
+inline const QString kTituloDoCadastro = QStringLiteral(
+    "Atenção, a importação não traz estes dados de quem volta ao cadastro; ficaram os que o "
+    "cadastro tinha, e confira-os:");
+// That message; empty when there is no line.
+QString TextoDoCadastro(const QStringList& linhas);
 
 // A code that comes back as another person than the one the register holds under it, while
 // rows still name that one: they would be the new person's.
@@ -60,7 +72,8 @@ class RecusaOutraPessoa : public Recusa {
   QVector<OutraPessoa> outras_;
 };
 
-// An import about to write its own rows of the registers `tabelas` in `t` (each its key column,
+// An import about to write its own rows of the registers `tabelas` in `t` through `g` (each its
+// key column,
 // the rows it writes and what becomes of the rows it does not bring again), those whose rows
 // name the others' rows first (work places before cost centres), so that a row only they named
 // goes too. A stored row whose code comes back is deleted as it is: the import writes the code
@@ -70,8 +83,11 @@ class RecusaOutraPessoa : public Recusa {
 // month records, entries, dependants, absences, groups), refuses the whole (RecusaOutraPessoa,
 // naming each such code, who it was, who comes and what names him) before anything is deleted;
 // where only rows that tell of him name him (a consignment line not booked), they go with him.
-// A row whose code does not come back is dealt with as its register's SemVolta says.
-Substituicao EsvaziaParaSubstituir(bd::Transacao& t, QVector<Substituida> tabelas);
-Substituicao EsvaziaParaSubstituir(bd::Transacao& t, const Substituida& tabela);
+// The same person brought with nothing (NadaDiz) where the register holds who he is keeps the
+// register's value: `g` writes it into his row when it inserts it, and the line is told
+// (Substituicao::doCadastro). A row whose code does not come back is dealt with as its
+// register's SemVolta says.
+Substituicao EsvaziaParaSubstituir(bd::Transacao& t, Gravador& g, QVector<Substituida> tabelas);
+Substituicao EsvaziaParaSubstituir(bd::Transacao& t, Gravador& g, const Substituida& tabela);
 
 }  // namespace entrada

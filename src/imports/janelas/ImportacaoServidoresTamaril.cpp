@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "app/dados/ErroFolha.h"
+#include "app/entrada/Substituicao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -59,13 +60,14 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
   if (!r.avisos.isEmpty())
     Atencao(imp::kTituloDocumentosQueNaoConferem + u'\n' + r.avisos.join(u'\n'));
   if (!r.ressalvas.isEmpty()) Atencao(imp::kTituloRessalvas + u'\n' + r.ressalvas.join(u'\n'));
+  if (!r.doCadastro.isEmpty()) Atencao(entrada::TextoDoCadastro(r.doCadastro));
   if (!r.semServidor.isEmpty())
     Atencao(QStringLiteral("Atenção, as linhas destas tabelas eram de servidores que o cadastro "
                            "não tem mais, e foram excluídas:\n") +
             r.semServidor.join(u'\n'));
   // What came, and from where, once the rows left out or to correct have been told.
   if (r.deixados.isEmpty() && r.avisos.isEmpty() && r.ressalvas.isEmpty() &&
-      r.semServidor.isEmpty())
+      r.semServidor.isEmpty() && r.doCadastro.isEmpty())
     Informacao(QStringLiteral("Importação concluída: %1 servidores e %2 dependentes vieram do "
                               "banco %3 para o cadastro de servidores.")
                    .arg(r.servidores)

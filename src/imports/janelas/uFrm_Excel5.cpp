@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/entrada/Substituicao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -35,7 +36,9 @@ void TFrm_Excel5::Botao_GerarClick() {
             r.errosServidor.join(QStringLiteral("\nErro no servidor : ")));
   if (!r.mantidos.isEmpty()) Atencao(imp::TextoMantidos(r.mantidos));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
-  if (r.errosServidor.isEmpty() && r.deixados.isEmpty() && r.mantidos.isEmpty())
+  if (!r.doCadastro.isEmpty()) Atencao(entrada::TextoDoCadastro(r.doCadastro));
+  if (r.errosServidor.isEmpty() && r.deixados.isEmpty() && r.mantidos.isEmpty() &&
+      r.doCadastro.isEmpty())
     Informacao(QStringLiteral("Importação concluída: %1 servidores vieram da tabela "
                               "IMPORTANDO_SERVIDORES para o cadastro, com registro mensal na "
                               "folha %2/%3.")

@@ -376,6 +376,7 @@ QString ResultadoServidores::texto(const Periodo& periodo) const {
              "\n\nFicaram como estavam, porque outros registros ainda os nomeiam, sem estar na "
              "planilha:\n") +
          cadastrosMantidos.join(u'\n');
+  if (!doCadastro.isEmpty()) t += QStringLiteral("\n\n") + entrada::TextoDoCadastro(doCadastro);
   if (!cortes.isEmpty())
     t += QStringLiteral("\n\nTextos maiores que as suas colunas, gravados cortados:\n") +
          cortes.join(u'\n');
@@ -560,7 +561,9 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
          {&e.servidor, &e.cargo, &e.pccs, &e.centro, &e.locacao})
       for (entrada::Substituida& sub : substituidas)
         if (sub.tabela == linha->tabela) sub.novas << *linha;
-  r.cadastrosMantidos = TextosDasMantidas(entrada::EsvaziaParaSubstituir(t, substituidas).mantidas);
+  const entrada::Substituicao substituicao = entrada::EsvaziaParaSubstituir(t, g, substituidas);
+  r.cadastrosMantidos = TextosDasMantidas(substituicao.mantidas);
+  r.doCadastro = substituicao.doCadastro;
   QSet<QString> servidores, cargos, centros, locacoes;
   // What the import does not empty: a row of these that exists is kept as it is, counted, and
   // named where the sheet says otherwise.

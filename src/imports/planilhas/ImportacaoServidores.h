@@ -98,6 +98,10 @@ struct ResultadoServidores {
   // The rows of the replaced registers the sheet does not bring, kept because other rows still
   // name them, each with what names it.
   QStringList cadastrosMantidos;
+  // The employees who come back with an empty cell where the register holds their CPF,
+  // PIS/PASEP, birth date or name, which they keep, one line each
+  // (entrada::Substituicao::doCadastro).
+  QStringList doCadastro;
   QStringList cortes;  // texts stored cut to their column, one line each
   // Salaries written otherwise that the sheet's digits-as-cents reading took as cents.
   QStringList lidosComoCentavos;
@@ -109,7 +113,7 @@ struct ResultadoServidores {
   QString texto(const Periodo& periodo) const;
   bool comRessalvas() const {
     return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty() ||
-           !cepsComZeros.isEmpty() || !cadastrosMantidos.isEmpty();
+           !cepsComZeros.isEmpty() || !cadastrosMantidos.isEmpty() || !doCadastro.isEmpty();
   }
 };
 

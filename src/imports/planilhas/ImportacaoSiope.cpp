@@ -136,7 +136,7 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
            QStringLiteral("SELECT %1, %2 FROM %3").arg(tabela.chave, tabela.texto, tabela.tabela)))
     textos.insert(l[0].texto().trimmed(), l[1].texto().trimmed());
   for (const entrada::Mantida& m :
-       entrada::EsvaziaParaSubstituir(t, {tabela.tabela, tabela.chave, linhas}).mantidas)
+       entrada::EsvaziaParaSubstituir(t, gravador, {tabela.tabela, tabela.chave, linhas}).mantidas)
     r.mantidos << QStringLiteral("Código %1 (\"%2\") mantido: a planilha não o traz, e %3.")
                       .arg(m.codigo, textos.value(m.codigo),
                            entrada::PredicadosDosImpedimentos(m.quem));

@@ -96,22 +96,9 @@ class TstAfastamentos : public QObject {
     InsereVersao<regras::Tabela::Inss>(con(), Inss2019());
     InsereVersao<regras::Tabela::Irrf>(con(), Irrf2015());
     InsereVersao<regras::Tabela::SalarioFamiliaInss>(con(), SalarioFamilia2019());
-    InsereOrgaoDosRetornos(con());
-    exec(QStringLiteral(
-        "UPDATE ORGAO SET EMPRESA = 'SAAE DE TESTE', CIDADE = 'MACEIO', "
-        "CODIGO_FPAS = '582 - PADRÃO P/ORGÃOS PÚBLICOS', TIPO_INSC_RESPONSAVEL_SEFIP = '1 - CNPJ', "
-        "NOME_CONTATO_RESP = 'MARIA', CIDADE_RESPONSAVEL = 'MACEIO', CPF_GESTOR = "
-        "'999.888.777-14', DIRF_RESPONSAVEL_NOME = 'MARIA', DIRF_RESPONSAVEL_CPF = "
-        "'123.456.789-09', DIRF_RESPONSAVEL_DDD = '82', DIRF_RESPONSAVEL_TELEFONE = '33334444', "
-        "DIRF_RESPONSAVEL_EMAIL = 'rh@teste.al.gov.br'"));
+    InsereOrgaoDosArquivosDaFolha(con());
     // Salary 2.000,00 by the plan; INSS and income tax on it.
-    exec(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
-    exec(
-        QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
-                       "VALUES ('0001', '0001', 0, 99)"));
-    exec(
-        QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, "
-                       "N_VALOR) VALUES ('0001', '0001', '0001', '2019-01-01', 2000.00)"));
+    InserePlanoDeUmSalario(con(), Dinheiro::deReais(2000));
     ListaNoEvento(con(), "EVENTOS_BASE", "IDEVENTO_BASE", "898", {"101"});
     ListaNoEvento(con(), "EVENTOS_BASE", "IDEVENTO_BASE", "998", {"101"});
     ListaNoEvento(con(), "EVENTOS_BASE", "IDEVENTO_BASE", "999", {"101"});

@@ -169,6 +169,27 @@ void InsereOrgaoDosRetornos(bd::Conexao& con) {
       "CREA = '', D_NASCIMENTO_RESPONSAVEL = '1970-03-04'"));
 }
 
+void InsereOrgaoDosArquivosDaFolha(bd::Conexao& con) {
+  InsereOrgaoDosRetornos(con);
+  con.executar(QStringLiteral(
+      "UPDATE ORGAO SET EMPRESA = 'SAAE DE TESTE', CIDADE = 'MACEIO', "
+      "CODIGO_FPAS = '582 - PADRÃO P/ORGÃOS PÚBLICOS', TIPO_INSC_RESPONSAVEL_SEFIP = '1 - CNPJ', "
+      "NOME_CONTATO_RESP = 'MARIA', CIDADE_RESPONSAVEL = 'MACEIO', CPF_GESTOR = "
+      "'999.888.777-14', DIRF_RESPONSAVEL_NOME = 'MARIA', DIRF_RESPONSAVEL_CPF = "
+      "'123.456.789-09', DIRF_RESPONSAVEL_DDD = '82', DIRF_RESPONSAVEL_TELEFONE = '33334444', "
+      "DIRF_RESPONSAVEL_EMAIL = 'rh@teste.al.gov.br'"));
+}
+
+void InserePlanoDeUmSalario(bd::Conexao& con, Dinheiro salario) {
+  con.executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+  con.executar(
+      QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
+                     "VALUES ('0001', '0001', 0, 99)"));
+  con.executar(QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, "
+                              "N_VALOR) VALUES ('0001', '0001', '0001', '2019-01-01', :V)"),
+               {{QStringLiteral("V"), salario}});
+}
+
 void ListaNoEvento(bd::Conexao& con, const char* tabela, const char* coluna, const char* evento,
                    std::initializer_list<const char*> listados) {
   for (const char* l : listados)

@@ -124,6 +124,12 @@ void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servid
 // Body 12.345.678/0001-95 with the address, codes and person in charge the federal returns
 // ask for.
 void InsereOrgaoDosRetornos(bd::Conexao& con);
+// InsereOrgaoDosRetornos with what the SEFIP, the DIRF and the RAIS read of the body besides:
+// its name and city, FPAS, the SEFIP contact and the DIRF's responsible.
+void InsereOrgaoDosArquivosDaFolha(bd::Conexao& con);
+// The career plan 0001 "GERAL" of one class for every year of service, its reference 0001
+// worth `salario` from 01/01/2019.
+void InserePlanoDeUmSalario(bd::Conexao& con, Dinheiro salario);
 // Lists `listados` in the event's list `tabela` (EVENTOS_BASE, EVENTOS_DESCONTO, ...), whose
 // column of the listed event is `coluna`.
 void ListaNoEvento(bd::Conexao& con, const char* tabela, const char* coluna, const char* evento,

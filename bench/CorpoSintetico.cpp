@@ -8,6 +8,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/dados/uArredondamento.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bench {
@@ -178,6 +179,19 @@ char16_t vinculo(int i) {
 bool decimoNoAniversario(int i) {
   return i % 5 == 0;
 }
+// Every third employee is of the own scheme (RPPS), every 50th away sick from 10/03/2020 to
+// 31/03/2020 (back on 01/04): the own scheme takes every day away off the pay, so March pays
+// him 9 days, fewer than the 15 that count a twelfth of the thirteenth; under the INSS the
+// employer pays the first 15 days and March counts.
+bool rpps(int i) {
+  return i % 3 == 0;
+}
+bool doenteEmMarco(int i) {
+  return i % 50 == 0;
+}
+int avosDoAno(int i) {
+  return rpps(i) && doenteEmMarco(i) ? 11 : 12;
+}
 
 // The career plan's 2020 salary of employee i on a day of 2020: the class his whole years of
 // service reach (the next class from its first year on), so never below what the calculation
@@ -220,7 +234,7 @@ void servidores(bd::Conexao& con, int n) {
                           "'0001', ?, 'S', ?, ?, 'N', 'N', 'S', 'N', 'S', ?, ?, ?)"),
            n, [mes](int k) {
              const int i = k + 1;
-             const bool inss = i % 3 != 0;
+             const bool inss = !rpps(i);
              return QVector<bd::Valor>{
                  id8(i), QString::fromLatin1(mes),
                  // A political agent's subsidy is his function's value.
@@ -243,17 +257,19 @@ void servidores(bd::Conexao& con, int n) {
   });
   // The year's history for period "13": the salary of every other month (and the commission of
   // those who have one), and the birthday thirteenth paid in the birthday month (March's is
-  // the run's), which period "13" takes off.
+  // the run's), which period "13" takes off. Each entry is dated as the run dates a month's
+  // entries, on its last day.
   const int meses[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-  const auto doMes = [](int i, int mes, const char* evento, const Dinheiro& valor, int prazo) {
+  const auto fimDoMes = [](int mes) { return QDate(2020, mes, 1).addMonths(1).addDays(-1); };
+  const auto doMes = [&](int i, int mes, const char* evento, const Dinheiro& valor, int prazo) {
     return QVector<bd::Valor>{id8(i), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')),
                               evento, "S",
                               "C",    valor,
                               prazo,  prazo,
-                              0,      QDate(2020, mes, 28)};
+                              0,      fimDoMes(mes)};
   };
   const auto salario = [&](int i, int mes) {
-    return doMes(i, mes, "101", salarioDoPlano(i, QDate(2020, mes, 28)), 999);
+    return doMes(i, mes, "101", salarioDoPlano(i, fimDoMes(mes)), 999);
   };
   emLote(con, insereLancamento, 11 * n, [&](int k) { return salario(k / 11 + 1, meses[k % 11]); });
   emLote(con, insereLancamento, 11 * (n / 10), [&](int k) {
@@ -263,12 +279,12 @@ void servidores(bd::Conexao& con, int n) {
   for (int i = 1; i <= n; ++i)
     if (const int mes = nascimento(pessoaDe(i)).month(); decimoNoAniversario(i) && mes != 3)
       aniversarios.append({i, mes});
-  // 200's base: the salary and the commission.
+  // 200's base, the salary and the commission, in the twelfths the year gives him.
   emLote(con, insereLancamento, int(aniversarios.size()), [&](int k) {
     const auto [i, mes] = aniversarios[k];
-    return doMes(i, mes, "200",
-                 salarioDoPlano(i, QDate(2020, mes, 28)) + (comFuncao(i) ? kComissao : Dinheiro()),
-                 1);
+    const Dinheiro base =
+        salarioDoPlano(i, fimDoMes(mes)) + (comFuncao(i) ? kComissao : Dinheiro());
+    return doMes(i, mes, "200", bd::Proporcao(base, avosDoAno(i), 12), 1);
   });
   emLote(con,
          QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, "

@@ -28,6 +28,8 @@ class TstConexao : public QObject {
   Q_OBJECT
 
   QString pastaOriginal;
+  // A Linux server's folder, from its root.
+  const QString kPastaNoServidor = QDir::rootPath() + QStringLiteral("dados/folha");
 
   // Runs ConectaPorModo as the main window does, from `pasta` as the current directory.
   TdmPrincipal::Resultado conectaEm(TdmPrincipal& dm, const QString& pasta) {
@@ -352,7 +354,8 @@ class TstConexao : public QObject {
       // The network mode, its server's name known nowhere (".invalid" names no host).
       EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("clientes.ini")),
                             QStringLiteral("[dados_cliente]\nrede=1\nipnome=servidor-inexistente."
-                                           "invalid\npasta_servidor=/srv/folha\n"));
+                                           "invalid\npasta_servidor=") +
+                                kPastaNoServidor + u'\n');
       EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("perfis.ini")),
                             QStringLiteral("[perfil_0]\nSeparadorServidor=:\n"));
     } else if (!arquivo.isEmpty()) {
@@ -392,10 +395,10 @@ class TstConexao : public QObject {
     QVERIFY2(m.startsWith(QStringLiteral("Atenção, ")), qPrintable(m));
     QVERIFY2(m.contains(esperado), qPrintable(m));
     QVERIFY2(m.contains(fazer), qPrintable(m));
-    QVERIFY2(
-        m.contains(arquivo == u"servidor desconhecido" ? QStringLiteral("/srv/folha/SOLVANE.FDB")
-                                                       : QDir::toNativeSeparators(banco)),
-        qPrintable(m));
+    QVERIFY2(m.contains(arquivo == u"servidor desconhecido"
+                            ? kPastaNoServidor + QStringLiteral("/SOLVANE.FDB")
+                            : QDir::toNativeSeparators(banco)),
+             qPrintable(m));
     for (const char* motor :
          {"I/O error", "valid database", "permission", "Table unknown", "File size", "Dynamic SQL",
           "shutdown", "on-disk", "directory", "network request"})

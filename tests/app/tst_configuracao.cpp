@@ -113,16 +113,19 @@ class TstConfiguracao : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(bytes);
     };
+    // A Linux server's folder, from its root, with accents and a sign Windows-1252 has.
+    const QString pastaServidor = QDir::rootPath() + QStringLiteral("dados/Folha Pública Nº 1");
     grava(QStringLiteral("clientes.ini"),
           QStringLiteral("[dados_cliente]\ncodigo=3\nrede=1\nipnome=servidor-são-josé\n"
-                         "pasta_servidor=/srv/Folha Pública Nº 1\n"));
+                         "pasta_servidor=") +
+              pastaServidor + u'\n');
     grava(QStringLiteral("perfis.ini"),
           QStringLiteral("[perfil_3]\nOrgaoNome=CÂMARA DE SÃO JOSÉ\nListaCompetencias1=02/2020\n"));
     IniciaGlobaisEm(dir.path());
     QCOMPARE(Global.CodigoCliente, 3);
     QVERIFY(Global.ModoRede);
     QCOMPARE(Global.ServidorBanco, QStringLiteral("servidor-são-josé"));
-    QCOMPARE(Global.PastaServidor, QStringLiteral("/srv/Folha Pública Nº 1"));
+    QCOMPARE(Global.PastaServidor, pastaServidor);
     QCOMPARE(Global.OrgaoNome, QStringLiteral("CÂMARA DE SÃO JOSÉ"));
     QCOMPARE(Global.ListaCompetencias, QStringList{"02/2020"});
     QVERIFY2(Global.AvisosConfiguracao.isEmpty(),

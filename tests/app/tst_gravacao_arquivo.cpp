@@ -147,10 +147,9 @@ class DiscoQueContaCaracteres {
     const auto temNoNucleo = [&](const char* tipo) {
       return sistemas.contains(QByteArray("\t") + tipo + '\n');
     };
+    // Started by name, as the superuser's PATH finds them.
     const auto programa = [](const char* nome) {
-      return !QStandardPaths::findExecutable(QString::fromLatin1(nome)).isEmpty() ||
-             QFileInfo::exists(QStringLiteral("/usr/sbin/") + QString::fromLatin1(nome)) ||
-             QFileInfo::exists(QStringLiteral("/sbin/") + QString::fromLatin1(nome));
+      return !QStandardPaths::findExecutable(QString::fromLatin1(nome)).isEmpty();
     };
     if (!QDir().mkpath(ponto_)) return;
     if (programa("mkfs.exfat") && (temNoNucleo("exfat") || programa("mount.exfat-fuse"))) {

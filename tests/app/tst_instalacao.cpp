@@ -819,9 +819,12 @@ class TstInstalacao : public QObject {
     QFETCH(QString, codificacao);
     QTemporaryDir tmp;
     const QString clientes = QDir(tmp.path()).filePath(QStringLiteral("clientes.ini"));
+    // A Linux server's folder, from its root.
+    const QString pastaServidor = QDir::rootPath() + QStringLiteral("dados/Folha Pública Nº 1");
     const QString texto = QStringLiteral(
-        "[dados_cliente]\r\ncodigo=0\r\nnome=Câmara de São José\r\nrede=1\r\n"
-        "pasta_servidor=/srv/Folha Pública Nº 1\r\n");
+                              "[dados_cliente]\r\ncodigo=0\r\nnome=Câmara de São José\r\nrede=1\r\n"
+                              "pasta_servidor=") +
+                          pastaServidor + QStringLiteral("\r\n");
     using C = IniWindows::Codificacao;
     const C c = codificacao == u"Windows-1252"      ? C::Windows1252
                 : codificacao == u"UTF-8 sem marca" ? C::Utf8SemMarca
@@ -845,7 +848,7 @@ class TstInstalacao : public QObject {
     QCOMPARE(ini.lerTexto(QStringLiteral("dados_cliente"), QStringLiteral("nome")),
              QStringLiteral("Câmara de São José"));
     QCOMPARE(ini.lerTexto(QStringLiteral("dados_cliente"), QStringLiteral("pasta_servidor")),
-             QStringLiteral("/srv/Folha Pública Nº 1"));
+             pastaServidor);
     QVERIFY(SenhaManutencaoConfere(
         QStringLiteral("Manut-9"),
         ini.lerTexto(QStringLiteral("instalacao"), QStringLiteral("senha_manutencao"))));

@@ -357,7 +357,7 @@ QString OQueFazerNoMotor(const ErroBanco& e) {
     return caminhoDoWindows(caminho)
                ? QStringLiteral(
                      "Confira se o servidor é Windows: só um servidor Windows abre um caminho "
-                     "como %1 (num servidor Linux ele é como /srv/folha/SOLVANE.FDB). Se for, "
+                     "como %1 (num servidor Linux o caminho começa na raiz, por \"/\"). Se for, "
                      "confira se o Firebird dele está instalado com o seu motor.")
                      .arg(caminho)
                : QStringLiteral(

@@ -646,6 +646,8 @@ class CalculoServidor {
   // band the law gives nothing, and below the income tax's first where that band starts where
   // the tax starts (its exempt band left untyped).
   void notaForaDasFaixas(const Lancamento& e, regras::Tabela qual, const Tabela& t, Dinheiro base) {
+    // No base pays nothing in every table.
+    if (base <= Dinheiro()) return;
     const Posicao p = PosicaoNaTabela(t, base);
     if (p == Posicao::NaFaixa || p == Posicao::SemFaixas) return;
     if (p == Posicao::Abaixo && regras::IsentoAbaixoDaPrimeira(qual) && comecaOImposto(t)) return;

@@ -88,7 +88,9 @@ class Verificacao {
 
   std::optional<EventoZerado> verifica(const Lancamento& e) const {
     const std::optional<QString> razao = razaoPara(e);
-    if (!razao) return std::nullopt;
+    // A base in no band is the calculation's own finding: named whatever the base was made of
+    // (a fixed base, credits of another bond), not only when the employee's credits ask for it.
+    if (!razao) return foraDasFaixas(e);
     std::optional<EventoZerado> z = porque(e);
     if (z && z->razao.isEmpty()) z->razao = *razao;
     return z;
@@ -258,13 +260,18 @@ class Verificacao {
       if (semVersao(t->tabela))
         return zerado(CausaZero::SemTabela,
                       QStringLiteral("nenhuma tabela de %1 em vigor em %2").arg(t->nome, data(d)));
-      // A base in no band is named where the calculation found it so and the law gives no zero
-      // (an exempt pay, a family allowance above the table are the law's).
-      for (const ForaDasFaixas& x : obs_.foraDasFaixas)
-        if (x.evento == c)
-          return EventoZerado{c, CausaZero::ForaDaTabela, MotivoForaDasFaixas(x, d),
-                              QStringLiteral("base de ") + quantia(x.base)};
+      return foraDasFaixas(e);
     }
+    return std::nullopt;
+  }
+
+  // The entry's base lay in no band where the calculation found it so and the law gives no
+  // zero (an exempt pay, a family allowance above the table are the law's).
+  std::optional<EventoZerado> foraDasFaixas(const Lancamento& e) const {
+    for (const ForaDasFaixas& x : obs_.foraDasFaixas)
+      if (x.evento == e.evento)
+        return EventoZerado{e.evento, CausaZero::ForaDaTabela, MotivoForaDasFaixas(x, e.data),
+                            QStringLiteral("base de ") + quantia(x.base)};
     return std::nullopt;
   }
 

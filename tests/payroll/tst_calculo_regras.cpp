@@ -311,6 +311,10 @@ class TstCalculoRegras : public QObject {
                        "a lei não põe limite na última faixa; digite a faixa que falta, ou o "
                        "Valor Final 999.999.999,99 na última, em \"Parâmetros\" > \"Tabela - "
                        "IRRF\" e calcule a folha de novo");
+    // The tax's base a fixed base alone (no credit of the employee asks for it).
+    QTest::newRow("IRRF de base fixa sem a faixa de 27,5 %")
+        << "999 base fixa"
+        << "IRRF sem 27,5" << R("4946.30") << Dinheiro() << "base de 4.946,30" << acima;
     QTest::newRow("IRRF sem a faixa de 27,5 %, 13º no aniversário")
         << "996"
         << "IRRF sem 27,5" << R("5848.00") << Dinheiro() << "base de 5.848,00" << acima;
@@ -408,6 +412,8 @@ class TstCalculoRegras : public QObject {
       c.listaNaBase("996", {"200"});
       f.nascimento = QDate(1980, 3, 15);
       f.mensal.decimoAniversario = true;
+    } else if (evento.endsWith(u"base fixa")) {
+      c.fixas.insert(codigo, credito);
     } else {
       f.lancamentos << digitado("101", "C", "0");
       f.lancamentos.last().valor = credito;

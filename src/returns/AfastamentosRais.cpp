@@ -1,6 +1,7 @@
 #include "returns/AfastamentosRais.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "app/esquema/MovimentosAfastamento.h"
 #include "app/nucleo/DiasDoMes.h"
@@ -48,6 +49,9 @@ AfastamentosDoAno AfastamentosDaRais(const QVector<retornos::Licenca>& licencas,
     const retornos::Licenca* licenca;
   };
   QVector<Declarado> declarados;
+  // The days away of the year, each once where two leaves overlap.
+  std::bitset<366> fora;
+  const QDate primeiroDoAno(anoBase, 1, 1);
   for (const retornos::Licenca& l : licencas) {
     const QString motivo = motivoDe(l);
     if (motivo.isEmpty()) {
@@ -73,8 +77,10 @@ AfastamentosDoAno AfastamentosDaRais(const QVector<retornos::Licenca>& licencas,
     const NoAno a = noAno(dias, anoBase);
     if (a.dias == 0) continue;
     declarados.append({{motivo, a.inicio, a.fim, a.dias}, &l});
-    r.dias += a.dias;
+    for (qint64 d = primeiroDoAno.daysTo(a.inicio); d <= primeiroDoAno.daysTo(a.fim); ++d)
+      fora.set(std::size_t(d));
   }
+  r.dias = int(fora.count());
   // The longest are written; the earlier of two alike.
   std::stable_sort(declarados.begin(), declarados.end(),
                    [](const Declarado& x, const Declarado& y) { return x.a.dias > y.a.dias; });

@@ -24,8 +24,8 @@ struct AfastamentoRais {
 
 struct AfastamentosDoAno {
   QVector<AfastamentoRais> escritos;  // up to kAfastamentosNoRegistro, in the order they began
-  int dias = 0;                       // the days of every leave declared, written or not
-  QStringList naoEscritos;            // what the record cannot carry, one line each
+  int dias = 0;  // the days away in the year of every leave declared, written or not, each once
+  QStringList naoEscritos;  // what the record cannot carry, one line each
 };
 
 // The base year's leaves of a bond as the RAIS declares them. A leave with a motive (the

@@ -1411,6 +1411,25 @@ class TstRais : public QObject {
     QVERIFY(a.naoEscritos.isEmpty());
   }
 
+  // Leaves that overlap (a leave without pay typed over a maternity leave) are each written,
+  // and the days away of the year count each day once: 01/03 to 30/06 is 122 days, never the
+  // 153 of the two added, which could pass the year's 366 and the field's three digits.
+  void afastamentosSobrepostos() {
+    const QString um = QStringLiteral("01");
+    const AfastamentosDoAno a = AfastamentosDaRais(
+        {retornos::Licenca{true, {}, um, QDate(2019, 3, 1), QDate(2019, 6, 1)},
+         retornos::Licenca{false, QStringLiteral("X"), um, QDate(2019, 5, 1), QDate(2019, 7, 1)}},
+        2019, true);
+    QCOMPARE(a.escritos.size(), 2);
+    QCOMPARE(a.escritos[0].dias + a.escritos[1].dias, 92 + 61);
+    QCOMPARE(a.dias, 122);
+    const AfastamentosDoAno ano = AfastamentosDaRais(
+        {retornos::Licenca{false, QStringLiteral("X"), um, QDate(2018, 1, 1), QDate()},
+         retornos::Licenca{false, QStringLiteral("X"), um, QDate(2019, 2, 1), QDate()}},
+        2019, true);
+    QCOMPARE(ano.dias, 365);
+  }
+
   // Two people under one CPF or one PIS (a typing error): refused naming both. One person's
   // two bonds (the same name, however typed) are two records.
   void mesmoIdentificador_data() {

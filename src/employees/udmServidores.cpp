@@ -76,11 +76,10 @@ void copiaDaFolhaAnterior(cad::Conjunto& m) {
           "SELECT FIRST 1 %1 FROM MENSAL M WHERE M.IDSERVIDOR = :S AND NOT (M.MES = :MES AND "
           "M.ANO = :ANO) ORDER BY CASE WHEN EXISTS (SELECT 1 FROM PARAMETROS P WHERE P.MES = :MES "
           "AND P.ANO = :ANO AND P.MES_INFORMACAO = M.MES AND P.ANO_INFORMACAO = M.ANO) THEN 0 "
-          "ELSE 1 END, CASE WHEN M.ANO || M.MES < CAST(:ANOMES AS VARCHAR(6)) THEN 0 ELSE 1 END, "
-          "CASE WHEN M.MES <= '12' THEN 0 ELSE 1 END, M.ANO DESC, M.MES DESC")
+          "ELSE 1 END, CASE WHEN M.ANO < :ANO OR (M.ANO = :ANO AND M.MES < :MES) THEN 0 ELSE 1 "
+          "END, CASE WHEN M.MES <= '12' THEN 0 ELSE 1 END, M.ANO DESC, M.MES DESC")
           .arg(lidas.join(QStringLiteral(", "))),
-      bd::Parametros(periodo)(QStringLiteral("S"), id)(QStringLiteral("ANOMES"),
-                                                       periodo.aaaa() + periodo.mm()));
+      bd::Parametros(periodo)(QStringLiteral("S"), id));
   if (!linha) return;
   const QStringList zeradas = regras::ColunasZeradasNaCopia(regras::TipoGeracaoDe(periodo));
   const cad::DescricaoConjunto& d = m.descricao();

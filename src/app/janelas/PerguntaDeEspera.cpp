@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cerrno>
@@ -110,24 +109,12 @@ class CentraNoLugar : public QObject {
         nativa->installEventFilter(this);
       }
     } else if (objeto == nativa_) {
-      centra();
+      CentraEm(caixa_, lugar_);
     }
     return false;
   }
 
  private:
-  void centra() {
-    const QScreen* tela = caixa_->screen() ? caixa_->screen() : QGuiApplication::primaryScreen();
-    if (!tela) return;
-    const QRect area = tela->availableGeometry();
-    QRect quadro = QuadroDaJanela(caixa_);
-    const QPoint dentro = caixa_->geometry().topLeft() - quadro.topLeft();
-    quadro.moveCenter(lugar_.center());
-    quadro.moveLeft(qBound(area.left(), quadro.left(), area.right() + 1 - quadro.width()));
-    quadro.moveTop(qBound(area.top(), quadro.top(), area.bottom() + 1 - quadro.height()));
-    caixa_->move(quadro.topLeft() + dentro - (caixa_->geometry().topLeft() - caixa_->pos()));
-  }
-
   QPointer<QMessageBox> caixa_;
   QPointer<QWindow> nativa_;
   QRect lugar_;

@@ -338,6 +338,18 @@ void centraNoDono(QWidget* janela, const QWidget* dono) {
   if (quadro.topLeft() != antes) moveQuadro(janela, quadro.topLeft());
 }
 
+}  // namespace
+
+void CentraEm(QWidget* janela, const QRect& lugar) {
+  if (lugar.isEmpty()) return;
+  QRect quadro = quadroDe(janela);
+  quadro.moveCenter(lugar.center());
+  moveQuadro(janela, quadro.topLeft());
+  mantemNaArea(janela);
+}
+
+namespace {
+
 // A scrolling part that asks for its content's whole size and may be made as short as a few
 // rows: the window's other parts stay in sight, and it scrolls only when the room is short.
 class RolagemCurta : public QScrollArea {

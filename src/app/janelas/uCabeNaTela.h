@@ -47,6 +47,10 @@ QRect AreaDaJanela(const QWidget* janela);
 // height.
 QRect QuadroDaJanela(const QWidget* janela);
 
+// Centres the window's frame (QuadroDaJanela) on `lugar`, a place on the screen (the clerk's
+// window, told to another process), and keeps it in its room; nothing for an empty place.
+void CentraEm(QWidget* janela, const QRect& lugar);
+
 // The width the window's title bar needs to show its title whole (its icon and buttons
 // included), as a window is first sized, and again when its title grows, within its room.
 int LarguraDoTitulo(const QWidget* janela);

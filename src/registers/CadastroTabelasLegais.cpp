@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "app/dados/Linha.h"
-#include "app/entrada/Conferencia.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -37,22 +36,20 @@ CampoTela TetoOculto() {
 }
 
 // Salvar asks before keeping a version whose last band closes where the law gives it no limit
-// (the income tax's, the own regime's): a base above it would pay nothing. Asked only of bands
-// the save will not refuse, which are named first.
+// (the income tax's, the own regime's): a base above it would pay nothing. Asked only of a row
+// the save will take: what it refuses (an empty field, bands out of order) is named first.
 bool confirmaUltimaFaixa(TFrm_Cadastro& f, regras::Tabela t) {
   const cad::Conjunto& dados = f.dados();
+  try {
+    dados.conferirLinha();
+  } catch (const cad::ErroPostagem&) {
+    return true;
+  }
   const QStringList nomes = regras::Colunas(t);
   QVector<bd::Valor> valores;
   for (const QString& c : nomes)
     valores << dados.valor(c);
   const bd::Linha versao(std::make_shared<const bd::Colunas>(nomes), valores);
-  const colunas::Tabela* tabela = colunas::ProcuraTabela(regras::NomeTabela(t));
-  const auto valor = [&](const QString& c) -> std::optional<bd::Valor> {
-    const bd::Valor* v = versao.procura(c);
-    if (!v) return std::nullopt;
-    return *v;
-  };
-  if (!tabela || !entrada::ProblemasDasFaixas(*tabela, valor).isEmpty()) return true;
   const QString aviso = regras::AvisoDaUltimaFaixa(t, versao);
   return aviso.isEmpty() || Confirma(aviso);
 }

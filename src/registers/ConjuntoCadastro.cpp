@@ -451,15 +451,7 @@ void Conjunto::postar() {
   if (!editando()) return;
   if (d_.antesPostar) d_.antesPostar(*this);
   Linha& l = linhas_[std::size_t(atual_)];
-  for (int i = 0; i < colunas_.size(); ++i) {
-    if (colunas_[i].anulavel || !colunaGravavel(i) || !l.valores[i].nulo()) continue;
-    // The parent's key reaches its details when the master is saved.
-    if (!daLigacao(colunas_[i].nome))
-      throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome, {}, this);
-  }
-  verificarNaturezas();
-  verificarPessoa();
-  if (d_.chaveUnica) verificarChaveUnica();
+  conferirLinha();
   // The row's own checks passed: its one-to-one details go first, so that a refusal of
   // theirs leaves the whole row being edited.
   for (const auto& f : l.filhos)
@@ -469,6 +461,19 @@ void Conjunto::postar() {
   estado_ = Estado::Navegando;
   antesDaEdicao_.reset();
   notificar();
+}
+
+void Conjunto::conferirLinha() const {
+  const Linha& l = linhas_[std::size_t(atual_)];
+  for (int i = 0; i < colunas_.size(); ++i) {
+    if (colunas_[i].anulavel || !colunaGravavel(i) || !l.valores[i].nulo()) continue;
+    // The parent's key reaches its details when the master is saved.
+    if (!daLigacao(colunas_[i].nome))
+      throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome, {}, this);
+  }
+  verificarNaturezas();
+  verificarPessoa();
+  if (d_.chaveUnica) verificarChaveUnica();
 }
 
 void Conjunto::verificarNaturezas() const {

@@ -238,6 +238,11 @@ class Conjunto {
   // Ends the insert or edit of the current row; throws ErroPostagem when a column the
   // table requires is empty or the key is repeated.
   void postar();
+  // The checks postar() makes of the row being edited, without posting it: a required column
+  // left empty, a value its kind refuses, another person's document, a repeated key; each
+  // throws ErroPostagem as postar() does. A question asked before the save (is this what you
+  // mean?) is asked only of a row the save will take.
+  void conferirLinha() const;
   void cancelar();
   // Removes the current row (pending until applied).
   void excluir();

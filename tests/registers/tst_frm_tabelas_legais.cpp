@@ -256,10 +256,17 @@ class TstFrmTabelasLegais : public QObject {
     GravadorMensagens msgs;
     auto f = abre(classe);
     Clica(f.get(), "Botao_Novo");
-    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("5"));
     Digita(EdicaoDe(f.get(), "C2"), QStringLiteral("1000"));
     Digita(EdicaoDe(f.get(), "C3"), QStringLiteral("7,5"));
     Digita(EdicaoDe(f.get(), d.campos.last().controle), QStringLiteral("01032020"));
+    // A row the save refuses (its "Sequência" left empty) is refused, nothing asked first.
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Atencao);
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("obrigatório")), qPrintable(msgs.ultimo()));
+    QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
+    msgs.limpar();
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("5"));
     msgs.responder({false});
     Clica(f.get(), "Botao_Salvar");
     const QString aviso =

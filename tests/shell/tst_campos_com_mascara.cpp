@@ -74,17 +74,7 @@ class TstCamposComMascara : public QObject {
     banco.reset();
   }
 
-  void digitadoDoInicio_data() {
-    QTest::addColumn<QString>("nome");
-    int cadastros = 0;
-    for (const QString& nome : RegistroDeJanelas::janelas()) {
-      std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, nullptr));
-      if (!dynamic_cast<TFrm_Cadastro*>(janela.get())) continue;
-      QTest::newRow(qPrintable(nome)) << nome;
-      ++cadastros;
-    }
-    QVERIFY(cadastros >= 20);
-  }
+  void digitadoDoInicio_data() { QVERIFY(LinhaDeCadaCadastro() >= 20); }
   void digitadoDoInicio() {
     QFETCH(QString, nome);
     GravadorMensagens msgs;

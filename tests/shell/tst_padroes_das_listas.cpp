@@ -79,17 +79,7 @@ class TstPadroesDasListas : public QObject {
     banco.reset();
   }
 
-  void padroesNasListas_data() {
-    QTest::addColumn<QString>("nome");
-    int cadastros = 0;
-    for (const QString& nome : RegistroDeJanelas::janelas()) {
-      std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, nullptr));
-      if (!dynamic_cast<TFrm_Cadastro*>(janela.get())) continue;
-      QTest::newRow(qPrintable(nome)) << nome;
-      ++cadastros;
-    }
-    QVERIFY(cadastros >= 20);
-  }
+  void padroesNasListas_data() { QVERIFY(LinhaDeCadaCadastro() >= 20); }
   void padroesNasListas() {
     QFETCH(QString, nome);
     GravadorMensagens msgs;

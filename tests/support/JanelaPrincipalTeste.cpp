@@ -1,10 +1,13 @@
 #include "support/JanelaPrincipalTeste.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QTest>
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
+#include "registers/uFrm_Cadastro.h"
 #include "shell/uRegistraJanelas.h"
 #include "support/BancoTeste.h"
 #include "support/SessaoTeste.h"
@@ -38,4 +41,16 @@ std::unique_ptr<JanelaPrincipalTeste> JanelaPrincipalTeste::DoUsuarioTeste(Banco
   auto principal = std::make_unique<JanelaPrincipalTeste>(banco.pasta());
   Global.MenuLiberado = true;
   return principal;
+}
+
+int LinhaDeCadaCadastro() {
+  QTest::addColumn<QString>("nome");
+  int cadastros = 0;
+  for (const QString& nome : RegistroDeJanelas::janelas()) {
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, nullptr));
+    if (!dynamic_cast<TFrm_Cadastro*>(janela.get())) continue;
+    QTest::newRow(qPrintable(nome)) << nome;
+    ++cadastros;
+  }
+  return cadastros;
 }

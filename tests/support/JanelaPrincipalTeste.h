@@ -28,3 +28,7 @@ class JanelaPrincipalTeste {
   std::unique_ptr<TFrm_Principal> janela_;
   TdmPrincipal* anterior_ = nullptr;
 };
+
+// A data row (column "nome") for every register window the program opens (a TFrm_Cadastro of
+// the window registry), for a test of every register; how many.
+int LinhaDeCadaCadastro();

@@ -91,8 +91,7 @@ DiasDoVinculo diasDoVinculo(const Ficha& f, const QDate& d, bool mesDe30Dias, bo
 }
 
 bool eventoDeSalario(const QString& c) {
-  return c == evento::kSalarioBase || c == evento::kVencimentos || c == evento::kSubsidios ||
-         c == evento::kComissaoCargo;
+  return evento::kSalarios.contains(c);
 }
 
 // The birthday month of an employee with the birthday thirteenth, in a monthly period.
@@ -469,11 +468,11 @@ class CalculoServidor {
     // A salary event's special base is the month's whole salary, prorated by the days worked.
     EscolhaDaReferencia escolha;
     especial = BaseEspecialDoSalario(c, f_.mensal, fatos, d, c_, &escolha).value_or(Dinheiro());
-    if (c == evento::kSalarioBase || c == evento::kVencimentos) {
+    if (evento::kSalariosDoPlano.contains(c)) {
       notaReferenciaIncerta(escolha, fatos);
       if (fatos.diasTrabalhados < diasMes_ && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, diasMes_);
-    } else if (c == evento::kSubsidios || c == evento::kComissaoCargo) {
+    } else if (evento::kSalariosDaFuncao.contains(c)) {
       if (fatos.diasTrabalhados < 30 && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, 30);
     }
@@ -704,7 +703,7 @@ class CalculoServidor {
     bool salario = false;
     for (const LancamentoHistorico& h : fontes_.historico) {
       if (c_.naBase(evento, h.evento)) {
-        if (avos && (h.evento == evento::kSalarioBase || h.evento == evento::kVencimentos)) {
+        if (avos && evento::kSalariosDoPlano.contains(h.evento)) {
           if (!salario && h.valor > Dinheiro()) {
             base12 += __int128(h.valor.centavos()) * 12;
             salario = true;
@@ -814,15 +813,14 @@ std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int a
 std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensal& m,
                                               const Fatos& fatos, const QDate& d, const Catalogo& c,
                                               EscolhaDaReferencia* escolha) {
-  if (evento == evento::kSalarioBase || evento == evento::kVencimentos) {
+  if (evento::kSalariosDoPlano.contains(evento)) {
     const EscolhaDaReferencia e =
         EscolheReferencia(c.referencias(m.idPccs, d), fatos.anos, fatos.dias);
     if (escolha) *escolha = e;
     if (e.foraDasClasses) return std::nullopt;
     return e.valor();
   }
-  if (evento == evento::kSubsidios || evento == evento::kComissaoCargo)
-    return c.comissao(m.idFuncao, d);
+  if (evento::kSalariosDaFuncao.contains(evento)) return c.comissao(m.idFuncao, d);
   return Dinheiro();
 }
 

@@ -27,10 +27,10 @@ bool eventoEm(const QString& e, std::initializer_list<const QString*> codigos) {
 }
 
 bool salario(const QString& e) {
-  return eventoEm(e, {&evento::kSalarioBase, &evento::kVencimentos});
+  return evento::kSalariosDoPlano.contains(e);
 }
 bool comissao(const QString& e) {
-  return eventoEm(e, {&evento::kSubsidios, &evento::kComissaoCargo});
+  return evento::kSalariosDaFuncao.contains(e);
 }
 bool tempoDeServico(const QString& e) {
   return eventoEm(e,

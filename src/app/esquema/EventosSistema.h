@@ -31,6 +31,13 @@ inline const QString kRpps = QStringLiteral("997");
 inline const QString kInss = QStringLiteral("998");
 inline const QString kIrrf = QStringLiteral("999");
 
+// The salary events, whose whole month the days worked prorate: the career plan's (the salary
+// base, the servant's pay) and the commissioned post's or elected office's (the subsidy, the
+// commission).
+inline const QStringList kSalariosDoPlano = {kSalarioBase, kVencimentos};
+inline const QStringList kSalariosDaFuncao = {kSubsidios, kComissaoCargo};
+inline const QStringList kSalarios = kSalariosDoPlano + kSalariosDaFuncao;
+
 // Codes the calculation and the reports read although no database is seeded with them: the
 // thirteenth salary at a hundredth per month, the thirteenth summed over the year's base
 // events, and the sickness allowance of each regime.

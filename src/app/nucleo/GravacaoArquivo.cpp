@@ -586,7 +586,8 @@ void ArquivoInteiro::confereDestino() const {
   if (prefixoTemporario(nome_, limite_) == nome_) return;
   const QByteArray nome = QFile::encodeName(destino_);
   if (::mkdir(nome.constData(), 0700) == 0) {
-    ::rmdir(nome.constData());
+    // A folder left in the file's place would refuse its rename: told now, by its cause.
+    if (::rmdir(nome.constData()) != 0) throw erroDe(caminho_, lugar_, errno);
     return;
   }
   const int erro = errno;

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStorageInfo>
@@ -13,6 +14,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/FimDaGravacao.h"
+#include "support/SemSuperusuario.h"
 
 Q_DECLARE_METATYPE(QVector<qint64>)
 Q_DECLARE_METATYPE(std::shared_ptr<std::exception>)
@@ -445,6 +447,154 @@ class TstCausasDaMaquina : public QObject {
                    QString::fromUtf8(QStorageInfo(tmp.path()).fileSystemType()));
     QVERIFY2(bd::TextoDaFalha(*f).contains(dito), qPrintable(bd::TextoDaFalha(*f)));
     QVERIFY2(bd::OQueFazer(*f).contains(fazer), qPrintable(bd::OQueFazer(*f)));
+  }
+
+  // A name the disk refused, whichever number its driver gives (FAT and exFAT through FUSE
+  // EPERM or ENOENT, the kernel's EINVAL): told as the name, naming what of it such disks
+  // refuse, where the facts say so (the name is not there, its folder is and may be written by
+  // the account, a plain name is taken there). A permission stays a permission: a folder the
+  // account may not write, a name that holds nothing such disks refuse, a name the disk holds.
+  void nomeRecusadoPeloDisco_data() {
+    QTest::addColumn<QString>("onde");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<int>("causa");
+    QTest::addColumn<QString>("dito");
+    QTest::addColumn<QString>("fazer");
+    const QString semEsse = QStringLiteral(
+        "Use um nome sem esse caractere (os discos FAT e exFAT, como os pen drives, e as pastas "
+        "do Windows não aceitam \\ / : * ? \" < > | nem caracteres de controle).");
+    const QString semEsses = QStringLiteral("Use um nome sem esses caracteres (os discos FAT");
+    const QString permissao = QStringLiteral("sem permissão de gravação na pasta {pasta}");
+    const QString darPermissao = QStringLiteral(
+        "Dê ao usuário do computador que usa o sistema permissão de gravação na pasta {pasta}.");
+    const QString interrogacao =
+        QStringLiteral("o disco não aceita o caractere \"?\" no nome dele");
+    for (const int numero : {EPERM, EACCES, EINVAL, ENOENT, EILSEQ})
+      QTest::addRow("a?b.csv, %s", qPrintable(qt_error_string(numero)))
+          << "gravação" << QStringLiteral("a?b.csv") << numero << "" << int(C::NomeInvalido)
+          << interrogacao << semEsse;
+    QTest::newRow("c:d.csv") << "gravação" << QStringLiteral("c:d.csv") << EPERM << ""
+                             << int(C::NomeInvalido)
+                             << QStringLiteral("o disco não aceita o caractere \":\" no nome dele")
+                             << semEsse;
+    QTest::newRow("x|y*z") << "gravação" << QStringLiteral("x|y*z|") << ENOENT << ""
+                           << int(C::NomeInvalido)
+                           << QStringLiteral(
+                                  "o disco não aceita os caracteres \"|\" e \"*\" no nome dele")
+                           << semEsses;
+    QTest::newRow("caractere de controle")
+        << "gravação" << QStringLiteral("folha\tmarço.csv") << EPERM << "" << int(C::NomeInvalido)
+        << QStringLiteral("o disco não aceita o caractere U+0009 (de controle) no nome dele")
+        << semEsse;
+    QTest::newRow("ponto no fim")
+        << "gravação" << QStringLiteral("relatorio.") << EINVAL << "" << int(C::NomeInvalido)
+        << QStringLiteral("o disco não aceita um nome que termina em ponto")
+        << QStringLiteral("Use um nome que não termine em ponto nem em espaço.");
+    // A disk that takes no accent (FAT through fusefat) says EPERM: a plain name is taken.
+    QTest::newRow("acentos") << "gravação" << QStringLiteral("ação.csv") << EPERM << ""
+                             << int(C::NomeInvalido)
+                             << QStringLiteral(
+                                    "o disco não aceita um dos caracteres acentuados ou especiais "
+                                    "do nome dele (\"ç\" e \"ã\")")
+                             << QStringLiteral("Use um nome sem acentos nem símbolos");
+    QTest::newRow("EINVAL sem caractere conhecido")
+        << "gravação" << QStringLiteral("relatorio.csv") << EINVAL << "" << int(C::NomeInvalido)
+        << QStringLiteral(
+               "o disco não aceita esse nome (um caractere que o seu sistema de "
+               "arquivos não admite)")
+        << QStringLiteral("Use um nome só com letras");
+    // A permission is a permission.
+    QTest::newRow("nome simples sem permissão")
+        << "gravação" << QStringLiteral("relatorio.csv") << EPERM << "" << int(C::SemPermissao)
+        << permissao << darPermissao;
+    QTest::newRow("acentos sem permissão")
+        << "gravação" << QStringLiteral("ação.csv") << EACCES << "fechada" << int(C::SemPermissao)
+        << permissao << darPermissao;
+    QTest::newRow("a?b.csv numa pasta fechada")
+        << "gravação" << QStringLiteral("a?b.csv") << EACCES << "fechada" << int(C::SemPermissao)
+        << permissao << darPermissao;
+    QTest::newRow("a?b.csv que o disco guarda")
+        << "gravação" << QStringLiteral("a?b.csv") << EPERM << "existe" << int(C::SemPermissao)
+        << permissao << darPermissao;
+    QTest::newRow("a?b.csv numa pasta que não existe")
+        << "gravação" << QStringLiteral("a?b.csv") << ENOENT << "sem pasta"
+        << int(C::ArquivoInexistente) << QStringLiteral("não existe")
+        << QStringLiteral("Confira o caminho do arquivo");
+    QTest::newRow("nome simples que não existe")
+        << "gravação" << QStringLiteral("relatorio.csv") << ENOENT << ""
+        << int(C::ArquivoInexistente) << QStringLiteral("não existe")
+        << QStringLiteral("Confira o caminho do arquivo");
+    // A file read is no name made.
+    QTest::newRow("leitura") << "leitura" << QStringLiteral("a?b.csv") << EACCES << ""
+                             << int(C::SemPermissao)
+                             << QStringLiteral("não tem permissão de leitura") << QString();
+    // The lock of the installation tool, the engine, Windows' own number.
+    QTest::newRow("trava") << "trava" << QStringLiteral("a?b.lck") << EPERM << ""
+                           << int(C::NomeInvalido)
+                           << QStringLiteral("o disco não aceita o caractere \"?\"") << semEsse;
+    QTest::newRow("banco") << "banco" << QStringLiteral("a:b.fdb") << EINVAL << ""
+                           << int(C::NomeInvalido)
+                           << QStringLiteral("não aceita o caractere \":\" no nome a:b.fdb")
+                           << semEsse;
+    QTest::newRow("Windows") << "windows" << QStringLiteral("a?b.csv") << 123 << ""
+                             << int(C::NomeInvalido)
+                             << QStringLiteral("não aceita o caractere \"?\" no nome a?b.csv")
+                             << semEsse;
+  }
+  void nomeRecusadoPeloDisco() {
+    QFETCH(QString, onde);
+    QFETCH(QString, nome);
+    QFETCH(int, numero);
+    QFETCH(QString, situacao);
+    QFETCH(int, causa);
+    QFETCH(QString, dito);
+    QFETCH(QString, fazer);
+    QTemporaryDir tmp;
+    const QString pasta =
+        situacao == u"sem pasta" ? QDir(tmp.path()).filePath(QStringLiteral("nova")) : tmp.path();
+    const QString arquivo = pasta + u'/' + nome;
+    if (situacao == u"existe") {
+      QFile f(arquivo);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const bool fechada = situacao == u"fechada";
+    if (fechada) QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner));
+    std::optional<bd::FalhaDaMaquina> f;
+    {
+      std::optional<SemSuperusuario> conta;
+      if (fechada) conta.emplace();
+      if (onde == QLatin1String("trava"))
+        f = bd::FalhaDaTrava(QLockFile::PermissionError, numero, arquivo);
+      else if (onde == QLatin1String("banco"))
+        f = bd::FalhaDoSistema(numero, arquivo, true);
+      else if (onde == QLatin1String("windows"))
+        f = bd::FalhaDoSistema(numero, arquivo, true, true);
+      else
+        f = bd::FalhaDoArquivo(numero, arquivo, onde == QStringLiteral("gravação"));
+    }
+    if (fechada)
+      QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(f);
+    QCOMPARE(int(f->causa), causa);
+    for (QString* t : {&dito, &fazer})
+      t->replace(QStringLiteral("{pasta}"), QDir::toNativeSeparators(pasta));
+    const QString texto = onde == QLatin1String("banco") || onde == QLatin1String("windows")
+                              ? bd::TextoDaFalha(*f)
+                              : bd::TextoNoArquivo(*f);
+    QVERIFY2(texto.contains(dito), qPrintable(texto));
+    QVERIFY2(bd::OQueFazer(*f).contains(fazer), qPrintable(bd::OQueFazer(*f)));
+    // The folder that asked whether a plain name is taken is gone.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             situacao == u"existe" ? QStringList{nome} : QStringList());
+    if (f->causa != C::NomeInvalido || onde == QLatin1String("windows")) return;
+    // Where the disk and its folder are named, the name is the file's.
+    const QString naPasta = bd::TextoDaFalha(*f);
+    QVERIFY2(naPasta.startsWith(
+                 QStringLiteral("o disco de %1 não aceita").arg(QDir::toNativeSeparators(pasta))),
+             qPrintable(naPasta));
+    QVERIFY2(naPasta.contains(nome), qPrintable(naPasta));
   }
 
   // A name the disk found too long: the file's own name where its folder is there by a path the

@@ -129,13 +129,34 @@ class Injecao {
   gravacao::InjecaoNaGravacao anterior_;
 };
 
-// A small disk whose file system counts a name's length in UTF-16 units, as Windows' disks do
-// (exFAT, FAT), mounted in `pasta` while it lives: an image made by the machine's mkfs and
-// mounted by its kernel (a loop device) or by FUSE (exfat-fuse), where the machine has them and
-// the test may mount (the superuser). `falta` says what the machine lacks otherwise.
+// The disks of Windows' kind a test mounts: exFAT and FAT, by the kernel (through a loop
+// device) or through FUSE (exfat-fuse, fusefat). Each driver has its own answers: its own
+// number for a name it refuses, its own way of counting a name.
+enum class DiscoFat { ExfatDoNucleo, ExfatFuse, VfatDoNucleo, FatFuse };
+
+const char* nomeDoDisco(DiscoFat tipo) {
+  switch (tipo) {
+    case DiscoFat::ExfatDoNucleo:
+      return "exFAT do núcleo";
+    case DiscoFat::ExfatFuse:
+      return "exFAT pelo FUSE";
+    case DiscoFat::VfatDoNucleo:
+      return "FAT do núcleo";
+    case DiscoFat::FatFuse:
+      return "FAT pelo FUSE";
+  }
+  return "";
+}
+
+// A small disk of the kind `tipo`, mounted in `pasta` while it lives, where the machine has its
+// mkfs and its driver and the test may mount (the superuser); `mascara` the permissions it
+// takes from every file and folder (a disk whose folders no one may write). `falta` says what
+// the machine lacks otherwise. exFAT and FAT count a name's length in UTF-16 units, as
+// Windows' disks do.
 class DiscoQueContaCaracteres {
  public:
-  explicit DiscoQueContaCaracteres(const QString& pasta)
+  explicit DiscoQueContaCaracteres(const QString& pasta, DiscoFat tipo,
+                                   const QString& mascara = QString())
       : ponto_(QDir(pasta).filePath(QStringLiteral("disco"))),
         imagem_(QDir(pasta).filePath(QStringLiteral("disco.img"))) {
     if (::geteuid() != 0) {
@@ -144,35 +165,59 @@ class DiscoQueContaCaracteres {
     }
     QFile proc(QStringLiteral("/proc/filesystems"));
     const QByteArray sistemas = proc.open(QIODevice::ReadOnly) ? proc.readAll() : QByteArray();
-    const auto temNoNucleo = [&](const char* tipo) {
-      return sistemas.contains(QByteArray("\t") + tipo + '\n');
+    const auto temNoNucleo = [&](const char* nome) {
+      return sistemas.contains(QByteArray("\t") + nome + '\n');
     };
     // Started by name, as the superuser's PATH finds them.
     const auto programa = [](const char* nome) {
       return !QStandardPaths::findExecutable(QString::fromLatin1(nome)).isEmpty();
     };
-    if (!QDir().mkpath(ponto_)) return;
-    if (programa("mkfs.exfat") && (temNoNucleo("exfat") || programa("mount.exfat-fuse"))) {
-      if (!imagem(QStringLiteral("mkfs.exfat"), {})) return;
-      tipo_ = QStringLiteral("exfat");
-      montado_ = temNoNucleo("exfat") ? monta({QStringLiteral("-t"), QStringLiteral("exfat"),
-                                               QStringLiteral("-o"), QStringLiteral("loop")})
-                                      : montaPeloFuse();
-    } else if ((programa("mkfs.vfat") || programa("mkfs.fat")) && temNoNucleo("vfat")) {
-      if (!imagem(programa("mkfs.vfat") ? QStringLiteral("mkfs.vfat") : QStringLiteral("mkfs.fat"),
-                  {}))
-        return;
-      tipo_ = QStringLiteral("vfat");
-      montado_ = monta({QStringLiteral("-t"), QStringLiteral("vfat"), QStringLiteral("-o"),
-                        QStringLiteral("loop,utf8")});
-    } else {
-      falta_ = QStringLiteral(
-          "this machine has no exFAT or FAT file system to mount: no mkfs.exfat with an exfat "
-          "kernel module or exfat-fuse, no mkfs.vfat with a vfat kernel module");
+    const bool exfat = tipo == DiscoFat::ExfatDoNucleo || tipo == DiscoFat::ExfatFuse;
+    const QString mkfs = exfat                   ? QStringLiteral("mkfs.exfat")
+                         : programa("mkfs.vfat") ? QStringLiteral("mkfs.vfat")
+                                                 : QStringLiteral("mkfs.fat");
+    const bool temDriver = tipo == DiscoFat::ExfatDoNucleo  ? temNoNucleo("exfat")
+                           : tipo == DiscoFat::ExfatFuse    ? programa("mount.exfat-fuse")
+                           : tipo == DiscoFat::VfatDoNucleo ? temNoNucleo("vfat")
+                                                            : programa("fusefat");
+    const QString driver = tipo == DiscoFat::ExfatDoNucleo  ? QStringLiteral("the kernel's exfat")
+                           : tipo == DiscoFat::ExfatFuse    ? QStringLiteral("mount.exfat-fuse")
+                           : tipo == DiscoFat::VfatDoNucleo ? QStringLiteral("the kernel's vfat")
+                                                            : QStringLiteral("fusefat");
+    if (!programa(qPrintable(mkfs)) || !temDriver) {
+      falta_ = QStringLiteral("this machine lacks %1 or %2").arg(mkfs, driver);
       return;
     }
+    if (tipo == DiscoFat::FatFuse && !mascara.isEmpty()) {
+      falta_ = QStringLiteral("fusefat takes no permissions");
+      return;
+    }
+    if (!QDir().mkpath(ponto_) || !imagem(mkfs)) return;
+    QString opcoes = mascara.isEmpty() ? QString() : QStringLiteral("umask=") + mascara;
+    const auto com = [&](const QString& outras) {
+      return opcoes.isEmpty() ? outras : outras + u',' + opcoes;
+    };
+    switch (tipo) {
+      case DiscoFat::ExfatDoNucleo:
+        montado_ = monta({QStringLiteral("-t"), QStringLiteral("exfat"), QStringLiteral("-o"),
+                          com(QStringLiteral("loop"))});
+        break;
+      case DiscoFat::VfatDoNucleo:
+        montado_ = monta({QStringLiteral("-t"), QStringLiteral("vfat"), QStringLiteral("-o"),
+                          com(QStringLiteral("loop,utf8"))});
+        break;
+      case DiscoFat::ExfatFuse:
+        montado_ = montaPeloFuse(opcoes);
+        break;
+      case DiscoFat::FatFuse:
+        // fusefat reads the image itself, and says what it found on its output.
+        montado_ = executa(QStringLiteral("fusefat"),
+                           {QStringLiteral("-o"), QStringLiteral("rw+"), imagem_, ponto_});
+        break;
+    }
     if (!montado_ && falta_.isEmpty())
-      falta_ = QStringLiteral("the %1 image could not be mounted").arg(tipo_);
+      falta_ = QStringLiteral("the %1 image could not be mounted")
+                   .arg(QString::fromUtf8(nomeDoDisco(tipo)));
   }
   ~DiscoQueContaCaracteres() {
     if (montado_) ::umount2(QFile::encodeName(ponto_).constData(), MNT_DETACH);
@@ -186,19 +231,25 @@ class DiscoQueContaCaracteres {
   const QString& falta() const { return falta_; }
 
  private:
-  bool imagem(const QString& mkfs, const QStringList& opcoes) {
+  static bool executa(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programa, argumentos);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  }
+  bool imagem(const QString& mkfs) {
     QFile f(imagem_);
     if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(16) << 20)) return false;
     f.close();
-    if (QProcess::execute(mkfs, opcoes + QStringList{imagem_}) == 0) return true;
+    if (executa(mkfs, {imagem_})) return true;
     falta_ = QStringLiteral("%1 failed").arg(mkfs);
     return false;
   }
   bool monta(const QStringList& opcoes) {
-    return QProcess::execute(QStringLiteral("mount"), opcoes + QStringList{imagem_, ponto_}) == 0;
+    return executa(QStringLiteral("mount"), opcoes + QStringList{imagem_, ponto_});
   }
   // exfat-fuse mounts a block device only: the image goes through a loop device.
-  bool montaPeloFuse() {
+  bool montaPeloFuse(const QString& opcoes) {
     QProcess losetup;
     losetup.start(QStringLiteral("losetup"),
                   {QStringLiteral("-f"), QStringLiteral("--show"), imagem_});
@@ -207,14 +258,39 @@ class DiscoQueContaCaracteres {
       return false;
     }
     laco_ = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
-    return QProcess::execute(QStringLiteral("mount.exfat-fuse"), {laco_, ponto_}) == 0;
+    QStringList argumentos;
+    if (!opcoes.isEmpty()) argumentos << QStringLiteral("-o") << opcoes;
+    return executa(QStringLiteral("mount.exfat-fuse"), argumentos << laco_ << ponto_);
   }
 
-  QString ponto_, imagem_, tipo_, falta_, laco_;
+  QString ponto_, imagem_, falta_, laco_;
   bool montado_ = false;
 };
 
+// A writer of `arquivo` killed while the file that asks its disk whether it takes the long new
+// name stands (a process of its own that ends there): what it leaves stays. Whether it got so
+// far.
+bool morreSondando(const QString& arquivo) {
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    gravacao::InjetaNaGravacao([](Etapa etapa, const QString&) -> int {
+      if (etapa == Etapa::Sonda) ::_exit(0);
+      return 0;
+    });
+    try {
+      ArquivoInteiro f(arquivo);
+    } catch (...) {
+    }
+    ::_exit(1);
+  }
+  int estado = 0;
+  return filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) &&
+         WEXITSTATUS(estado) == 0;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(DiscoFat)
 
 // A file that cannot be written is reported by its name and the cause in words, whatever
 // call met the failure, never as "Unknown error".
@@ -374,9 +450,14 @@ class TstGravacaoArquivo : public QObject {
     QVERIFY2(pastaNaoCriada.startsWith(
                  QStringLiteral("Não foi possível criar a pasta %1: ").arg(nativo(nova))),
              qPrintable(pastaNaoCriada));
+    // A name the disk refused is the first folder's on the way, named with its disk's.
+    const QString naPasta =
+        numero == EINVAL || numero == EILSEQ
+            ? QStringLiteral("o disco de %1 não aceita o nome Retornos").arg(nativo(dir.path()))
+            : causa;
     if (numero != ENOENT && numero != ENOTDIR)
       QCOMPARE(pastaNaoCriada,
-               QStringLiteral("Não foi possível criar a pasta %1: %2.").arg(nativo(nova), causa) +
+               QStringLiteral("Não foi possível criar a pasta %1: %2.").arg(nativo(nova), naPasta) +
                    fazer(numero, dir.filePath(QStringLiteral("Retornos"))));
   }
 
@@ -803,6 +884,94 @@ class TstGravacaoArquivo : public QObject {
     QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
   }
 
+  // A new name too long for its temporary files' names whole is asked of the disk by a file of
+  // a name as long beside it, never at its place. A writer killed while it stands, or a second
+  // writer of the name that starts meanwhile, leaves the file whole and nothing beside it. A
+  // folder an earlier version left at the file's place when killed while it asked (an empty one
+  // of this account's with no permission but its own, in a folder that gives more) is removed;
+  // any other folder there is told as such and kept.
+  void sondaDoNomeLongo_data() {
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<bool>("grava");
+    QTest::newRow("escritor morto com a sonda de pé") << "morto" << true;
+    QTest::newRow("segundo escritor com a sonda do primeiro de pé") << "segundo" << true;
+    QTest::newRow("pasta deixada por uma versão anterior") << "pasta antiga" << true;
+    QTest::newRow("pasta vazia numa pasta que só o dono usa") << "pasta privada" << false;
+    QTest::newRow("pasta de outra permissão") << "pasta do escriturário" << false;
+    QTest::newRow("pasta com um arquivo dentro") << "pasta cheia" << false;
+  }
+  void sondaDoNomeLongo() {
+    QFETCH(QString, situacao);
+    QFETCH(bool, grava);
+    QTemporaryDir pasta;
+    if (::pathconf(QFile::encodeName(pasta.path()).constData(), _PC_NAME_MAX) != 255)
+      QSKIP("the test folder's disk does not take names of 255 bytes");
+    const QByteArray p = QFile::encodeName(pasta.path());
+    QVERIFY(::chmod(p.constData(), situacao == u"pasta privada" ? 0700 : 0755) == 0);
+    // 250 bytes: its temporary files take its first 239.
+    const QString nome = QString(241, u'r') + QStringLiteral("ção.csv");
+    const QString arquivo = QDir(pasta.path()).filePath(nome);
+    const QByteArray a = QFile::encodeName(arquivo);
+    const auto tudo = [&] {
+      return QDir(pasta.path())
+          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    };
+    QByteArray esperado = "novo";
+    if (situacao == u"morto") {
+      QVERIFY(morreSondando(arquivo));
+      QCOMPARE(tudo().size(), 1);
+      QVERIFY(!QFileInfo::exists(arquivo));
+    } else if (situacao != u"segundo") {
+      QVERIFY(::mkdir(a.constData(), situacao == u"pasta do escriturário" ? 0755 : 0700) == 0);
+      QVERIFY(::chmod(a.constData(), situacao == u"pasta do escriturário" ? 0755 : 0700) == 0);
+      if (situacao == u"pasta cheia") escreve(arquivo + QStringLiteral("/dentro.txt"), "x");
+    }
+    bool segundoGravou = false;
+    QString daSonda;
+    // Whatever ends the test, the next one injects nothing.
+    struct SemInjecao {
+      ~SemInjecao() { gravacao::InjetaNaGravacao({}); }
+    } semInjecao;
+    if (situacao == u"segundo") {
+      // The second writer starts and ends while the first one's probe stands.
+      esperado = "primeiro";
+      gravacao::InjetaNaGravacao([&](Etapa etapa, const QString&) -> int {
+        if (etapa != Etapa::Sonda || segundoGravou) return 0;
+        segundoGravou = true;
+        daSonda = tudo().value(0);
+        ArquivoInteiro f(arquivo);
+        f.grava("segundo");
+        f.conclui();
+        return 0;
+      });
+    }
+    try {
+      ArquivoInteiro f(arquivo);
+      if (situacao == u"segundo") {
+        gravacao::InjetaNaGravacao({});
+        QVERIFY(segundoGravou);
+        QCOMPARE(conteudo(arquivo), QByteArray("segundo"));
+        QVERIFY(daSonda != nome);
+        QCOMPARE(QFile::encodeName(daSonda).size(), QFile::encodeName(nome).size());
+      }
+      f.grava(esperado);
+      f.conclui();
+      QVERIFY2(grava, "uma pasta no lugar do arquivo foi tirada");
+    } catch (const ErroGravacao& e) {
+      gravacao::InjetaNaGravacao({});
+      QVERIFY2(!grava, qPrintable(e.texto()));
+      QCOMPARE(e.texto(), QStringLiteral("Não foi possível gravar o arquivo %1: já existe uma "
+                                         "pasta com esse nome. Use outro nome para o arquivo, ou "
+                                         "tire essa pasta do lugar.")
+                              .arg(nativo(arquivo)));
+      QVERIFY(QFileInfo(arquivo).isDir());
+      QCOMPARE(tudo(), QStringList{nome});
+      return;
+    }
+    QCOMPARE(conteudo(arquivo), esperado);
+    QCOMPARE(tudo(), QStringList{nome});
+  }
+
   // A file with other names on its disk (hard links, as a backup made with "cp -al" leaves) is
   // written and put in place under its name, whatever writes it (the one way, a settings file, a
   // file of records, a set of files written together); its other names keep the earlier
@@ -900,16 +1069,24 @@ class TstGravacaoArquivo : public QObject {
     QCOMPARE(msgs.quantidade(), 0);
   }
 
-  // On a disk that counts a name in characters (exFAT: 255 UTF-16 units), a name the disk
+  // On a disk that counts a name in characters (exFAT, FAT: 255 UTF-16 units), a name the disk
   // takes is written whatever its length in bytes: an accented name of 134 characters (264
   // bytes, more than the 255 the system's pathconf tells), its temporary files, and the
-  // leftover of a killed writer of it cleaned by the next one. A name of 256 characters is
-  // refused by the disk's own answer, before anything is made, as a name too long.
+  // leftovers of killed writers of it (one killed while it asked the disk about the name too)
+  // cleaned by the next one. A name of 256 characters is refused by the disk's own answer,
+  // before anything is made, as a name too long. (fusefat takes no accented name at all: the
+  // names it refuses are nomeRecusadoNumDisco's.)
+  void nomeLongoNumDiscoQueContaCaracteres_data() {
+    QTest::addColumn<DiscoFat>("tipo");
+    for (const DiscoFat tipo :
+         {DiscoFat::ExfatDoNucleo, DiscoFat::ExfatFuse, DiscoFat::VfatDoNucleo})
+      QTest::newRow(nomeDoDisco(tipo)) << tipo;
+  }
   void nomeLongoNumDiscoQueContaCaracteres() {
+    QFETCH(DiscoFat, tipo);
     QTemporaryDir raiz;
-    const DiscoQueContaCaracteres disco(raiz.path());
-    if (!disco.montado())
-      QSKIP(qPrintable(QStringLiteral("no disk that counts characters: %1").arg(disco.falta())));
+    const DiscoQueContaCaracteres disco(raiz.path(), tipo);
+    if (!disco.montado()) QSKIP(qPrintable(disco.falta()));
     // 134 characters, 264 bytes: every letter before the extension takes two bytes.
     QString acentuado;
     while (acentuado.size() < 130)
@@ -918,6 +1095,9 @@ class TstGravacaoArquivo : public QObject {
     QCOMPARE(acentuado.size(), 134);
     QCOMPARE(QFile::encodeName(acentuado).size(), 264);
     const QString arquivo = QDir(disco.pasta()).filePath(acentuado);
+    QVERIFY(morreSondando(arquivo));
+    QCOMPARE(QDir(disco.pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+    QVERIFY(!QFileInfo::exists(arquivo));
     QVERIFY(morreEscrevendo(arquivo));
     {
       ArquivoInteiro f(arquivo);
@@ -925,7 +1105,8 @@ class TstGravacaoArquivo : public QObject {
       f.conclui();
     }
     QCOMPARE(conteudo(arquivo), QByteArray("novo"));
-    QCOMPARE(QDir(disco.pasta()).entryList(QDir::Files | QDir::Hidden), QStringList{acentuado});
+    QCOMPARE(QDir(disco.pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{acentuado});
     const QString longo = QDir(disco.pasta()).filePath(QString(252, u'x') + QStringLiteral(".csv"));
     try {
       ArquivoInteiro f(longo);
@@ -938,6 +1119,96 @@ class TstGravacaoArquivo : public QObject {
     }
     QCOMPARE(QDir(disco.pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{acentuado});
+  }
+
+  // A name the disk refuses for a character is told by it, whichever number the disk's driver
+  // gives (exFAT through FUSE ENOENT, FAT through FUSE EPERM, the kernel's EINVAL), for a file
+  // written and for a folder made, and nothing is left on the disk; the advice is a name
+  // without it. On a disk whose folders no one may write, the same name is a permission.
+  void nomeRecusadoNumDisco_data() {
+    QTest::addColumn<DiscoFat>("tipo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("dito");
+    QTest::addColumn<QString>("fazer");
+    QTest::addColumn<bool>("fechado");
+    const QString semEsse = QStringLiteral(
+        "Use um nome sem esse caractere (os discos FAT e exFAT, como os pen drives, e as pastas "
+        "do Windows não aceitam \\ / : * ? \" < > | nem caracteres de controle).");
+    QString semEsses = semEsse;
+    semEsses.replace(QStringLiteral("esse caractere"), QStringLiteral("esses caracteres"));
+    const QList<std::tuple<QString, QString, QString>> nomes{
+        {QStringLiteral("a?b.csv"), QStringLiteral("o caractere \"?\" no nome dele"), semEsse},
+        {QStringLiteral("c:d.csv"), QStringLiteral("o caractere \":\" no nome dele"), semEsse},
+        {QStringLiteral("x|y"), QStringLiteral("o caractere \"|\" no nome dele"), semEsse},
+        {QStringLiteral("x*y"), QStringLiteral("o caractere \"*\" no nome dele"), semEsse},
+        {QStringLiteral("a<b>.txt"), QStringLiteral("os caracteres \"<\" e \">\" no nome dele"),
+         semEsses},
+        {QStringLiteral("folha\u0001.csv"),
+         QStringLiteral("o caractere U+0001 (de controle) no nome dele"), semEsse}};
+    for (const DiscoFat tipo : {DiscoFat::ExfatDoNucleo, DiscoFat::ExfatFuse,
+                                DiscoFat::VfatDoNucleo, DiscoFat::FatFuse}) {
+      for (const auto& [nome, dito, fazer] : nomes)
+        QTest::addRow("%s, %s", nomeDoDisco(tipo), qPrintable(nome.toHtmlEscaped()))
+            << tipo << nome << dito << fazer << false;
+      if (tipo != DiscoFat::FatFuse)
+        QTest::addRow("%s, a?b.csv, pasta fechada", nomeDoDisco(tipo))
+            << tipo << QStringLiteral("a?b.csv") << QString() << QString() << true;
+    }
+    // fusefat takes no accented letter either, and says EPERM for it as for "?".
+    QTest::newRow("FAT pelo FUSE, acentos")
+        << DiscoFat::FatFuse << QStringLiteral("ação.csv")
+        << QStringLiteral("um dos caracteres acentuados ou especiais do nome dele (\"ç\" e \"ã\")")
+        << QStringLiteral(
+               "Use um nome sem acentos nem símbolos (só letras sem acento, "
+               "algarismos, espaços, \"-\" e \"_\").")
+        << false;
+  }
+  void nomeRecusadoNumDisco() {
+    QFETCH(DiscoFat, tipo);
+    QFETCH(QString, nome);
+    QFETCH(QString, dito);
+    QFETCH(QString, fazer);
+    QFETCH(bool, fechado);
+    QTemporaryDir raiz;
+    const DiscoQueContaCaracteres disco(raiz.path(), tipo,
+                                        fechado ? QStringLiteral("0222") : QString());
+    if (!disco.montado()) QSKIP(qPrintable(disco.falta()));
+    const QString arquivo = QDir(disco.pasta()).filePath(nome);
+    const QString pasta = nativo(disco.pasta());
+    const QString semPermissao =
+        QStringLiteral(
+            "sem permissão de gravação na pasta %1. Dê ao usuário do computador que "
+            "usa o sistema permissão de gravação na pasta %1.")
+            .arg(pasta);
+    std::optional<SemSuperusuario> conta;
+    if (fechado) conta.emplace();
+    try {
+      ArquivoInteiro f(arquivo);
+      QFAIL("um nome que o disco recusa foi aceito");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                   .arg(nativo(arquivo),
+                        fechado ? semPermissao
+                                : QStringLiteral("o disco não aceita %1. %2").arg(dito, fazer)));
+    }
+    // A folder of that name, made on the way to another.
+    const QString sub = QDir(disco.pasta()).filePath(nome + QStringLiteral("/Exportar"));
+    try {
+      gravacao::CriaPasta(sub);
+      QFAIL("uma pasta de nome que o disco recusa foi criada");
+    } catch (const ErroGravacao& e) {
+      QString naPasta = dito;
+      naPasta.replace(QStringLiteral("nome dele"), QStringLiteral("nome ") + nome);
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível criar a pasta %1: %2")
+                   .arg(nativo(sub), fechado ? semPermissao
+                                             : QStringLiteral("o disco de %1 não aceita %2. %3")
+                                                   .arg(pasta, naPasta, fazer)));
+    }
+    conta.reset();
+    QCOMPARE(QDir(disco.pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
   }
 
   // A folder the account may write but not list (-wx): what a killed writer left there is found

@@ -33,9 +33,11 @@ namespace {
 // The test run again as one writer of a file, by one of the writers the clerk's works use: a
 // set of export files (ConjuntoArquivos, as the employee CSV writes its file) or a single file
 // (the settings' writer, as a report, a bank file and the settings are written). It stops
-// before its first write (its temporary file made) and says "metade", goes on when told so on
+// before its first write (its temporary file made), or, told "sonda", while the file that asks
+// the disk whether it takes a long new name stands, and says "metade", goes on when told so on
 // its input, and says "gravado" once its file is in place, or "erro: <texto>".
 constexpr char kEscritor[] = "--escritor";
+constexpr char kNaSonda[] = "sonda";
 constexpr int kLinhas = 4000;
 
 // The bytes writer `rotulo` puts in place: more than one block of the one way, so that the
@@ -50,10 +52,11 @@ QByteArray conteudoDe(char rotulo) {
 
 // Writes `caminho` as writer `rotulo`, stopping at its first write until told to go on when
 // `paraNaMetade`; what it says goes to its standard output.
-int escreve(const QString& tipo, const QString& caminho, char rotulo, bool paraNaMetade) {
+int escreve(const QString& tipo, const QString& caminho, char rotulo, bool paraNaMetade,
+            gravacao::Etapa onde = gravacao::Etapa::Escrita) {
   bool parou = !paraNaMetade;
-  gravacao::InjetaNaGravacao([&](gravacao::Etapa etapa, const QString&) {
-    if (etapa == gravacao::Etapa::Escrita && !parou) {
+  gravacao::InjetaNaGravacao([&, onde](gravacao::Etapa etapa, const QString&) {
+    if (etapa == onde && !parou) {
       parou = true;
       std::fputs("metade\n", stdout);
       std::fflush(stdout);
@@ -85,15 +88,19 @@ int escreve(const QString& tipo, const QString& caminho, char rotulo, bool paraN
 
 int escritor(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  return escreve(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), argv[4][0], true);
+  const bool naSonda = argc > 5 && std::strcmp(argv[5], kNaSonda) == 0;
+  return escreve(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), argv[4][0], true,
+                 naSonda ? gravacao::Etapa::Sonda : gravacao::Etapa::Escrita);
 }
 
 // A writer started, and its lines read as it says them.
 class Escritor {
  public:
-  Escritor(const QString& tipo, const QString& caminho, char rotulo) {
-    processo_.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kEscritor), tipo, caminho, QString(QLatin1Char(rotulo))});
+  Escritor(const QString& tipo, const QString& caminho, char rotulo, bool naSonda = false) {
+    QStringList argumentos{QString::fromLatin1(kEscritor), tipo, caminho,
+                           QString(QLatin1Char(rotulo))};
+    if (naSonda) argumentos << QString::fromLatin1(kNaSonda);
+    processo_.start(QCoreApplication::applicationFilePath(), argumentos);
   }
   ~Escritor() {
     if (processo_.state() != QProcess::NotRunning) {
@@ -456,6 +463,59 @@ class TstGravacaoCompartilhada : public QObject {
     if (tipo == QLatin1String("arquivo")) ficam << QStringLiteral("Outro.csv.k3x9q2.gravando");
     ficam.sort();
     QCOMPARE(arquivosDa(pasta.path()), ficam);
+  }
+
+  // A new name too long for its temporary files' names whole is asked of the disk by a file of
+  // a name as long beside it, never at its place: a second writer of it that starts while the
+  // first one's stands, and the next writer of one killed while its stood, each put a whole
+  // file in place and are told so; nothing but the file is left, no folder at its place.
+  void sondaDoNomeLongo_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<bool>("morto");
+    for (const char* tipo : {"conjunto", "arquivo"}) {
+      QTest::addRow("%s, dois escritores", tipo) << QString::fromLatin1(tipo) << false;
+      QTest::addRow("%s, escritor morto", tipo) << QString::fromLatin1(tipo) << true;
+    }
+  }
+  void sondaDoNomeLongo() {
+    QFETCH(QString, tipo);
+    QFETCH(bool, morto);
+    QTemporaryDir pasta;
+    if (::pathconf(QFile::encodeName(pasta.path()).constData(), _PC_NAME_MAX) != 255)
+      QSKIP("the test folder's disk does not take names of 255 bytes");
+    // 250 bytes: the temporary files take its first 239.
+    const QString nome = QString(241, u'r') + QStringLiteral("ção.csv");
+    QCOMPARE(QFile::encodeName(nome).size(), 250);
+    const QString arquivo = QDir(pasta.path()).filePath(nome);
+    const auto tudo = [&] {
+      return QDir(pasta.path())
+          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    };
+    Escritor a(tipo, arquivo, 'A', true);
+    QCOMPARE(a.linha(), QStringLiteral("metade"));
+    // Its probe stands beside the file's place, a file as long as its name.
+    const QStringList daSonda = tudo();
+    QCOMPARE(daSonda.size(), 1);
+    QVERIFY(daSonda.first() != nome);
+    QCOMPARE(QFile::encodeName(daSonda.first()).size(), 250);
+    QVERIFY(QFileInfo(QDir(pasta.path()).filePath(daSonda.first())).isFile());
+    if (morto) {
+      a.mata();
+      QCOMPARE(tudo(), daSonda);
+      Escritor b(tipo, arquivo, 'B', true);
+      QCOMPARE(b.linha(), QStringLiteral("metade"));
+      QCOMPARE(b.termina(), QStringLiteral("gravado"));
+      QCOMPARE(conteudo(arquivo), conteudoDe('B'));
+    } else {
+      // The second meets the first one's probe, and goes on to its end.
+      Escritor b(tipo, arquivo, 'B', true);
+      QCOMPARE(b.linha(), QStringLiteral("gravado"));
+      QCOMPARE(conteudo(arquivo), conteudoDe('B'));
+      QCOMPARE(a.termina(), QStringLiteral("gravado"));
+      QCOMPARE(conteudo(arquivo), conteudoDe('A'));
+    }
+    QCOMPARE(tudo(), QStringList{nome});
+    QVERIFY(QFileInfo(arquivo).isFile());
   }
 
   // The installation's folder shared by a group: clientes.ini belongs to the superuser and the
@@ -822,7 +882,7 @@ class TstGravacaoCompartilhada : public QObject {
 };
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::strcmp(argv[1], kEscritor) == 0) return escritor(argc, argv);
+  if ((argc == 5 || argc == 6) && std::strcmp(argv[1], kEscritor) == 0) return escritor(argc, argv);
   QCoreApplication app(argc, argv);
   TstGravacaoCompartilhada t;
   return QTest::qExec(&t, argc, argv);

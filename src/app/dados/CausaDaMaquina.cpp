@@ -3,8 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "app/dados/CaminhoNoSistema.h"
 
@@ -162,6 +168,41 @@ QString pastaDe(const QString& arquivo) {
   return nativo(caminho::PastaNoSistema(arquivo));
 }
 
+// "a", "a e b", "a, b e c".
+QString emLista(const QStringList& itens) {
+  if (itens.size() <= 1) return itens.value(0);
+  return itens.mid(0, itens.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
+         itens.last();
+}
+
+// What of the name the disk refused, after "o disco": "não aceita o caractere "?" no nome
+// a?b.csv", of the name `nome` (or "dele" when empty).
+QString naoAceita(const FalhaDaMaquina& f, const QString& nome) {
+  const QString doNome = nome.isEmpty() ? QStringLiteral("dele") : nome;
+  if (!f.caracteres.isEmpty())
+    return QStringLiteral("não aceita %1 %2 no nome %3")
+        .arg(f.caracteres.size() == 1 ? QStringLiteral("o caractere")
+                                      : QStringLiteral("os caracteres"),
+             emLista(f.caracteres), doNome);
+  if (!f.final.isEmpty())
+    return QStringLiteral("não aceita um nome que termina em %1%2")
+        .arg(f.final, nome.isEmpty() ? QString() : QStringLiteral(", como %1").arg(nome));
+  if (!f.foraDoSimples.isEmpty()) {
+    QStringList entreAspas;
+    for (const QString& c : f.foraDoSimples)
+      entreAspas << u'"' + c + u'"';
+    return QStringLiteral("não aceita %1 do nome %2 (%3)")
+        .arg(f.foraDoSimples.size() == 1
+                 ? QStringLiteral("o caractere acentuado ou especial")
+                 : QStringLiteral("um dos caracteres acentuados ou especiais"),
+             doNome, emLista(entreAspas));
+  }
+  if (nome.isEmpty())
+    return QStringLiteral(
+        "não aceita esse nome (um caractere que o seu sistema de arquivos não admite)");
+  return QStringLiteral("não aceita o nome %1").arg(nome);
+}
+
 // "o arquivo …/SOLVANE.FDB", or the database's when no file is named.
 QString oArquivo(const FalhaDaMaquina& f) {
   return f.local.isEmpty() ? QStringLiteral("o arquivo do banco de dados")
@@ -187,15 +228,107 @@ bool soONomeLongo(const QString& local, bool windows) {
   return caminhoCabe && QFileInfo(caminho::PastaNoSistema(local)).isDir();
 }
 
+// The characters FAT, exFAT and NTFS (and so a Windows share) keep out of a name, besides the
+// control characters.
+constexpr QStringView kForaDoNomeNoWindows = u"\\/:*?\"<>|";
+
+// A name's character as the clerk reads it: "?" in quotes, a control character by its code.
+QString caractereLegivel(char32_t c) {
+  if (c < 0x20)
+    return QStringLiteral("U+%1 (de controle)")
+        .arg(QString::number(uint(c), 16).toUpper(), 4, QLatin1Char('0'));
+  return u'"' + QString::fromUcs4(&c, 1) + u'"';
+}
+
+// What of `nome` the disks of Windows' kind refuse: its characters (each once), or else its
+// end in a dot or a space (which some refuse).
+void recusadosNoNome(const QString& nome, FalhaDaMaquina& f) {
+  for (const char32_t c : nome.toUcs4()) {
+    const bool recusado =
+        c < 0x20 || (c < 0x80 && kForaDoNomeNoWindows.contains(QChar(char16_t(c))));
+    if (recusado && !f.caracteres.contains(caractereLegivel(c)))
+      f.caracteres << caractereLegivel(c);
+  }
+  if (!f.caracteres.isEmpty() || nome.isEmpty()) return;
+  if (nome.endsWith(u'.')) f.final = QStringLiteral("ponto");
+  if (nome.endsWith(u' ')) f.final = QStringLiteral("espaço");
+}
+
+// The characters of `nome` outside letters without accents, digits and plain signs, each once.
+QStringList foraDoSimples(const QString& nome) {
+  QStringList fora;
+  for (const char32_t c : nome.toUcs4())
+    if (c > 0x7e && !fora.contains(QString::fromUcs4(&c, 1))) fora << QString::fromUcs4(&c, 1);
+  return fora;
+}
+
+#ifndef Q_OS_WIN
+// Whether the account may make a name in `pasta`: a folder of a plain name of its own (drawn
+// letters) made there and removed at once. A folder, which rmdir alone takes away, and only
+// while empty. 0, or the number of the refusal.
+int nomeSimplesRecusado(const QString& pasta) {
+  static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray sonda = QFile::encodeName(pasta) + "/sonda-";
+  for (int i = 0; i < 10; ++i)
+    sonda += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)];
+  if (::mkdir(sonda.constData(), 0700) != 0) return errno == EEXIST ? 0 : errno;
+  ::rmdir(sonda.constData());
+  return 0;
+}
+#endif
+
+// A refusal to make `local` the disk gave for its name, whichever number its driver gives; none
+// where the facts say otherwise (a name the disk holds already, a folder that is not there, a
+// folder the account may not write, no plain name taken there either).
+std::optional<FalhaDaMaquina> nomeRecusado(int numero, const QString& local) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(numero);
+  Q_UNUSED(local);
+  return std::nullopt;
+#else
+  if (numero != EPERM && numero != EACCES && numero != EINVAL && numero != EILSEQ &&
+      numero != ENOENT)
+    return std::nullopt;
+  const QString nome = QFileInfo(local).fileName();
+  struct stat st;
+  if (nome.isEmpty() || ::lstat(QFile::encodeName(local).constData(), &st) == 0)
+    return std::nullopt;
+  const QString pasta = caminho::PastaNoSistema(local);
+  if (!QFileInfo(pasta).isDir()) return std::nullopt;
+  FalhaDaMaquina f{CausaDaMaquina::NomeInvalido, local, true};
+  recusadosNoNome(nome, f);
+  const bool conhecido = !f.caracteres.isEmpty() || !f.final.isEmpty();
+  // The disk says it of the name itself.
+  if (numero == EINVAL || numero == EILSEQ) return f;
+  // No such name can be made (exFAT through FUSE): a character of it is what is missing.
+  if (numero == ENOENT) return conhecido ? f : std::optional<FalhaDaMaquina>();
+  // A permission, unless the account may write the folder and a plain name is taken there.
+  const QStringList fora = conhecido ? QStringList() : foraDoSimples(nome);
+  if (!conhecido && fora.isEmpty()) return std::nullopt;
+  if (::access(QFile::encodeName(pasta).constData(), W_OK | X_OK) != 0 ||
+      nomeSimplesRecusado(pasta) != 0)
+    return std::nullopt;
+  f.foraDoSimples = fora;
+  return f;
+#endif
+}
+
 }  // namespace
 
 std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, bool gravacao,
                                              bool windows) {
+  // A name the engine's call on a file met for other reasons (EINVAL) is the name's only where
+  // it holds what such disks refuse.
+  if (gravacao && !windows && !local.isEmpty())
+    if (std::optional<FalhaDaMaquina> n = nomeRecusado(numero, local);
+        n && (numero != EINVAL || !n->caracteres.isEmpty() || !n->final.isEmpty()))
+      return n;
   const std::optional<CausaDaMaquina> c = causaDoNumero(numero, windows);
   if (!c) return std::nullopt;
   FalhaDaMaquina f{*c, local, gravacao};
   if (*c == CausaDaMaquina::SistemaDeArquivosIncapaz) f.sistemaDeArquivos = tipoDoDisco(local);
   if (*c == CausaDaMaquina::NomeLongoDemais) f.soONome = soONomeLongo(local, windows);
+  if (*c == CausaDaMaquina::NomeInvalido) recusadosNoNome(QFileInfo(local).fileName(), f);
   return f;
 }
 
@@ -203,9 +336,11 @@ std::optional<FalhaDaMaquina> FalhaDoArquivo(int numero, const QString& arquivo,
   // A file of the system's own is opened and renamed by its name: a file system that finds
   // the call invalid (FAT, a Windows share) refuses a character of the name. The database
   // engine's calls meet it for other reasons.
-  std::optional<FalhaDaMaquina> f =
-      numero == EINVAL ? FalhaDaMaquina{CausaDaMaquina::NomeInvalido, arquivo, gravacao}
-                       : FalhaDoSistema(numero, arquivo, gravacao);
+  std::optional<FalhaDaMaquina> f = FalhaDoSistema(numero, arquivo, gravacao);
+  if (!f && numero == EINVAL) {
+    f = FalhaDaMaquina{CausaDaMaquina::NomeInvalido, arquivo, gravacao};
+    recusadosNoNome(QFileInfo(arquivo).fileName(), *f);
+  }
   if (f) f->banco = false;
   return f;
 }
@@ -217,6 +352,11 @@ std::optional<FalhaDaMaquina> FalhaDaTrava(QLockFile::LockError erro, int numero
     case QLockFile::LockFailedError:
       return std::nullopt;
     case QLockFile::PermissionError: {
+      // A name the disk does not take is no permission, whatever Qt calls it.
+      if (std::optional<FalhaDaMaquina> n = nomeRecusado(numero, arquivo)) {
+        n->banco = false;
+        return n;
+      }
       // Qt says so for a folder closed to the account and for a read-only disk alike: the
       // number, or else the disk itself, tells which.
       const bool somenteLeitura =
@@ -355,8 +495,8 @@ QString TextoDaFalha(const FalhaDaMaquina& f) {
     case CausaDaMaquina::NomeInvalido:
       return onde.isEmpty()
                  ? QStringLiteral("o disco não aceita o nome do arquivo do banco de dados")
-                 : QStringLiteral("o disco de %1 não aceita o nome %2")
-                       .arg(pastaDe(f.local), QFileInfo(f.local).fileName());
+                 : QStringLiteral("o disco de %1 %2")
+                       .arg(pastaDe(f.local), naoAceita(f, QFileInfo(f.local).fileName()));
     case CausaDaMaquina::JaExiste:
       return onde.isEmpty() ? QStringLiteral("já existe um arquivo com o nome do banco de dados")
                             : QStringLiteral("já existe um arquivo %1").arg(onde);
@@ -411,9 +551,7 @@ QString TextoNoArquivo(const FalhaDaMaquina& f) {
     case CausaDaMaquina::DiscoDesligado:
       return QStringLiteral("o disco dele não está ligado");
     case CausaDaMaquina::NomeInvalido:
-      return QStringLiteral(
-          "o disco não aceita esse nome (um caractere que o seu sistema de arquivos não "
-          "admite)");
+      return QStringLiteral("o disco %1").arg(naoAceita(f, {}));
     case CausaDaMaquina::JaExiste:
       return QStringLiteral("já existe um arquivo com esse nome");
     default:
@@ -522,6 +660,18 @@ QString OQueFazer(const FalhaDaMaquina& f) {
     case CausaDaMaquina::DiscoDesligado:
       return QStringLiteral("Ligue o disco (ou ponha-o de volta) e tente de novo.");
     case CausaDaMaquina::NomeInvalido:
+      if (!f.caracteres.isEmpty())
+        return QStringLiteral(
+                   "Use um nome sem %1 (os discos FAT e exFAT, como os pen drives, e as pastas "
+                   "do Windows não aceitam \\ / : * ? \" < > | nem caracteres de controle).")
+            .arg(f.caracteres.size() == 1 ? QStringLiteral("esse caractere")
+                                          : QStringLiteral("esses caracteres"));
+      if (!f.final.isEmpty())
+        return QStringLiteral("Use um nome que não termine em ponto nem em espaço.");
+      if (!f.foraDoSimples.isEmpty())
+        return QStringLiteral(
+            "Use um nome sem acentos nem símbolos (só letras sem acento, algarismos, espaços, "
+            "\"-\" e \"_\").");
       return QStringLiteral(
           "Use um nome só com letras, algarismos, espaços, \"-\" e \"_\" (sem \\ / : * ? "
           "\" < > |).");

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace bd {
@@ -50,10 +51,25 @@ struct FalhaDaMaquina {
   // For a name longer than the disk takes: the file's own name, in a folder that is there by a
   // path of a length the system takes (not the path to it).
   bool soONome = false;
+  // For a name the disk does not take: the characters of it that the disks of Windows' kind
+  // refuse (FAT, exFAT, NTFS, a Windows share), as the clerk reads them ("\"?\"", "U+0009"),
+  // once each, in the order of the name.
+  QStringList caracteres = {};
+  // ... or, where it holds none, the end such disks refuse: "ponto", "espaço".
+  QString final = {};
+  // ... or, where a plain name was taken in the same folder, the name's characters outside
+  // letters without accents, digits and plain signs ("ç", "ã"), one of which the disk refused.
+  QStringList foraDoSimples = {};
 };
 
 // The cause of the system's error number (errno, or a Windows error code when `windows`) of a
-// call on `local`; none for a number that names no fault of the machine.
+// call on `local`; none for a number that names no fault of the machine. A refusal to make
+// `local` (`gravacao`) is judged by the facts, not by the number alone, since each driver of a
+// disk gives its own number for a name it does not take (FAT and exFAT through FUSE EPERM or
+// ENOENT, the kernel's EINVAL): a name that is not there and holds a character such disks
+// refuse, in a folder that is there, is told as the name; one refused by EPERM or EACCES only
+// where the account may write the folder and a plain name is taken there (a folder of a plain
+// name made and removed at once). Any other is told as before (a permission as a permission).
 std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, bool gravacao,
                                              bool windows = false);
 

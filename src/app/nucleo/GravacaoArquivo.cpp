@@ -151,6 +151,14 @@ QString dentroDe(const QString& pasta, const QString& arquivo) {
   return QDir(pasta).filePath(QFileInfo(arquivo).fileName());
 }
 
+// The first folder of `pasta` that is not there, made in `existente` (the last one on its way
+// that is): the one whose making the system refused.
+QString primeiraQueFalta(const QString& existente, const QString& pasta) {
+  const QString resto = pasta.mid(existente.size());
+  if (!pasta.startsWith(existente) || !resto.startsWith(u'/')) return dentroDe(existente, pasta);
+  return existente + u'/' + resto.mid(1).section(u'/', 0, 0);
+}
+
 // The cause of a failed rename: what stands in the way or is missing, then the system's number
 // by the one judge, the folder the number speaks of being the one that refused.
 Causa causaDoRenome(const QString& origem, const QString& destino, int erro) {
@@ -231,6 +239,30 @@ QString prefixoTemporario(const QString& nome, qsizetype limite) {
 
 QString nomeTemporario(const QString& nome, qsizetype limite, const QString& marca) {
   return prefixoTemporario(nome, limite) + u'.' + marca + kSufixoTemporario;
+}
+
+// Whether the disk's taking the new name `nome` is asked before anything is made: a name whose
+// temporary files' names cannot hold it whole.
+bool nomeASondar(const QString& nome, qsizetype limite) {
+  return prefixoTemporario(nome, limite) != nome;
+}
+
+// The name that asks the disk whether it takes `nome`, never `nome` itself: `nome` with its
+// first nine letters without accent (or digits, signs) written ".gravando" (or "~sondagem"
+// where that would be the same name to a disk that does not tell capitals apart), every other
+// character kept. So it has as many bytes, UTF-16 units and characters as `nome`, and the same
+// characters but those nine, however the disk counts and whatever it refuses; its writer's
+// temporary file holds the start of `nome`, so the two try every character of it. Empty for a
+// name with no such letter (nothing to change without changing its length).
+QString nomeDaSonda(const QString& nome) {
+  for (const QStringView modelo : {QStringView(u".gravando"), QStringView(u"~sondagem")}) {
+    QString sonda = nome;
+    qsizetype trocados = 0;
+    for (qsizetype i = 0; i < sonda.size() && trocados < modelo.size(); ++i)
+      if (sonda[i].unicode() < 0x80) sonda[i] = modelo[trocados++];
+    if (sonda.compare(nome, Qt::CaseInsensitive) != 0) return sonda;
+  }
+  return {};
 }
 
 // Whether `nome` is a temporary file's name ("<arquivo>.<marca>.gravando") of the file
@@ -445,6 +477,30 @@ void removeSeAbandonado(const QString& arquivo) {
 #endif
 }
 
+#ifndef Q_OS_WIN
+// A folder an earlier version's writer left in the place of the file `destino` when it was
+// killed while it asked the disk whether it takes the name (it made a folder of that very name
+// and removed it at once): removed, so that it does not refuse every later write of the file.
+// Only what that writer made: an empty folder of this account, with no permission but its
+// own, of a name it asked about; rmdir takes away no other. Whether it is gone.
+bool removeSondaAntiga(const QString& destino, const QString& pasta, const struct stat& st,
+                       qsizetype limite) {
+  // Its mode one the disk kept for it (a FAT disk shows one for every folder: there it cannot
+  // be told from the clerk's, and is told as a folder in the way).
+  struct stat daPasta;
+  if (st.st_uid != ::geteuid() || (st.st_mode & 07777) != 0700 ||
+      ::stat(QFile::encodeName(pasta).constData(), &daPasta) != 0 ||
+      (daPasta.st_mode & 07777) == 0700 ||
+      !nomeASondar(destino.mid(destino.lastIndexOf(u'/') + 1), limite))
+    return false;
+  if (::rmdir(QFile::encodeName(destino).constData()) != 0) return false;
+  qCInfo(lcNucleo).noquote()
+      << "Pasta vazia deixada no lugar do arquivo por uma gravação interrompida removida:"
+      << nativo(destino);
+  return true;
+}
+#endif
+
 }  // namespace
 
 namespace {
@@ -555,8 +611,9 @@ ArquivoInteiro::ArquivoInteiro(const QString& caminho) : caminho_(caminho) {
   nome_ = destino_.mid(destino_.lastIndexOf(u'/') + 1);
   lugar_ = destino.atalho ? destino_ : caminho_;
   limite_ = limiteDoTemporario(pasta_);
-  confereDestino();
+  // What killed writers of the file left first: a probe of its name among it.
   RemoveRestos(pasta_, nome_);
+  confereDestino();
   cria();
   try {
     mantemAcesso();
@@ -572,28 +629,40 @@ void ArquivoInteiro::confereDestino() const {
 #ifdef Q_OS_WIN
   if (QFileInfo(destino_).isDir()) throw erroDe(caminho_, lugar_, EISDIR);
 #else
+  const QByteArray destino = QFile::encodeName(destino_);
   struct stat st;
-  if (::stat(QFile::encodeName(destino_).constData(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) throw erroDe(caminho_, lugar_, EISDIR);
-    return;  // there already: its disk takes its name
+  if (::stat(destino.constData(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return;  // there already: its disk takes its name
+    if (!removeSondaAntiga(destino_, pasta_, st, limite_)) throw erroDe(caminho_, lugar_, EISDIR);
   }
   // A new name its temporary file's name holds whole (16 bytes more) fits its disk too. A
   // longer one is judged by the disk itself, which alone knows how it counts (in bytes, in
-  // UTF-16 units as FAT and exFAT count, in characters): a folder of that name is made and
-  // taken away at once. A folder, not a file: no writer's rename can put a file over it
-  // meanwhile, and rmdir takes away only an empty folder, never a file another writer put
-  // there.
-  if (prefixoTemporario(nome_, limite_) == nome_) return;
-  const QByteArray nome = QFile::encodeName(destino_);
-  if (::mkdir(nome.constData(), 0700) == 0) {
-    // A folder left in the file's place would refuse its rename: told now, by its cause.
-    if (::rmdir(nome.constData()) != 0) throw erroDe(caminho_, lugar_, errno);
-    return;
+  // UTF-16 units as FAT and exFAT count, in characters): a file of a name as long, never the
+  // file's own (a second writer of it, or what a killed one left, would meet it there), is
+  // made beside it, locked as a temporary file is (what a killed writer left is its next
+  // writer's to remove, RemoveRestos) and removed at once. One there already (a living
+  // writer's) says a name as long is taken.
+  if (!nomeASondar(nome_, limite_)) return;
+  const QString sonda = nomeDaSonda(nome_);
+  if (sonda.isEmpty()) return;
+  const QString caminhoDaSonda = pasta_ + u'/' + sonda;
+  const QByteArray c = QFile::encodeName(caminhoDaSonda);
+  int erro = 0;
+  const int fd = ::open(c.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    erro = errno;
+  } else {
+    trava(fd, F_WRLCK);
+    erro = injetado(Etapa::Sonda, caminho_);
+    // Only while it is still this one: a cleaner may have taken it between its making and its
+    // lock.
+    if (aindaNoLugar(fd, caminhoDaSonda)) ::unlink(c.constData());
+    ::close(fd);
   }
-  const int erro = errno;
-  // Made meanwhile by another writer: the name fits. Any other refusal is told when the file
-  // itself is made.
-  if (erro == ENAMETOOLONG || erro == EILSEQ) throw erroDe(caminho_, lugar_, erro);
+  if (erro == 0 || erro == EEXIST) return;
+  // Refused for its length, or for a character (the judge tells which), or as the file itself
+  // would be.
+  throw erroDe(caminho_, lugar_, erro);
 #endif
 }
 
@@ -951,6 +1020,10 @@ void ArquivoInteiro::poeNoLugar() {
 
 void RemoveRestos(const QString& pasta, const QString& nome) {
   const qsizetype limite = limiteDoTemporario(pasta);
+  // The probe of a long name a killed writer of it left (its name known from the file's).
+  if (!nome.isEmpty() && nomeASondar(nome, limite))
+    if (const QString sonda = nomeDaSonda(nome); !sonda.isEmpty())
+      removeSeAbandonado(pasta + u'/' + sonda);
 #ifdef Q_OS_WIN
   const QDir dir(pasta);
   for (const QString& resto :
@@ -992,15 +1065,23 @@ QString MensagemPastaNaoCriada(const QString& pastaDada, int erroSistema) {
   // The folder that refused is the last one that exists on the way: the new one is not there.
   const QString pasta = caminho::NoSistema(pastaDada);
   const QString existente = caminho::ExistenteAcima(pasta);
-  Causa c = QFileInfo(existente).isDir() ? causaDoSistema(erroSistema, dentroDe(existente, pasta))
-                                         : Causa{};
+  const QString primeira = primeiraQueFalta(existente, pasta);
+  Causa c;
+  if (QFileInfo(existente).isDir()) {
+    // A name the disk refused is that of the first folder on the way, named with its disk's.
+    if (const auto f = bd::FalhaDoArquivo(erroSistema, primeira, true);
+        f && f->causa == bd::CausaDaMaquina::NomeInvalido)
+      c = {bd::TextoDaFalha(*f), bd::OQueFazer(*f)};
+    else
+      c = causaDoSistema(erroSistema, primeira);
+  }
   if (c.texto.isEmpty()) {
     // That the folder is not there yet says nothing of a number the judge does not name.
     const QString naPasta = causaNaPasta(pasta);
     const bool soFalta = naPasta == QStringLiteral("a pasta %1 não existe").arg(nativo(pasta));
     if (!naPasta.isEmpty() && (!soFalta || erroSistema == 0 || erroSistema == ENOENT))
       c.texto = naPasta;
-    else if (const auto f = bd::FalhaDoArquivo(erroSistema, dentroDe(existente, pasta), true))
+    else if (const auto f = bd::FalhaDoArquivo(erroSistema, primeira, true))
       c = {bd::TextoDaFalha(*f), bd::OQueFazer(*f)};
     else
       c.texto = bd::TextoSemCausa(erroSistema);

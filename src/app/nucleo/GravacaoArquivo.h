@@ -186,8 +186,10 @@ void SincronizaPasta(const QString& pasta);
 // For the tests of the faults a test cannot make on demand (a disk that fills at the last
 // write, for an account that may mount no small disk): asked at each step with the name the
 // clerk knows, an error number it returns (not 0) is what that step meets instead of doing it.
-// Returns the one it replaces; an empty one (the default) injects nothing.
-enum class Etapa { Abertura, Escrita, Sincronia, Troca };
+// Returns the one it replaces; an empty one (the default) injects nothing. Sonda is asked while
+// the file that asks the disk whether it takes a long new name stands (made, not yet removed):
+// what it returns is the disk's answer.
+enum class Etapa { Abertura, Escrita, Sincronia, Troca, Sonda };
 using InjecaoNaGravacao = std::function<int(Etapa etapa, const QString& arquivo)>;
 InjecaoNaGravacao InjetaNaGravacao(InjecaoNaGravacao injecao);
 

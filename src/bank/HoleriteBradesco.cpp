@@ -59,7 +59,9 @@ const Layout& Cabecalho() {
 }
 
 // The bank finds a payslip's owner by his CPF (the person the file identifies), name and
-// account. The PIS is written as the register keeps it, the RG's digits only.
+// account: a fault of any of them refuses the file. The PIS and the work card are only printed
+// on the payslip: written as the register keeps them, a wrong one named in the end message
+// (informativo), never refusing everyone's payslips. The RG's first 13 digits only.
 const Layout& Funcionario() {
   static const Layout l(
       QStringLiteral("Holerite Bradesco - servidor"), kTamanho,
@@ -82,14 +84,16 @@ const Layout& Funcionario() {
        aDireita(QStringLiteral("PIS"), 55, 14, Excesso::Recusa)
            .de(Natureza::Pis)
            .opcional()
-           .comoGuardado(),
+           .comoGuardado()
+           .informativo(),
        aDireita(QStringLiteral("RG"), 69, 13, Excesso::Corta)
            .de(Natureza::Texto)
            .opcional()
            .somenteDigitos(),
        aDireita(QStringLiteral("carteira profissional"), 82, 9, Excesso::Recusa)
            .de(Natureza::Texto)
-           .opcional(),
+           .opcional()
+           .informativo(),
        texto(QStringLiteral("nome"), 91, 30, Excesso::Corta).de(Natureza::Nome),
        texto(QStringLiteral("matrícula"), 121, 12, Excesso::Recusa).de(Natureza::Matricula),
        texto(QStringLiteral("cargo"), 133, 40, Excesso::Corta).de(Natureza::Texto).opcional(),

@@ -72,13 +72,15 @@ struct ArquivoHolerite {
 // already transmitted asked for with kind "I", or the writer run as a rehearsal, which names
 // at once every employee whose values its kinds refuse or that do not fit their fields (a
 // CPF missing or invalid, two people under one CPF, a blank name, an agency or account
-// missing or wider than its field, a PIS that fails its check digit, a negative net, an
-// amount too wide) and a CNPJ of the body that is missing or fails its check digits. Empty
-// when it would be written. Throws bd::ErroBanco.
+// missing or wider than its field, a negative net, an amount too wide) and a CNPJ of the body
+// that is missing or fails its check digits. Empty when it would be written. Throws
+// bd::ErroBanco.
 QString RecusaHolerite(bd::Conexao& conexao, const ArquivoHolerite& a);
 
 // Writes the file of the batch's period at `caminho`, or refuses it as above; any refusal or
-// failure leaves no file.
+// failure leaves no file. What it writes as the register keeps it though wrong (a PIS that
+// fails its check digit, a work card wider than its field: the bank identifies nobody by them)
+// is in the result's problems, for the end message.
 arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,
                                                 const QString& caminho);
 

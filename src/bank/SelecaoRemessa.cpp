@@ -147,7 +147,9 @@ arquivos::ListaProblemas ForaDoArquivo(const bd::Linhas& fora) {
 }
 
 QString MensagemForaDoArquivo(const arquivos::ListaProblemas& problemas) {
-  return problemas.deixados(QStringLiteral("Servidores fora do arquivo:"));
+  arquivos::ListaProblemas l = problemas;
+  l.titulaDeixados(QStringLiteral("Servidores fora do arquivo:"));
+  return l.pendencias();
 }
 
 QString MensagemForaDoArquivo(const bd::Linhas& fora) {

@@ -56,7 +56,8 @@ bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const Periodo& periodo,
 // Each of them left out of the file, with why, as a file's list names them.
 arquivos::ListaProblemas ForaDoArquivo(const bd::Linhas& fora);
 // The end message's lines naming those a list left out, each with why, under "Servidores fora
-// do arquivo:"; empty when there is none.
+// do arquivo:", then what the file carries as the register keeps it though wrong (its
+// warnings); empty when there is neither.
 QString MensagemForaDoArquivo(const arquivos::ListaProblemas& problemas);
 QString MensagemForaDoArquivo(const bd::Linhas& fora);
 

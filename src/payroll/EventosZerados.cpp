@@ -313,10 +313,15 @@ QString MotivoForaDasFaixas(const ForaDasFaixas& x, const QDate& d) {
                               .arg(regras::ItemDoMenu(x.tabela));
   switch (x.posicao) {
     case Posicao::Acima:
+      // The own regime's limit is the body's law: only the income tax's is told as the law's.
       return QStringLiteral(
-                 "sua base passa do fim da última faixa %1, %2, e a lei não põe limite na "
-                 "última faixa; digite a faixa que falta, ou o Valor Final %3 na última,")
-                 .arg(tabela, quantia(x.fim), quantia(regras::kSemLimite)) +
+                 "sua base passa do fim da última faixa %1, %2%3; digite a faixa que "
+                 "falta, ou o Valor Final %4 na última,")
+                 .arg(tabela, quantia(x.fim),
+                      regras::UltimaFaixaDaLei(x.tabela) == regras::UltimaFaixa::SemLimite
+                          ? QStringLiteral(", e a lei não põe limite na última faixa")
+                          : QString(),
+                      quantia(regras::kSemLimite)) +
              corrija;
     case Posicao::Abaixo:
       // The income tax's exempt band may be left untyped, not the first band taxed.

@@ -62,8 +62,9 @@ QString ItemDoMenu(Tabela t) {
 UltimaFaixa UltimaFaixaDaLei(Tabela t) {
   switch (t) {
     case Tabela::Irrf:
-    case Tabela::Rpps:
       return UltimaFaixa::SemLimite;
+    case Tabela::Rpps:
+      return UltimaFaixa::DoOrgao;
     case Tabela::Inss:
       return UltimaFaixa::Teto;
     case Tabela::SalarioFamiliaInss:
@@ -78,7 +79,8 @@ bool IsentoAbaixoDaPrimeira(Tabela t) {
 }
 
 QString AvisoDaUltimaFaixa(Tabela t, const bd::Linha& versao) {
-  if (UltimaFaixaDaLei(t) != UltimaFaixa::SemLimite) return {};
+  const UltimaFaixa lei = UltimaFaixaDaLei(t);
+  if (lei != UltimaFaixa::SemLimite && lei != UltimaFaixa::DoOrgao) return {};
   return ComTabela(t, [&](auto tabela) -> QString {
     const Versao<decltype(tabela)::value> v = LeVersao<decltype(tabela)::value>(versao);
     int ultima = -1;
@@ -87,18 +89,36 @@ QString AvisoDaUltimaFaixa(Tabela t, const bd::Linha& versao) {
         ultima = k;
     if (ultima < 0) return {};
     const Dinheiro fim = v.faixas[std::size_t(ultima)].final;
-    if (fim >= kSemLimite) return {};
+    if (fim >= kAlemDaRemuneracao) return {};
     const QString valor = FormataNumero(kMascaraDinheiro, fim);
-    return QStringLiteral(
-               "Atenção, a última faixa desta tabela de %1, a faixa %2, termina no Valor Final "
-               "%3, e a lei não põe limite na última faixa do %1: uma base acima de %3 não "
-               "estaria em nenhuma faixa e pagaria 0,00 de %4 (o cálculo da folha nomeia cada "
-               "servidor assim). Digite a faixa que falta, ou o Valor Final %5 na última.\n\n"
-               "Salvar assim mesmo?")
-        .arg(NomeLegal(t))
-        .arg(ultima + 1)
-        .arg(valor, t == Tabela::Irrf ? QStringLiteral("imposto") : QStringLiteral("contribuição"),
-             FormataNumero(kMascaraDinheiro, kSemLimite));
+    const QString semLimite = FormataNumero(kMascaraDinheiro, kSemLimite);
+    const QString inicio = QStringLiteral(
+                               "Atenção, a última faixa desta tabela de %1, a faixa %2, termina "
+                               "no Valor Final %3")
+                               .arg(NomeLegal(t))
+                               .arg(ultima + 1)
+                               .arg(valor);
+    const QString acima =
+        QStringLiteral(
+            "uma base acima de %1 não estaria em nenhuma faixa e pagaria 0,00 de %2 (o cálculo "
+            "da folha nomeia cada servidor assim).")
+            .arg(valor,
+                 t == Tabela::Irrf ? QStringLiteral("imposto") : QStringLiteral("contribuição"));
+    const QString salvar = QStringLiteral("\n\nSalvar assim mesmo?");
+    // The own regime's limit is the body's law: the question says what the calculation does.
+    if (lei == UltimaFaixa::DoOrgao)
+      return inicio + QStringLiteral(": ") + acima +
+             QStringLiteral(
+                 " Se a contribuição dos servidores não tem limite, digite a faixa que falta, ou "
+                 "o Valor Final %1 na última.")
+                 .arg(semLimite) +
+             salvar;
+    return inicio +
+           QStringLiteral(", e a lei não põe limite na última faixa do %1: ").arg(NomeLegal(t)) +
+           acima +
+           QStringLiteral(" Digite a faixa que falta, ou o Valor Final %1 na última.")
+               .arg(semLimite) +
+           salvar;
   });
 }
 

@@ -159,11 +159,30 @@ QString ItemDoMenu(Tabela t);
 // show whole.
 inline constexpr Dinheiro kSemLimite = Dinheiro::deCentavos(99999999999);
 
-// What the law gives a base above the last band of a table. The income tax's last band and the
-// own regime's have no limit (the whole pay above it is taxed, or contributes, at its rate): it
-// is typed up to kSemLimite. The INSS's last band ends at its ceiling, and a base above it is
-// brought down to it. The family allowance's closes the table: above it the law pays none.
-enum class UltimaFaixa { SemLimite, Teto, Fecha };
+// The highest monthly pay a Brazilian public body may pay: the constitutional ceiling (art. 37,
+// XI: the subsidy of a minister of the Supreme Court, 46.366,19 from 02/2025).
+inline constexpr Dinheiro kTetoConstitucional = Dinheiro::deCentavos(4636619);
+// The first amount of nines alone ("99.999,99") not below `d`.
+constexpr Dinheiro NovesAPartirDe(Dinheiro d) {
+  std::int64_t n = 9;
+  while (n < d.centavos())
+    n = n * 10 + 9;
+  return Dinheiro::deCentavos(n);
+}
+// Where no pay reaches: a last band that ends here or above is open as typed. Clerks type "no
+// limit" as nines (99.999,99, 999.999,99 ... 999.999.999,99, or the field's maximum); the first
+// of them above the ceiling is over twice it, a margin for a month that carries more than its
+// own pay (a vacation's third, arrears). A base that still passes it is named by the run.
+inline constexpr Dinheiro kAlemDaRemuneracao = NovesAPartirDe(kTetoConstitucional);
+
+// What the law gives a base above the last band of a table. The income tax's last band has no
+// limit (the whole pay above it is taxed at its rate): it is typed up to kSemLimite. The own
+// regime's is the body's own law: most put no limit on it, but a servant under a complementary
+// pension scheme contributes only up to the general regime's ceiling, so a body may type it
+// closed. The calculation finds no band for a base above either, and names it. The INSS's last
+// band ends at its ceiling, and a base above it is brought down to it. The family allowance's
+// closes the table: above it the law pays none.
+enum class UltimaFaixa { SemLimite, DoOrgao, Teto, Fecha };
 UltimaFaixa UltimaFaixaDaLei(Tabela t);
 // Whether the law may give nothing below the first band typed: the income tax's exempt band may
 // be left untyped, the table then starting at the 7,5 % band, where the tax starts (the
@@ -171,10 +190,11 @@ UltimaFaixa UltimaFaixaDaLei(Tabela t);
 // band, or between two bands, is in none by a fault of the version.
 bool IsentoAbaixoDaPrimeira(Tabela t);
 
-// What Salvar tells of a version whose last band typed (limits not both 0) closes where the law
-// gives it no limit (UltimaFaixa::SemLimite), to be confirmed: the band, where it ends, what a
-// base above it would pay, and what to type. Empty when none, or when no band is typed. The
-// row holds the version's columns (Colunas).
+// What Salvar tells of a version whose last band typed (limits not both 0) ends within reach of
+// pay (below kAlemDaRemuneracao) where a base above it would be in no band (UltimaFaixa::SemLimite
+// and DoOrgao), to be confirmed: the band, where it ends, what a base above it would pay, and
+// what to type. Empty when none, or when no band is typed. The row holds the version's columns
+// (Colunas).
 QString AvisoDaUltimaFaixa(Tabela t, const bd::Linha& versao);
 QString ColunaChave(Tabela t);
 // The number columns, in table order.

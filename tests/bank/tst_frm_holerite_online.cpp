@@ -149,6 +149,26 @@ class TstFrmHoleriteOnline : public QObject {
     QVERIFY(controles::achar<QPushButton>(janela.get(), "Botao_Fechar")->isEnabled());
   }
 
+  // A PIS that fails its check digit is only printed on the payslip: the file is written for
+  // everyone, and its end names the employee, the PIS as stored and why it is wrong.
+  void pisErradoNomeadoNoFim() {
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = '123.45678.90-1'"));
+    GravadorMensagens msgs;
+    escolheLote(QStringLiteral("1"));
+    clica(janela.get(), "Botao_Gerar");
+    QVERIFY(QFile::exists(caminho()));
+    QCOMPARE(QFileInfo(caminho()).size(), qint64(10 * 252));
+    QCOMPARE(msgs.textos(),
+             QStringList{
+                 ComLocalDoArquivo(QStringLiteral("Arquivo gerado com sucesso!"), caminho()) +
+                 QStringLiteral("\n\nAtenção, o arquivo foi gravado com estes dados como estão no "
+                                "cadastro; corrija-os e gere o arquivo de novo:\n00000001 - "
+                                "SERVIDOR DE TESTE: PIS \"123.45678.90-1\" inválido: o dígito "
+                                "verificador não confere")});
+    // Read, not only a success: a warning.
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   // The situation cleared matches nobody: a payslip file of nobody is refused before the
   // file dialog, and nothing is written.
   void ninguemSelecionado() {

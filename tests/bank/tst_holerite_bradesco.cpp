@@ -347,8 +347,6 @@ class TstHoleriteBradesco : public QObject {
                                   << "agência não informado";
     QTest::newRow("conta de zeros") << "BANCO_CONTA" << false << "00000"
                                     << "conta \"00000\" inválido";
-    QTest::newRow("PIS com dígito errado") << "PISPASEP" << false << "123.45678.90-1"
-                                           << "PIS \"123.45678.90-1\" inválido";
     QTest::newRow("conta com hífen") << "BANCO_CONTA" << false << "11111-1"
                                      << "conta \"11111-1\" aceita somente números";
   }
@@ -380,6 +378,122 @@ class TstHoleriteBradesco : public QObject {
           qPrintable(r.erro));
       QVERIFY2(linhas[i].endsWith(u' ' + problema), qPrintable(r.erro));
     }
+  }
+
+  // Every value of a person the employee record carries, each wrong in two of three employees:
+  // what the bank finds the payslip's owner by (CPF, agency, account and its digit, name)
+  // refuses the file naming each of them; what it only prints (the PIS) is written as the
+  // register keeps it, and the end names each of them with the value and why it is wrong. A PIS
+  // of zeros is none: blanks, nothing named.
+  void identificadoresDoServidor_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("recusa");
+    QTest::addColumn<QString>("problema");  // each one's line ends with it; empty: none
+    QTest::addColumn<int>("de");            // the field's positions in the employee record
+    QTest::addColumn<int>("ate");
+    QTest::addColumn<QString>("escrito");  // what a file written carries there
+    QTest::newRow("CPF com dígito errado")
+        << "CPF"
+        << "123.456.789-00" << true << "CPF \"123.456.789-00\" inválido" << 44 << 54 << QString();
+    QTest::newRow("agência com letra")
+        << "BANCO_AGENCIA"
+        << "12A4" << true << "agência \"12A4\" aceita somente números" << 24 << 28 << QString();
+    QTest::newRow("conta com hífen")
+        << "BANCO_CONTA"
+        << "11111-1" << true << "conta \"11111-1\" aceita somente números" << 29 << 41 << QString();
+    QTest::newRow("dígito da conta de outro banco")
+        << "BANCO_CONTA_DIGITO"
+        << "X" << true
+        << "dígito da conta \"X\" não existe no Bradesco, que aceita somente números ou P" << 42
+        << 43 << QString();
+    QTest::newRow("nome em branco")
+        << "SERVIDOR"
+        << "  " << true << "nome não informado" << 91 << 120 << QString();
+    QTest::newRow("PIS com dígito errado")
+        << "PISPASEP"
+        << "123.45678.90-1" << false
+        << "PIS \"123.45678.90-1\" inválido: o dígito verificador não confere" << 55 << 68
+        << "123.45678.90-1";
+    QTest::newRow("PIS curto") << "PISPASEP"
+                               << "1234567890" << false
+                               << "PIS \"1234567890\" inválido: tem 10 dígitos, e não 11" << 55
+                               << 68 << "    1234567890";
+    QTest::newRow("PIS com letra")
+        << "PISPASEP"
+        << "123.4567X.90-0" << false << "PIS \"123.4567X.90-0\" inválido: tem letras" << 55 << 68
+        << "123.4567X.90-0";
+    QTest::newRow("PIS de zeros") << "PISPASEP"
+                                  << "000.00000.00-0" << false << QString() << 55 << 68
+                                  << QString(14, u' ');
+  }
+  void identificadoresDoServidor() {
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(bool, recusa);
+    QFETCH(QString, problema);
+    QFETCH(int, de);
+    QFETCH(int, ate);
+    QFETCH(QString, escrito);
+    Insere(con(),
+           Marcado{.id = QStringLiteral("00000001"), .cpf = QStringLiteral("529.982.247-25")});
+    Insere(con(), Marcado{.id = QStringLiteral("00000002")});
+    Insere(con(),
+           Marcado{.id = QStringLiteral("00000003"), .cpf = QStringLiteral("111.444.777-35")});
+    for (const char* id : {"00000001", "00000003"})
+      con().executar(
+          QStringLiteral("UPDATE SERVIDORES SET %1 = :V WHERE IDSERVIDOR = :I").arg(coluna),
+          {{QStringLiteral("V"), valor}, {QStringLiteral("I"), QString::fromLatin1(id)}});
+    const QString ensaio = holerite::RecusaHolerite(con(), arquivo());
+    const arquivos::ResultadoArquivo r =
+        holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
+    QCOMPARE(r.gravado, !recusa);
+    QCOMPARE(QFile::exists(caminho()), !recusa);
+    QCOMPARE(ensaio, r.erro);
+    // Those named: each line ends with the fault; the first line is the heading.
+    const QString nomeados = recusa ? r.erro : r.problemas.pendencias();
+    const QStringList linhas = nomeados.split(u'\n', Qt::SkipEmptyParts);
+    if (problema.isEmpty()) {
+      QCOMPARE(nomeados, QString());
+    } else {
+      QCOMPARE(linhas.size(), recusa ? 4 : 3);
+      QCOMPARE(linhas[0],
+               recusa ? QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:")
+                      : QStringLiteral("Atenção, o arquivo foi gravado com estes dados como "
+                                       "estão no cadastro; corrija-os e gere o arquivo de novo:"));
+      const QStringList donos = linhas.mid(recusa ? 2 : 1);
+      QCOMPARE(donos.size(), 2);
+      // The registration and the name as the register keeps them (a blank one: none).
+      for (int i : {0, 1}) {
+        const QString quem = coluna == u"SERVIDOR"
+                                 ? QStringLiteral("0000000%1").arg(1 + 2 * i)
+                                 : QStringLiteral("0000000%1 - JOSÉ DA SILVA").arg(1 + 2 * i);
+        QCOMPARE(donos[i], quem + QStringLiteral(": ") + problema);
+      }
+    }
+    if (recusa) return;
+    // Everyone's payslip is written; the wrong value as the register keeps it.
+    const QStringList l = LinhasDeLargura(caminho(), 250);
+    QCOMPARE(l.size(), 2 + 3 * 8);
+    for (int bloco : {0, 2})
+      QCOMPARE(Trecho(l[1 + 8 * bloco], de, ate), escrito);
+    QCOMPARE(Trecho(l[9], 55, 68), QStringLiteral("123.45678.90-0"));
+  }
+
+  // A work card wider than its field (an older register's) is only printed on the payslip:
+  // written cut to the field and named, not refusing the file.
+  void carteiraMaiorQueOCampo() {
+    const arquivos::Layout* servidor = nullptr;
+    for (const arquivos::Layout* l : holerite::Leiautes())
+      if (l->nome() == QStringLiteral("Holerite Bradesco - servidor")) servidor = l;
+    QVERIFY(servidor);
+    arquivos::Registro r(
+        *servidor, arquivos::Dono::Servidor(QStringLiteral("00000001"), QStringLiteral("ANA")));
+    r.texto(QStringLiteral("carteira profissional"), QStringLiteral("1234567 00012"));
+    QVERIFY(!r.recusado());
+    QCOMPARE(r.problemas().avisos().section(u'\n', 1),
+             QStringLiteral("00000001 - ANA: carteira profissional \"1234567 00012\" não cabe "
+                            "nas 9 posições do arquivo"));
   }
 
   // The bank finds the payslip's owner by the CPF: two people under one CPF are refused

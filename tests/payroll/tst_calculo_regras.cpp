@@ -337,11 +337,16 @@ class TstCalculoRegras : public QObject {
         << "999"
         << "IRRF sem 7,5" << R("2000.00") << Dinheiro() << "base de 2.000,00"
         << QStringLiteral("sua base cai entre duas faixas da tabela de IRRF");
-    // A body's own regime that took the INSS's four bands, ending at 7.507,49.
+    // A body's own regime that took the INSS's four bands, ending at 7.507,49: its limit is the
+    // body's law (a servant under a complementary pension scheme contributes up to the general
+    // regime's ceiling), of which the run claims nothing.
     QTest::newRow("RPPS com a última faixa fechada")
         << "997"
         << "RPPS até 7.507,49" << R("8000.00") << Dinheiro() << "base de 8.000,00"
-        << acima + QStringLiteral("RPPS");
+        << acima + QStringLiteral(
+                       "RPPS em vigor em 31/03/2020 (Sequência 0007, de 01/04/2015), 7.507,49; "
+                       "digite a faixa que falta, ou o Valor Final 999.999.999,99 na última, em "
+                       "\"Parâmetros\" > \"Tabela - RPPS\" e calcule a folha de novo");
     QTest::newRow("RPPS abaixo da primeira faixa")
         << "997"
         << "RPPS de 1.000,00" << R("900.00") << Dinheiro() << "base de 900,00"

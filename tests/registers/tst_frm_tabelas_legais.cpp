@@ -251,7 +251,9 @@ class TstFrmTabelasLegais : public QObject {
     QFETCH(QString, classe);
     const Tabela tabela = tabelaDe(classe);
     const bool aberta = regras::UltimaFaixaDaLei(tabela) == regras::UltimaFaixa::SemLimite;
-    QCOMPARE(aberta, tabela == Tabela::Irrf || tabela == Tabela::Rpps);
+    const bool doOrgao = regras::UltimaFaixaDaLei(tabela) == regras::UltimaFaixa::DoOrgao;
+    QCOMPARE(aberta, tabela == Tabela::Irrf);
+    QCOMPARE(doOrgao, tabela == Tabela::Rpps);
     const cad::DescricaoCadastro d = cad::DescricaoTabelaLegal(classe);
     GravadorMensagens msgs;
     auto f = abre(classe);
@@ -269,18 +271,24 @@ class TstFrmTabelasLegais : public QObject {
     Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("5"));
     msgs.responder({false});
     Clica(f.get(), "Botao_Salvar");
+    // The income tax's limit is the law's; the own regime's, the body's (a servant under a
+    // complementary pension scheme contributes up to the general regime's ceiling).
     const QString aviso =
-        QStringLiteral(
-            "Atenção, a última faixa desta tabela de %1, a faixa 1, termina no Valor Final "
-            "1.000,00, e a lei não põe limite na última faixa do %1: uma base acima de 1.000,00 "
-            "não estaria em nenhuma faixa e pagaria 0,00 de %2 (o cálculo da folha nomeia cada "
-            "servidor assim). Digite a faixa que falta, ou o Valor Final 999.999.999,99 na "
-            "última.\n\nSalvar assim mesmo?")
-            .arg(regras::NomeLegal(tabela), tabela == Tabela::Irrf
-                                                ? QStringLiteral("imposto")
-                                                : QStringLiteral("contribuição"));
-    QCOMPARE(msgs.textos(), aberta ? QStringList{aviso} : QStringList());
-    if (aberta) {
+        tabela == Tabela::Irrf
+            ? QStringLiteral(
+                  "Atenção, a última faixa desta tabela de IRRF, a faixa 1, termina no Valor "
+                  "Final 1.000,00, e a lei não põe limite na última faixa do IRRF: uma base acima "
+                  "de 1.000,00 não estaria em nenhuma faixa e pagaria 0,00 de imposto (o cálculo "
+                  "da folha nomeia cada servidor assim). Digite a faixa que falta, ou o Valor "
+                  "Final 999.999.999,99 na última.\n\nSalvar assim mesmo?")
+            : QStringLiteral(
+                  "Atenção, a última faixa desta tabela de RPPS, a faixa 1, termina no Valor "
+                  "Final 1.000,00: uma base acima de 1.000,00 não estaria em nenhuma faixa e "
+                  "pagaria 0,00 de contribuição (o cálculo da folha nomeia cada servidor assim). "
+                  "Se a contribuição dos servidores não tem limite, digite a faixa que falta, ou "
+                  "o Valor Final 999.999.999,99 na última.\n\nSalvar assim mesmo?");
+    QCOMPARE(msgs.textos(), aberta || doOrgao ? QStringList{aviso} : QStringList());
+    if (aberta || doOrgao) {
       QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Confirmacao);
       QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
       QCOMPARE(conta(d.dados.tabela), 0);
@@ -298,6 +306,51 @@ class TstFrmTabelasLegais : public QObject {
     Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(f->dados().estado(), cad::Estado::Navegando);
+  }
+
+  // The clerk types the last band's end and presses Enter on whatever Salvar asks (its default
+  // answer): "no limit" typed as nines is saved with no question; an end within reach of pay is
+  // asked about, kept on the screen as typed, and not saved.
+  void ultimaFaixaSemLimiteNaPratica_data() {
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("fim");
+    QTest::addColumn<bool>("pergunta");
+    for (const cad::CadastroTabelaLegal& t : cad::CadastrosTabelasLegais()) {
+      const regras::UltimaFaixa lei = regras::UltimaFaixaDaLei(t.tabela);
+      const bool semFaixaAcima =
+          lei == regras::UltimaFaixa::SemLimite || lei == regras::UltimaFaixa::DoOrgao;
+      for (const char* fim : {"4664,68", "7087,22", "9999,99"})
+        QTest::addRow("%s %s", qPrintable(t.classe), fim) << t.classe << fim << semFaixaAcima;
+      for (const char* fim : {"99999,99", "999999,99", "9999999,99", "99999999,99", "999999999,99"})
+        QTest::addRow("%s %s", qPrintable(t.classe), fim) << t.classe << fim << false;
+    }
+  }
+  void ultimaFaixaSemLimiteNaPratica() {
+    QFETCH(QString, classe);
+    QFETCH(QString, fim);
+    QFETCH(bool, pergunta);
+    const cad::DescricaoCadastro d = cad::DescricaoTabelaLegal(classe);
+    GravadorMensagens msgs;
+    auto f = abre(classe);
+    Clica(f.get(), "Botao_Novo");
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("5"));
+    Digita(EdicaoDe(f.get(), "C2"), fim);
+    Digita(EdicaoDe(f.get(), "C3"), QStringLiteral("14"));
+    Digita(EdicaoDe(f.get(), d.campos.last().controle), QStringLiteral("01032020"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), pergunta ? 1 : 0);
+    if (pergunta) {
+      QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Confirmacao);
+      QVERIFY(!msgs.pedidos()[0].padraoSim);
+      QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
+      QCOMPARE(f->dados().valor(QStringLiteral("N_FINAL1")).dinheiro(), *Dinheiro::deTexto(fim));
+      QCOMPARE(conta(d.dados.tabela), 0);
+      return;
+    }
+    QCOMPARE(f->dados().estado(), cad::Estado::Navegando);
+    QCOMPARE(conta(d.dados.tabela), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT N_FINAL1 FROM ") + d.dados.tabela).dinheiro(),
+             *Dinheiro::deTexto(fim));
   }
 
   void tetoInssOculto() {

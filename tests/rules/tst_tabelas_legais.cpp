@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/nucleo/uFormatacao.h"
 #include "rules/TabelasLegais.h"
 #include "support/BancoTeste.h"
 #include "support/TabelasOficiais.h"
@@ -226,6 +227,66 @@ class TstTabelasLegais : public QObject {
     for (const bd::Linha& l : todas)
       reais << l[0].texto();
     QCOMPARE(colunas, reais);
+  }
+
+  // Salvar asks about a last band only where a base above it would be in no band (the income
+  // tax's, the own regime's) and the band ends within reach of pay: the IRRF of 2015 typed
+  // without its 27,5 % band (4.664,68), an RPPS closed at the general regime's ceiling (7.087,22),
+  // a typo (9.999,99), the constitutional ceiling itself, a cent below the first nines above it.
+  // The nines clerks type for "no limit" and the field's maximum save without a question; the
+  // INSS's ceiling and the family allowance's end never ask.
+  void perguntaDaUltimaFaixa_data() {
+    QTest::addColumn<Tabela>("tabela");
+    QTest::addColumn<Dinheiro>("fim");
+    QTest::addColumn<bool>("pergunta");
+    const char16_t* const aoAlcance[] = {u"4.664,68", u"7.087,22", u"9.999,99", u"46.366,19",
+                                         u"99.999,98"};
+    const char16_t* const semLimite[] = {
+        u"99.999,99",     u"999.999,99",     u"9.999.999,99",
+        u"99.999.999,99", u"999.999.999,99", u"9.999.999.999.999,99"};  // NUMERIC(15,2)'s maximum
+    for (const Tabela t : regras::kTabelas) {
+      const regras::UltimaFaixa lei = regras::UltimaFaixaDaLei(t);
+      const bool semFaixaAcima =
+          lei == regras::UltimaFaixa::SemLimite || lei == regras::UltimaFaixa::DoOrgao;
+      QCOMPARE(semFaixaAcima, t == Tabela::Irrf || t == Tabela::Rpps);
+      const QByteArray nome = regras::NomeLegal(t).toUtf8();
+      for (const char16_t* f : aoAlcance)
+        QTest::addRow("%s até %s", nome.constData(), qPrintable(QString::fromUtf16(f)))
+            << t << R(QString::fromUtf16(f)) << semFaixaAcima;
+      for (const char16_t* f : semLimite)
+        QTest::addRow("%s até %s", nome.constData(), qPrintable(QString::fromUtf16(f)))
+            << t << R(QString::fromUtf16(f)) << false;
+    }
+  }
+  void perguntaDaUltimaFaixa() {
+    QFETCH(Tabela, tabela);
+    QFETCH(Dinheiro, fim);
+    QFETCH(bool, pergunta);
+    const QString aviso = regras::ComTabela(tabela, [&](auto t) {
+      constexpr Tabela T = decltype(t)::value;
+      // The official version with its last band typed ending at `fim`.
+      regras::Versao<T> v = Oficial<T>();
+      int ultima = 0;
+      for (int k = 0; k < int(v.faixas.size()); ++k)
+        if (!v.faixas[std::size_t(k)].final.zero()) ultima = k;
+      v.faixas[std::size_t(ultima)].final = fim;
+      const QHash<QString, bd::Valor> valores = regras::ValoresDaVersao<T>(v);
+      const QStringList nomes = regras::Colunas(T);
+      QVector<bd::Valor> linha;
+      for (const QString& c : nomes)
+        linha << valores.value(c);
+      return regras::AvisoDaUltimaFaixa(
+          T, bd::Linha(std::make_shared<const bd::Colunas>(nomes), linha));
+    });
+    QCOMPARE(!aviso.isEmpty(), pergunta);
+    if (!pergunta) return;
+    QVERIFY2(aviso.contains(QStringLiteral("termina no Valor Final ") +
+                            FormataNumero(kMascaraDinheiro, fim)),
+             qPrintable(aviso));
+    QVERIFY2(aviso.endsWith(QStringLiteral("\n\nSalvar assim mesmo?")), qPrintable(aviso));
+    // The income tax's last band has no limit by law; the own regime's is the body's law, which
+    // may close it (servants under a complementary pension scheme): no claim about the law.
+    QCOMPARE(aviso.contains(QStringLiteral("lei")), tabela == Tabela::Irrf);
   }
 
   void taxaComparadaPeloValor() {

@@ -197,6 +197,12 @@ Campo Campo::digitoDo(const QString& codigo) const {
   return c;
 }
 
+Campo Campo::informativo() const {
+  Campo c = *this;
+  c.seErrado = Gravidade::Aviso;
+  return c;
+}
+
 Registro::Registro(const Layout& layout, const Dono& dono)
     : layout_(&layout), dono_(dono), linha_(layout.linhaInicial()), preenchido_(layout.fixos()) {}
 
@@ -213,8 +219,8 @@ void Registro::coloca(int indice, QStringView conteudo) {
   preenchido_[indice] = true;
 }
 
-void Registro::anota(const QString& problema) {
-  problemas_.anota(dono_, problema);
+void Registro::anota(const QString& problema, Gravidade gravidade) {
+  problemas_.anota(dono_, problema, gravidade);
 }
 
 void Registro::vazio(int indice) {
@@ -230,15 +236,19 @@ void Registro::ajusta(int indice, QStringView conteudo, bool numerico) {
   const Excesso regra = efetivo(c);
   if ((regra == Excesso::Exato && conteudo.size() != c.tamanho) ||
       (conteudo.size() > c.tamanho && regra != Excesso::Corta)) {
-    anota(conteudo.size() > c.tamanho
-              ? QStringLiteral("%1 \"%2\" não cabe nas %3 posições do arquivo")
-                    .arg(c.nome, conteudo.toString())
-                    .arg(c.tamanho)
-              : QStringLiteral("%1 \"%2\" deve ter %3 posições")
-                    .arg(c.nome, conteudo.toString())
-                    .arg(c.tamanho));
-    vazio(indice);
-    return;
+    const QString problema = conteudo.size() > c.tamanho
+                                 ? QStringLiteral("%1 \"%2\" não cabe nas %3 posições do arquivo")
+                                       .arg(c.nome, conteudo.toString())
+                                       .arg(c.tamanho)
+                                 : QStringLiteral("%1 \"%2\" deve ter %3 posições")
+                                       .arg(c.nome, conteudo.toString())
+                                       .arg(c.tamanho);
+    anota(problema, c.seErrado);
+    // An informative value is written as it stands, cut to the field, and named.
+    if (c.seErrado == Gravidade::Recusa) {
+      vazio(indice);
+      return;
+    }
   }
   // Written straight into the line: the value's characters and the fill the field asks for.
   conteudo = conteudo.first(std::min<qsizetype>(conteudo.size(), c.tamanho));
@@ -287,6 +297,21 @@ bool ehTexto(Natureza e) {
 
 }  // namespace
 
+void Registro::erroDoCampo(int i, const QString& problema, const QString& guardado) {
+  const Campo& c = layout_->campos()[i];
+  if (c.seErrado == Gravidade::Recusa) {
+    anota(problema);
+    vazio(i);
+    return;
+  }
+  anota(problema, c.seErrado);
+  // As stored, cleaned as the field cleans; a number field takes its digits alone. One wider
+  // than the field is cut to it, and that is named too.
+  QString t = limpa(c, guardado.trimmed());
+  if (c.tipo != Tipo::Texto) t.removeIf([](QChar ch) { return ch < u'0' || ch > u'9'; });
+  ajusta(i, t, c.tipo != Tipo::Texto);
+}
+
 void Registro::doCadastro(int i, const QString& guardado) {
   const Campo& c = layout_->campos()[i];
   if (c.natureza == Natureza::Data)
@@ -294,13 +319,17 @@ void Registro::doCadastro(int i, const QString& guardado) {
   const QString& rotulo = c.rotulo.isEmpty() ? c.nome : c.rotulo;
   const Leitura l = Le(c.natureza, guardado, Origem{Forma::Guardada, c.banco}, rotulo);
   if (l.vazio) {
-    if (!c.podeFaltar) anota(Faltando(rotulo, guardado));
+    if (!c.podeFaltar) anota(Faltando(rotulo, guardado), c.seErrado);
     vazio(i);
     return;
   }
   if (!l.problema.isEmpty()) {
-    anota(l.problema);
-    vazio(i);
+    // A warning says why: the clerk corrects it while the file is already written.
+    erroDoCampo(i,
+                c.seErrado == Gravidade::Recusa || l.motivo.isEmpty()
+                    ? l.problema
+                    : l.problema + QStringLiteral(": ") + l.motivo,
+                guardado);
     return;
   }
   if (c.chave) problemas_.chave({Rotulo(c.natureza), l.valor, guardado, dono_});
@@ -319,8 +348,7 @@ void Registro::doCadastro(int i, const QString& guardado) {
   QString problema;
   const QString d = CabeEm(parte, c.tamanho, rotulo, guardado, &problema);
   if (!problema.isEmpty()) {
-    anota(problema);
-    vazio(i);
+    erroDoCampo(i, problema, guardado);
     return;
   }
   // Digits in a number field are zero-filled; in a text field, placed as the field says.

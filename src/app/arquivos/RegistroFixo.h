@@ -67,6 +67,9 @@ struct Campo {
   QString rotulo;             // how the messages name the value, when not by the field's name
   QString banco;    // a check digit: the bank (code) whose letters it may be; empty: any bank's
   Quantia quantia;  // an amount's kind (Tipo::Valor)
+  // What a fault of the value does to the file: refuses it, or (a value the file's reader
+  // identifies nobody by) is written as stored and named in the end message.
+  Gravidade seErrado = Gravidade::Recusa;
 
   // The same field, taking a value of the registers of kind `e`.
   Campo de(Natureza e) const;
@@ -88,6 +91,11 @@ struct Campo {
   Campo comRotulo(const QString& rotulo) const;
   // A check digit of an agency or account of the bank `codigo` ("001"), read by its rules.
   Campo digitoDo(const QString& codigo) const;
+  // A value the file's reader identifies nobody by, only shows (a payslip's PIS): one its kind
+  // finds wrong, or that does not fit, is written as the register keeps it (cleaned as the
+  // field cleans, cut to the field) and named as a warning (Gravidade::Aviso) with why, never
+  // refusing the whole file for one person's field.
+  Campo informativo() const;
 };
 
 // Field helpers for layouts written as tables.
@@ -171,7 +179,10 @@ class Registro {
 
  private:
   void coloca(int indice, QStringView conteudo);
-  void anota(const QString& problema);
+  void anota(const QString& problema, Gravidade gravidade = Gravidade::Recusa);
+  // A fault of field `indice`'s value, by what the field says a fault does: refused and the
+  // field left empty, or, in an informative field, named and the value written as stored.
+  void erroDoCampo(int indice, const QString& problema, const QString& guardado);
   // The field left empty (blanks or zeros) because its value was refused or missing.
   void vazio(int indice);
   // The value in its field, filled to the field's width as the field says; one the field

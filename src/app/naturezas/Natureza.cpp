@@ -116,12 +116,20 @@ Leitura leDigitos(const Regra& r, const QString& guardado, const QString& rotulo
     l.problema = r.confere
                      ? QStringLiteral("%1 %2 inválido").arg(rotulo, aspas(guardado))
                      : QStringLiteral("%1 %2 aceita somente números").arg(rotulo, aspas(guardado));
+    if (r.confere) l.motivo = QStringLiteral("tem letras");
     return l;
   }
-  if (d.size() < r.minimo || (maximo > 0 && d.size() > maximo) || (r.confere && !r.confere(d))) {
-    if (r.confere)
+  const bool tamanhoErrado = d.size() < r.minimo || (maximo > 0 && d.size() > maximo);
+  if (tamanhoErrado || (r.confere && !r.confere(d))) {
+    if (r.confere) {
       l.problema = QStringLiteral("%1 %2 inválido").arg(rotulo, aspas(guardado));
-    else if (r.minimo == r.maximo)
+      // The PIS has one check digit; the CPF and the CNPJ two, and none of one digit repeated.
+      l.motivo =
+          tamanhoErrado ? QStringLiteral("tem %1 dígitos, e não %2").arg(d.size()).arg(maximo)
+          : d.count(d[0]) == d.size() ? QStringLiteral("tem todos os dígitos iguais")
+          : r.confere == PisConfere   ? QStringLiteral("o dígito verificador não confere")
+                                      : QStringLiteral("os dígitos verificadores não conferem");
+    } else if (r.minimo == r.maximo)
       l.problema =
           QStringLiteral("%1 %2 deve ter %3 dígitos").arg(rotulo, aspas(guardado)).arg(r.maximo);
     else if (r.minimo > 1)

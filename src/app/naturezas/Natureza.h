@@ -80,6 +80,9 @@ struct Leitura {
   // What is wrong with a value that is there ("CPF "123" inválido"); empty when it is sound.
   // Being missing is not a problem of the kind: the field says whether it may be missing.
   QString problema;
+  // Why a document with check digits is wrong, for a message that says it ("o dígito
+  // verificador não confere", "tem 10 dígitos, e não 11", "tem letras"); empty otherwise.
+  QString motivo;
 };
 
 // Reads `guardado` (as a register keeps it) by its kind. `rotulo` names the value in the

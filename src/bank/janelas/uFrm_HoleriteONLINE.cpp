@@ -16,7 +16,6 @@
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "bank/LogBanco.h"
@@ -253,7 +252,9 @@ void TFrm_HoleriteONLINE::GerarHolerite() {
     Erro(r.erro);
     return;
   }
-  Informacao(ComLocalDoArquivo(QStringLiteral("Arquivo gerado com sucesso!"), caminho));
+  // What the file carries as the register keeps it though wrong is named after the success.
+  AvisaFimNoArquivo(modelo_->rowCount(), QStringLiteral("Arquivo gerado com sucesso!"),
+                    {DaFolha(a.lote.periodo), kArquivoVazio}, caminho, r.problemas.pendencias());
 }
 
 void TFrm_HoleriteONLINE::validaData(QLineEdit* e, int limite, const QString& mensagem) {

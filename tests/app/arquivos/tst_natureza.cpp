@@ -90,6 +90,38 @@ class TstNatureza : public QObject {
   }
   void cnpj() { confere(Natureza::Cnpj); }
 
+  // Why a document with check digits is wrong, for a message that names it where the file is
+  // written anyway (a payslip's PIS); a sound one, or another kind, has none.
+  void motivo_data() {
+    QTest::addColumn<int>("natureza");
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("PIS dígito errado") << int(Natureza::Pis) << "120.56413.36-5"
+                                       << "o dígito verificador não confere";
+    QTest::newRow("PIS curto") << int(Natureza::Pis) << "12345"
+                               << "tem 5 dígitos, e não 11";
+    QTest::newRow("PIS longo") << int(Natureza::Pis) << "912056413363"
+                               << "tem 12 dígitos, e não 11";
+    QTest::newRow("PIS com letra") << int(Natureza::Pis) << "1205641336A"
+                                   << "tem letras";
+    QTest::newRow("PIS certo") << int(Natureza::Pis) << "120.56413.36-3"
+                               << "";
+    QTest::newRow("CPF dígito errado") << int(Natureza::Cpf) << "123.456.789-00"
+                                       << "os dígitos verificadores não conferem";
+    QTest::newRow("CPF repetido") << int(Natureza::Cpf) << "111.111.111-11"
+                                  << "tem todos os dígitos iguais";
+    QTest::newRow("CNPJ dígito errado") << int(Natureza::Cnpj) << "11.222.333/0001-91"
+                                        << "os dígitos verificadores não conferem";
+    QTest::newRow("CEP curto") << int(Natureza::Cep) << "5700"
+                               << "";
+  }
+  void motivo() {
+    QFETCH(int, natureza);
+    QFETCH(QString, guardado);
+    QFETCH(QString, motivo);
+    QCOMPARE(arquivos::Le(static_cast<Natureza>(natureza), guardado).motivo, motivo);
+  }
+
   void cei_data() {
     colunas();
     linha("pontuado", "12.345.67890/12", "123456789012");

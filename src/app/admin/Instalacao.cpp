@@ -249,15 +249,12 @@ std::optional<Estacao> EstacaoDaPasta(const QString& pasta) {
   return Estacao{web ? QStringLiteral("web=1") : QStringLiteral("rede=1"), banco};
 }
 
-namespace {
-
-// "Não há banco de dados em …" for `pasta`, or, for a workstation's, that its database is on
-// the server and the command (`comando`, as typed there: "atualizar PASTA") runs there.
-ErroInstalacao semBanco(const QString& pasta, const QString& comando) {
+void ConfereBanco(const QString& pasta, const QString& comando) {
+  if (QFileInfo::exists(arquivoBanco(pasta))) return;
   const std::optional<Estacao> e = EstacaoDaPasta(pasta);
   if (!e)
-    return ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivoBanco(pasta)));
-  return ErroInstalacao(
+    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivoBanco(pasta)));
+  throw ErroInstalacao(
       QStringLiteral("A pasta %1 é a de uma estação (%2 em %3): ela não guarda banco de dados, e "
                      "o programa dela abre %4. Execute \"tavor-folha-admin %5\" no servidor, com "
                      "a pasta desse banco de dados no lugar de PASTA, sem nenhuma estação com o "
@@ -271,19 +268,21 @@ ErroInstalacao semBanco(const QString& pasta, const QString& comando) {
                comando));
 }
 
-}  // namespace
-
-void DefineSenhaManutencao(const QString& pasta, const QString& senha) {
-  ConfereSenha(senha);
+void ConfereInstalacao(const QString& pasta) {
   // Only an installation's folder: a mistyped one gets no clientes.ini of its own. A
   // workstation's keeps its settings here and its database on the server, which the
-  // password does not touch.
+  // maintenance password does not touch.
   if (!QFileInfo::exists(arquivoBanco(pasta)) && !EstacaoDaPasta(pasta))
     throw ErroInstalacao(
         QStringLiteral("Não há banco de dados em %1, e a pasta não é a de uma estação (rede=1 "
                        "ou web=1 no clientes.ini dela): ela não é a de uma instalação. Nada foi "
                        "alterado.")
             .arg(arquivoBanco(pasta)));
+}
+
+void DefineSenhaManutencao(const QString& pasta, const QString& senha) {
+  ConfereSenha(senha);
+  ConfereInstalacao(pasta);
   gravaSenhaManutencao(pasta, senha);
 }
 
@@ -647,8 +646,8 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
 
 QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
                                                 const ConfereInterrupcao& confere) {
+  ConfereBanco(pasta, QStringLiteral("atualizar PASTA"));
   const QString arquivo = arquivoBanco(pasta);
-  if (!QFileInfo::exists(arquivo)) throw semBanco(pasta, QStringLiteral("atualizar PASTA"));
   bd::Conexao conexao;
   try {
     conexao.abrir(ParametrosLocais(pasta));
@@ -679,8 +678,8 @@ QString CodigoDoUsuario(const QString& codigo) {
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {
   ConfereSenha(senha);
   const QString id = CodigoDoUsuario(codigo);
+  ConfereBanco(pasta, QStringLiteral("senha PASTA ") + id);
   const QString arquivo = arquivoBanco(pasta);
-  if (!QFileInfo::exists(arquivo)) throw semBanco(pasta, QStringLiteral("senha PASTA ") + id);
   try {
     bd::Conexao conexao;
     conexao.abrir(ParametrosLocais(pasta));

@@ -166,13 +166,22 @@ struct Estacao {
 // that has no clientes.ini). Refuses (ErroInstalacao) a clientes.ini that cannot be read.
 std::optional<Estacao> EstacaoDaPasta(const QString& pasta);
 
+// Refuses (ErroInstalacao) a folder without the database of a local installation: "Não há
+// banco de dados em …", or, for a workstation's, that its database is elsewhere (named) and the
+// command (`comando`, as typed there: "atualizar PASTA") runs on the server.
+void ConfereBanco(const QString& pasta, const QString& comando);
+// Refuses (ErroInstalacao) a folder that is no installation's: neither a database nor a
+// workstation's settings (EstacaoDaPasta).
+void ConfereInstalacao(const QString& pasta);
+
 // Keeps the hash of `senha` as the maintenance password in clientes.ini of `pasta` (made when
 // missing); every other line of the file stays as it was. Refuses a blank password and a
-// folder that is no installation's: neither a database nor a workstation's settings
-// (EstacaoDaPasta, whose database, on the server, the password does not touch).
+// folder that is no installation's (ConfereInstalacao); a workstation's database, on the
+// server, the password does not touch.
 void DefineSenhaManutencao(const QString& pasta, const QString& senha);
 
-// Runs the upgrade list on the database of `pasta`; the statements that failed for real.
+// Runs the upgrade list on the database of `pasta` (refused as ConfereBanco says without
+// it); the statements that failed for real.
 // `confere` is asked before each statement; a stop there (Interrompida) names the statements
 // that did not run.
 QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,

@@ -264,6 +264,8 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
 }
 
 int manutencao(const QString& pasta) {
+  // Refused before the password is asked.
+  instalacao::ConfereInstalacao(pasta);
   QString s;
   const bool gerada =
       leSenhaManutencao(QStringLiteral("Nova senha de manutenção (Enter para gerar uma): "), s);
@@ -310,6 +312,8 @@ int atualizar(const QString& pasta) {
 }
 
 int senha(const QString& pasta, const QString& codigo) {
+  instalacao::ConfereBanco(pasta,
+                           QStringLiteral("senha PASTA ") + instalacao::CodigoDoUsuario(codigo));
   const QString s = leSenha(QStringLiteral("Nova senha do usuário %1: ").arg(codigo));
   instalacao::ConfereSenha(s);
   instalacao::DefineSenhaUsuario(pasta, codigo, s);

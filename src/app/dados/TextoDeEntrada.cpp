@@ -110,13 +110,16 @@ bool windows1252Plausivel(uchar inicio, uchar seguinte) {
          std::find(std::begin(kPontuacao), std::end(kPontuacao), seguinte) != std::end(kPontuacao);
 }
 
-// The bytes judged as Avalia says; with `linhas`, each line's judgement too (line 1 first).
-Avaliacao avalia(const char* d, qsizetype fim, QList<Avaliacao>* linhas) {
+// The bytes judged as Avalia says; `porLinha` is called with each line's number (from
+// 1) and judgement.
+template <class PorLinha>
+Avaliacao avalia(const char* d, qsizetype fim, PorLinha&& porLinha) {
   Avaliacao total;
   Avaliacao linha;
+  int numero = 1;
   const auto fechaLinha = [&] {
     total += linha;
-    if (linhas) linhas->append(linha);
+    porLinha(numero++, linha);
     linha = Avaliacao();
   };
   for (qsizetype i = 0; i < fim;) {
@@ -158,7 +161,7 @@ Avaliacao& Avaliacao::operator+=(const Avaliacao& o) {
 }
 
 Avaliacao Avalia(const char* dados, qsizetype tamanho) {
-  return avalia(dados, tamanho, nullptr);
+  return avalia(dados, tamanho, [](int, const Avaliacao&) {});
 }
 
 QString Lido::texto() const {
@@ -173,17 +176,19 @@ std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo, Invalidos 
   if (bytes.startsWith("\xEF\xBB\xBF"))
     return unicode(bytes, 3, Codificacao::Utf8, motivo, invalidos);
   if (bytes.contains('\0')) return falha(motivo, QStringLiteral("ele não é um arquivo de texto"));
-  QList<Avaliacao> linhas;
-  const Avaliacao a = avalia(bytes.constData(), bytes.size(), &linhas);
-  Lido r{bytes, a.utf8() ? Codificacao::Utf8SemMarca : Codificacao::Windows1252, {}};
-  // What the reading chosen leaves in doubt, line by line: bytes no UTF-8 has in a file read
-  // as UTF-8; UTF-8 characters in a file read as Windows-1252.
-  for (int n = 0; n < linhas.size(); ++n) {
-    if (a.utf8() && linhas[n].invalidas > 0)
-      r.duvidas.append({Duvida::Tipo::ForaDoUtf8, n + 1});
-    else if (!a.utf8() && linhas[n].fortes > 0)
-      r.duvidas.append({Duvida::Tipo::PareceUtf8, n + 1});
-  }
+  const Avaliacao a = Avalia(bytes);
+  const bool utf8 = a.utf8();
+  Lido r{bytes, utf8 ? Codificacao::Utf8SemMarca : Codificacao::Windows1252, {}};
+  // What the reading chosen leaves in doubt, line by line (looked for again only where there
+  // is some): bytes no UTF-8 has in a file read as UTF-8; UTF-8 characters in a file read as
+  // Windows-1252.
+  if ((utf8 && a.invalidas > 0) || (!utf8 && a.fortes > 0))
+    avalia(bytes.constData(), bytes.size(), [&](int numero, const Avaliacao& linha) {
+      if (utf8 && linha.invalidas > 0)
+        r.duvidas.append({Duvida::Tipo::ForaDoUtf8, numero});
+      else if (!utf8 && linha.fortes > 0)
+        r.duvidas.append({Duvida::Tipo::PareceUtf8, numero});
+    });
   return r;
 }
 

@@ -8,10 +8,12 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/dados/TextoDeEntrada.h"
+#include "app/dados/uWin1252.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
+#include "support/NomesReais.h"
 #include "support/SemSuperusuario.h"
 #include "support/SessaoTeste.h"
 
@@ -173,6 +175,122 @@ class TstConfiguracao : public QObject {
     QCOMPARE(lido->texto(), texto);
     // Written back as it came: the same bytes, no mark added.
     QCOMPARE(IniWindows::Codifica(texto, lido->codificacao), bytes);
+  }
+
+  // Real names, each saved in UTF-8 (as a Linux editor saves it) and, where Windows-1252 holds
+  // it, in Windows-1252 (as Notepad's ANSI): read as written either way. Windows-1252 text that
+  // happens to be UTF-8 ("IPÊ–RS" is CA 96, "ʖ" in UTF-8) is read as Windows-1252; UTF-8 text
+  // with letters of Central European or Vietnamese names reads as UTF-8.
+  void nomesNasDuasCodificacoes_data() {
+    QTest::addColumn<QString>("nome");
+    for (const QString& n : teste::NomesReais())
+      QTest::newRow(qPrintable(n)) << n;
+  }
+  void nomesNasDuasCodificacoes() {
+    QFETCH(QString, nome);
+    using C = texto_entrada::Codificacao;
+    const QString texto =
+        QStringLiteral("[perfil_0]\r\nOrgaoNome=") + nome + QStringLiteral("\r\n");
+    for (const C c : {C::Utf8SemMarca, C::Windows1252}) {
+      if (c == C::Windows1252 && !win1252::representavel(nome)) continue;
+      const QByteArray bytes = IniWindows::Codifica(texto, c);
+      QString motivo;
+      const std::optional<texto_entrada::Lido> lido = texto_entrada::DeBytes(bytes, &motivo);
+      QVERIFY2(lido, qPrintable(motivo));
+      QCOMPARE(lido->texto(), texto);
+      QCOMPARE(int(lido->codificacao), int(c));
+      QVERIFY(lido->duvidas.isEmpty());
+    }
+  }
+
+  // A UTF-8 file whose accents were written apart from their letters (as macOS and some
+  // systems save "Â": "A" and U+0302) is read composed, clientes.ini and perfis.ini alike: the
+  // body's name reaches the files the system writes in Windows-1252 as written.
+  void acentosSeparadosComposto() {
+    const QString separado = QStringLiteral("CA\u0302MARA DE SA\u0303O JOSE\u0301");
+    const auto grava = [&](const QString& nome, const QString& texto) {
+      QFile f(QDir(dir.path()).filePath(nome));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(texto.toUtf8());
+    };
+    grava(QStringLiteral("clientes.ini"),
+          QStringLiteral(
+              "[dados_cliente]\ncodigo=0\n[instalacao]\nnome_estado=ESTADO DO PARA\u0301\n"));
+    grava(QStringLiteral("perfis.ini"),
+          QStringLiteral("[perfil_0]\nOrgaoNome=") + separado + QStringLiteral("\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.OrgaoNome, QStringLiteral("CÂMARA DE SÃO JOSÉ"));
+    QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DO PARÁ"));
+    QVERIFY(win1252::representavel(Global.OrgaoNome));
+    QVERIFY2(Global.AvisosConfiguracao.isEmpty(),
+             qPrintable(Global.AvisosConfiguracao.join(u'\n')));
+  }
+
+  // A file whose reading is in doubt is read as the most of it says and told at start-up,
+  // naming the file and the line, quoting the line as read (never a password's value) and
+  // saying what the program did: a UTF-8 file cut inside a character is UTF-8 with "�" where
+  // the cut lies; a line of UTF-8 in a Windows-1252 file stays as Windows-1252 reads it.
+  void leituraEmDuvidaDitaNaPartida_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("orgao");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("dito");
+    QTest::newRow("UTF-8 cortado num caractere")
+        << "perfis.ini"
+        << QByteArray("[perfil_0]\nOrgaoNome=A\xC3\x87\xC3\x83O1\nOrgaoCidade=S\xC3")
+        << QStringLiteral("AÇÃO1") << 3
+        << QStringLiteral(
+               "está em UTF-8, mas a linha 3 tem bytes que não formam um caractere "
+               "UTF-8 (um caractere cortado, ou texto gravado em outra codificação): o "
+               "sistema lê o arquivo como UTF-8, com \"\uFFFD\" no lugar desses bytes, e "
+               "a linha fica \"OrgaoCidade=S\uFFFD\".");
+    QTest::newRow("linha de Windows-1252 em UTF-8")
+        << "perfis.ini"
+        << QByteArray("[perfil_0]\r\nOrgaoNome=A\xC3\x87\xC3\x83O1\r\nOrgaoCidade=MACEI\xD3\r\n")
+        << QStringLiteral("AÇÃO1") << 3
+        << QStringLiteral("a linha fica \"OrgaoCidade=MACEI\uFFFD\"");
+    QTest::newRow("linha de UTF-8 em Windows-1252")
+        << "perfis.ini"
+        << QByteArray(
+               "[perfil_0]\r\nOrgaoNome=A\xC3\x87\xC3\x83O1\r\nOrgaoCidade=MACEI\xD3\r\n"
+               "OrgaoBairro=S\xC3O\r\nOrgaoEndereco=P\xC7"
+               "A\r\n")
+        << QStringLiteral("AÃ‡ÃƒO1") << 2
+        << QStringLiteral(
+               "A linha 2 do arquivo %1 parece texto em UTF-8, mas o resto do arquivo "
+               "não está em UTF-8: o sistema lê o arquivo todo como Windows-1252, e a "
+               "linha fica \"OrgaoNome=AÃ‡ÃƒO1\".");
+    QTest::newRow("senha numa linha cortada")
+        << "clientes.ini"
+        << QByteArray(
+               "[dados_cliente]\r\nnome=C\xC3\x82MARA DE S\xC3\x83O JOS\xC3\x89\r\n"
+               "[instalacao]\r\nsenha_banco=segr\xC3\r\n")
+        << QString() << 4
+        << QStringLiteral(
+               "a linha fica a chave senha_banco, cujo valor, uma senha, não se mostra.");
+  }
+  void leituraEmDuvidaDitaNaPartida() {
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, orgao);
+    QFETCH(int, linha);
+    QFETCH(QString, dito);
+    const QString caminho = QDir(dir.path()).filePath(nome);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    IniciaGlobaisEm(dir.path());
+    if (!orgao.isEmpty()) QCOMPARE(Global.OrgaoNome, orgao);
+    QCOMPARE(Global.AvisosConfiguracao.size(), 1);
+    const QString aviso = Global.AvisosConfiguracao[0];
+    const QString nativo = QDir::toNativeSeparators(caminho);
+    QVERIFY2(aviso.contains(nativo), qPrintable(aviso));
+    QVERIFY2(aviso.contains(QStringLiteral("linha %1 ").arg(linha)), qPrintable(aviso));
+    QVERIFY2(aviso.contains(dito.arg(nativo)), qPrintable(aviso));
+    QVERIFY(!aviso.contains(QStringLiteral("segr")));
+    QVERIFY(TextoAvisosConfiguracao(Global.AvisosConfiguracao).contains(aviso));
   }
 
   // A settings file that is there and cannot be read (binary, UTF-16 without its mark, text
@@ -524,7 +642,8 @@ class TstConfiguracao : public QObject {
     QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    QVERIFY(bytes.contains("Concei\xE7\xE3o\r\n"));
+    // With the line end the rest of the file has.
+    QVERIFY(bytes.contains("Concei\xE7\xE3o\n"));
   }
 };
 

@@ -33,6 +33,7 @@
 #include <QStringEncoder>
 #include <QThread>
 #include <cerrno>
+#include <functional>
 
 using instalacao::ErroInstalacao;
 
@@ -88,6 +89,85 @@ std::tuple<int, QString, QString> roda(const QStringList& args, const QByteArray
   p.waitForFinished(60000);
   return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                     QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The lines of a settings file with their ends (LF, CR LF or CR), after its byte-order mark: in
+// UTF-16 each character is two bytes.
+QList<QByteArray> linhasComFim(const QByteArray& bytes, IniWindows::Codificacao c) {
+  using C = IniWindows::Codificacao;
+  const bool le = c == C::Utf16LE, be = c == C::Utf16BE;
+  const int unidade = le || be ? 2 : 1;
+  const qsizetype marca = le || be ? 2 : c == C::Utf8 ? 3 : 0;
+  const auto em = [&](qsizetype i) -> int {
+    if (i + unidade > bytes.size()) return -1;
+    if (le) return uchar(bytes[i]) | uchar(bytes[i + 1]) << 8;
+    if (be) return uchar(bytes[i]) << 8 | uchar(bytes[i + 1]);
+    return uchar(bytes[i]);
+  };
+  QList<QByteArray> r;
+  qsizetype inicio = marca;
+  for (qsizetype i = marca; i < bytes.size(); i += unidade) {
+    const int u = em(i);
+    if (u == '\n' || (u == '\r' && em(i + unidade) != '\n')) {
+      r << bytes.mid(inicio, i + unidade - inicio);
+      inicio = i + unidade;
+    }
+  }
+  if (inicio < bytes.size()) r << bytes.mid(inicio);
+  return r;
+}
+
+// Whether every line of `antes` is in `depois`, byte for byte with its own end and in order, and
+// every line added ends as `fim` (the file's most used end, in its encoding); its last line,
+// when `ultimaSemFim` (without an end), may have gained that one. The lines added are appended to
+// `novas`.
+bool mantemAsLinhas(const QList<QByteArray>& antes, bool ultimaSemFim,
+                    const QList<QByteArray>& depois, const QByteArray& fim,
+                    QList<QByteArray>* novas, QString* porque) {
+  qsizetype j = 0;
+  for (qsizetype i = 0; i < antes.size(); ++i) {
+    const bool semFim = ultimaSemFim && i + 1 == antes.size();
+    while (j < depois.size() && depois[j] != antes[i] && !(semFim && depois[j] == antes[i] + fim)) {
+      if (!depois[j].endsWith(fim)) {
+        *porque = QStringLiteral("a linha nova %1 não termina como as do arquivo")
+                      .arg(QString::fromLatin1(depois[j].toHex(' ')));
+        return false;
+      }
+      *novas << depois[j++];
+    }
+    if (j == depois.size()) {
+      *porque = QStringLiteral("a linha %1 (%2) sumiu ou mudou")
+                    .arg(i + 1)
+                    .arg(QString::fromLatin1(antes[i].toHex(' ')));
+      return false;
+    }
+    ++j;
+  }
+  for (; j < depois.size(); ++j) {
+    if (!depois[j].endsWith(fim) && j + 1 < depois.size()) {
+      *porque = QStringLiteral("a linha nova %1 não termina como as do arquivo")
+                    .arg(QString::fromLatin1(depois[j].toHex(' ')));
+      return false;
+    }
+    *novas << depois[j];
+  }
+  return true;
+}
+
+// A clerk's settings file: `linhas` joined by the ends `fins` name in turn ("CR LF", "LF",
+// "CR"; the last line without one when `semFimNaUltima`), in `c`.
+QByteArray arquivoDoClerk(const QStringList& linhas, const QStringList& fins, bool semFimNaUltima,
+                          IniWindows::Codificacao c) {
+  QString texto;
+  for (qsizetype i = 0; i < linhas.size(); ++i) {
+    texto += linhas[i];
+    if (i + 1 == linhas.size() && semFimNaUltima) break;
+    const QString& f = fins[i % fins.size()];
+    texto += f == u"CR LF" ? QStringLiteral("\r\n")
+             : f == u"LF"  ? QStringLiteral("\n")
+                           : QStringLiteral("\r");
+  }
+  return IniWindows::Codifica(texto, c);
 }
 
 }  // namespace
@@ -503,10 +583,12 @@ class TstInstalacao : public QObject {
         QString::fromLatin1(conteudo(clientes)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(linhas.size(), 7);
     QCOMPARE(linhas[0], QStringLiteral("; instalação da câmara"));
-    QCOMPARE(linhas.mid(1, 3), (QStringList{"[dados_cliente]", "codigo=0", "[instalacao]"}));
-    QVERIFY2(linhas[4].startsWith(QStringLiteral("senha_manutencao=$argon2id$")),
-             qPrintable(linhas[4]));
-    QCOMPARE(linhas.mid(5), (QStringList{";senha_manutencao=", "nome_estado=ESTADO DE SERGIPE"}));
+    // The new key at the end of its section.
+    QCOMPARE(linhas.mid(1, 5),
+             (QStringList{"[dados_cliente]", "codigo=0", "[instalacao]",
+                          ";senha_manutencao=", "nome_estado=ESTADO DE SERGIPE"}));
+    QVERIFY2(linhas[6].startsWith(QStringLiteral("senha_manutencao=$argon2id$")),
+             qPrintable(linhas[6]));
     QVERIFY(instalacao::TemSenhaManutencao(tmp.path()));
     IniciaGlobaisEm(tmp.path());
     QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE SERGIPE"));
@@ -532,6 +614,325 @@ class TstInstalacao : public QObject {
     // As an older installation kept it: the password itself.
     QVERIFY(SenhaManutencaoConfere(QStringLiteral("ANTIGA"), QStringLiteral("ANTIGA")));
     QVERIFY(!SenhaManutencaoConfere(QStringLiteral("antiga"), QStringLiteral("ANTIGA")));
+  }
+
+  // Every writer of a settings file (the creation's clientes.ini and profile, the maintenance
+  // password, any IniWindows save) keeps each line it does not change byte for byte, with its
+  // own line end and in the file's encoding: the clerk's comments, blank lines and ";key="
+  // lines stay where they are; a new key goes after the last key of its section, a new section
+  // at the end, each new line with the end most of the file's lines have. A key changed again
+  // is replaced in its own line, which keeps its end.
+  void cadaEscritorMantemAsLinhasDoClerk_data() {
+    QTest::addColumn<QString>("escritor");
+    QTest::addColumn<QStringList>("fins");
+    QTest::addColumn<bool>("semFimNaUltima");
+    QTest::addColumn<int>("codificacao");
+    QTest::addColumn<QString>("fimDaMaioria");
+    using C = IniWindows::Codificacao;
+    const std::tuple<const char*, QStringList, bool, const char*> finais[] = {
+        {"CR LF", {"CR LF"}, false, "\r\n"},
+        {"LF", {"LF"}, false, "\n"},
+        {"CR", {"CR"}, false, "\r"},
+        {"LF sem fim na última", {"LF"}, true, "\n"},
+        {"misto", {"CR LF", "LF", "LF"}, false, "\n"},
+    };
+    const std::pair<const char*, C> codificacoes[] = {{"Windows-1252", C::Windows1252},
+                                                      {"UTF-8 sem marca", C::Utf8SemMarca},
+                                                      {"UTF-8", C::Utf8},
+                                                      {"UTF-16LE", C::Utf16LE},
+                                                      {"UTF-16BE", C::Utf16BE}};
+    for (const char* escritor : {"manutencao", "IniWindows", "criar"})
+      for (const auto& [fimNome, fins, semFim, fim] : finais)
+        for (const auto& [codNome, c] : codificacoes) {
+          // A creation makes a database: every end in Windows-1252, every encoding in LF.
+          if (escritor == std::string_view("criar") && c != C::Windows1252 &&
+              fimNome != std::string_view("LF"))
+            continue;
+          QTest::addRow("%s, %s, %s", escritor, fimNome, codNome)
+              << QString::fromLatin1(escritor) << fins << semFim << int(c)
+              << QString::fromLatin1(fim);
+        }
+  }
+  void cadaEscritorMantemAsLinhasDoClerk() {
+    QFETCH(QString, escritor);
+    QFETCH(QStringList, fins);
+    QFETCH(bool, semFimNaUltima);
+    QFETCH(int, codificacao);
+    QFETCH(QString, fimDaMaioria);
+    using C = IniWindows::Codificacao;
+    const auto c = C(codificacao);
+    QTemporaryDir tmp;
+    const QDir d(tmp.path());
+    const QString clientes = d.filePath(QStringLiteral("clientes.ini"));
+    const QString perfis = d.filePath(QStringLiteral("perfis.ini"));
+    const QStringList doClientes{"; instalação da câmara — não apagar",
+                                 "[dados_cliente]",
+                                 "; código da instalação",
+                                 "codigo=0",
+                                 "  nome = CÂMARA DE SÃO JOSÉ",
+                                 ";pasta_servidor=",
+                                 "",
+                                 "[instalacao]",
+                                 ";senha_banco=",
+                                 ";senha_manutencao=",
+                                 "nome_estado=ESTADO DE SERGIPE",
+                                 "; fim"};
+    const QStringList doPerfis{"; perfis desta prefeitura — não apagar",
+                               "; (o código 7 é o da sede)",
+                               "",
+                               "[perfil_7]",
+                               "OrgaoNome=PREFEITURA DE SÃO JOSÉ",
+                               ";OrgaoEmail=",
+                               "OrgaoCidade=SÃO JOSÉ",
+                               "ListaCompetencias1=01/2021",
+                               "",
+                               "; fim"};
+    const auto grava = [](const QString& arquivo, const QByteArray& bytes) {
+      QFile f(arquivo);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+    const QByteArray clientesAntes = arquivoDoClerk(doClientes, fins, semFimNaUltima, c);
+    const QByteArray perfisAntes = arquivoDoClerk(doPerfis, fins, semFimNaUltima, c);
+    grava(clientes, clientesAntes);
+    grava(perfis, perfisAntes);
+
+    QStringList reescritos;
+    if (escritor == u"manutencao") {
+      grava(d.filePath(QStringLiteral("SOLVANE.FDB")), {});
+      instalacao::DefineSenhaManutencao(tmp.path(), QStringLiteral("Manut-1"));
+      reescritos << clientes;
+    } else if (escritor == u"criar") {
+      instalacao::OpcoesInstalacao o = opcoesDeTeste();
+      o.senhaManutencao = QStringLiteral("Manut-1");
+      const auto r = instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o);
+      QVERIFY(!r.clientesIniCriado && r.perfilCriado);
+      reescritos << clientes << perfis;
+    } else {
+      for (const QString& arquivo : {clientes, perfis}) {
+        IniWindows ini;
+        QCOMPARE(ini.ler(arquivo), IniWindows::Leitura::Lido);
+        const QString secao =
+            arquivo == clientes ? QStringLiteral("instalacao") : QStringLiteral("perfil_7");
+        ini.escrever(secao, QStringLiteral("NovaChave"), QStringLiteral("Conceição"));
+        ini.escrever(QStringLiteral("bancos"), QStringLiteral("siacc240_cidade"),
+                     QStringLiteral("MACEIÓ"));
+        ini.salvar(arquivo);
+      }
+      reescritos << clientes << perfis;
+    }
+
+    const QByteArray fim =
+        IniWindows::Codifica(fimDaMaioria, c).sliced(IniWindows::Codifica({}, c).size());
+    for (const QString& arquivo : reescritos) {
+      const QByteArray antes = arquivo == clientes ? clientesAntes : perfisAntes;
+      const QByteArray depois = conteudo(arquivo);
+      QVERIFY2(depois.startsWith(IniWindows::Codifica({}, c)), qPrintable(arquivo));
+      QList<QByteArray> novas;
+      QString porque;
+      QVERIFY2(mantemAsLinhas(linhasComFim(antes, c), semFimNaUltima, linhasComFim(depois, c), fim,
+                              &novas, &porque),
+               qPrintable(arquivo + QStringLiteral(": ") + porque));
+      QVERIFY(!novas.isEmpty());
+      IniWindows ini;
+      QCOMPARE(ini.ler(arquivo), IniWindows::Leitura::Lido);
+      QCOMPARE(ini.codificacao(), c);
+      QVERIFY(ini.avisosDeLeitura(arquivo).isEmpty());
+      if (arquivo == clientes) {
+        QCOMPARE(ini.lerTexto(QStringLiteral("dados_cliente"), QStringLiteral("nome")),
+                 QStringLiteral("CÂMARA DE SÃO JOSÉ"));
+        QCOMPARE(ini.lerTexto(QStringLiteral("instalacao"), QStringLiteral("nome_estado")),
+                 QStringLiteral("ESTADO DE SERGIPE"));
+      } else {
+        QCOMPARE(ini.lerTexto(QStringLiteral("perfil_7"), QStringLiteral("OrgaoCidade")),
+                 QStringLiteral("SÃO JOSÉ"));
+      }
+      if (escritor == u"IniWindows") {
+        QCOMPARE(novas.size(), 4);  // the key, a blank line, [bancos] and its key
+        QCOMPARE(ini.lerTexto(QStringLiteral("bancos"), QStringLiteral("siacc240_cidade")),
+                 QStringLiteral("MACEIÓ"));
+      } else if (arquivo == clientes) {
+        // After the last key of [instalacao], before the clerk's closing comment.
+        QCOMPARE(novas.size(), 1);
+        const QList<QByteArray> linhas = linhasComFim(depois, c);
+        QCOMPARE(linhas.indexOf(novas[0]), 11);
+        QVERIFY(SenhaManutencaoConfere(
+            QStringLiteral("Manut-1"),
+            ini.lerTexto(QStringLiteral("instalacao"), QStringLiteral("senha_manutencao"))));
+      } else {
+        QCOMPARE(ini.lerTexto(QStringLiteral("perfil_0"), QStringLiteral("OrgaoNome")),
+                 QStringLiteral("CÂMARA MUNICIPAL DE TESTE"));
+      }
+    }
+    if (escritor == u"IniWindows") return;
+
+    // Changed again: only its own line changes, and keeps its end.
+    const QList<QByteArray> antes = linhasComFim(conteudo(clientes), c);
+    instalacao::DefineSenhaManutencao(tmp.path(), QStringLiteral("Manut-2"));
+    const QList<QByteArray> depois = linhasComFim(conteudo(clientes), c);
+    QCOMPARE(depois.size(), antes.size());
+    int mudadas = 0;
+    for (qsizetype i = 0; i < antes.size(); ++i) {
+      if (antes[i] == depois[i]) continue;
+      ++mudadas;
+      QCOMPARE(depois[i].right(fim.size()), antes[i].right(fim.size()));
+    }
+    QCOMPARE(mudadas, 1);
+  }
+
+  // A workstation's folder (network mode with a server, or web) keeps no database and is
+  // maintained all the same: the maintenance password goes into its clientes.ini, whose lines
+  // stay as they are (a Linux editor's LF too), and nothing else is made in the folder. A
+  // creation there is refused (its database would be a second one, apart from the one every
+  // workstation uses), and the commands of the database name the one the workstation opens
+  // and where to run them. The process's own settings are left as they were.
+  void estacaoSemBanco_data() {
+    QTest::addColumn<QString>("clientes");
+    QTest::addColumn<QString>("perfis");
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("banco");  // %1: the folder
+    QTest::newRow("rede, com pasta_servidor")
+        << "[dados_cliente]\ncodigo=0\nrede=1\nipnome=servidor-folha\n"
+           "pasta_servidor=/srv/Folha Câmara\n"
+        << "[perfil_0]\nOrgaoNome=CÂMARA\n"
+        << "rede=1"
+        << "servidor-folha:/srv/Folha Câmara/SOLVANE.FDB";
+    QTest::newRow("rede, servidor do perfil") << "; estação 2\n[dados_cliente]\ncodigo=2\nrede=1\n"
+                                              << "[perfil_2]\nServidorBanco=10.0.0.5\n"
+                                              << "rede=1"
+                                              << "10.0.0.5:%1/SOLVANE.FDB";
+    QTest::newRow("web") << "[dados_cliente]\nweb=1\n"
+                         << "[perfil_0]\nBancoRemoto=folha.exemplo.com.br:/dados/SOLVANE.FDB\n"
+                         << "web=1"
+                         << "folha.exemplo.com.br:/dados/SOLVANE.FDB";
+  }
+  void estacaoSemBanco() {
+    QFETCH(QString, clientes);
+    QFETCH(QString, perfis);
+    QFETCH(QString, modo);
+    QFETCH(QString, banco);
+    QTemporaryDir tmp;
+    const QString pasta = caminho::NoSistema(tmp.path());
+    banco.replace(QStringLiteral("%1"), pasta);
+    const QString arquivo = instalacao::ArquivoClientes(pasta);
+    const auto grava = [](const QString& caminho, const QString& texto) {
+      QFile f(caminho);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(texto.toUtf8());
+    };
+    grava(arquivo, clientes);
+    grava(instalacao::ArquivoPerfis(pasta), perfis);
+    const QByteArray antes = conteudo(arquivo);
+    const QString banco0 = QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB"));
+
+    Global.OrgaoNome = QStringLiteral("DESTE PROCESSO");
+    const std::optional<instalacao::Estacao> e = instalacao::EstacaoDaPasta(pasta);
+    QVERIFY(e);
+    QCOMPARE(e->modo, modo);
+    QCOMPARE(e->banco, banco);
+    QCOMPARE(Global.OrgaoNome, QStringLiteral("DESTE PROCESSO"));
+
+    instalacao::DefineSenhaManutencao(pasta, QStringLiteral("Estação-1"));
+    const QByteArray depois = conteudo(arquivo);
+    QVERIFY2(depois.startsWith(antes), depois.constData());
+    QVERIFY(!depois.contains('\r'));
+    QVERIFY(!QFileInfo::exists(banco0));
+    IniciaGlobaisEm(pasta);
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Estação-1"), Global.SenhaManutencao));
+    QCOMPARE(TdmPrincipal::LocalBanco(), banco);
+
+    const QString estacao =
+        QStringLiteral("A pasta %1 é a de uma estação (%2 em %3)")
+            .arg(QDir::toNativeSeparators(pasta), modo, QDir::toNativeSeparators(arquivo));
+    const QByteArray comSenha = conteudo(arquivo);
+    try {
+      instalacao::CriaInstalacao(pasta, QStringLiteral("A"), opcoesDeTeste());
+      QFAIL("uma instalação foi criada numa estação");
+    } catch (const ErroInstalacao& erro) {
+      QVERIFY2(erro.texto().startsWith(estacao), qPrintable(erro.texto()));
+      QVERIFY2(
+          erro.texto().contains(banco) && erro.texto().contains(QStringLiteral("nada foi criado")),
+          qPrintable(erro.texto()));
+    }
+    QVERIFY(!QFileInfo::exists(banco0));
+    QCOMPARE(conteudo(arquivo), comSenha);
+    for (const auto& [comando, roda] :
+         {std::pair{QStringLiteral("atualizar PASTA"),
+                    std::function<void()>([&] { instalacao::AtualizaInstalacao(pasta); })},
+          std::pair{QStringLiteral("senha PASTA 0001"), std::function<void()>([&] {
+                      instalacao::DefineSenhaUsuario(pasta, QStringLiteral("1"),
+                                                     QStringLiteral("X"));
+                    })}}) {
+      try {
+        roda();
+        QFAIL("o comando rodou numa estação");
+      } catch (const ErroInstalacao& erro) {
+        QVERIFY2(erro.texto().startsWith(estacao), qPrintable(erro.texto()));
+        QVERIFY2(erro.texto().contains(QStringLiteral("o programa dela abre o banco de dados ") +
+                                       banco) &&
+                     erro.texto().contains(
+                         QStringLiteral("\"tavor-folha-admin %1\" no servidor").arg(comando)),
+                 qPrintable(erro.texto()));
+      }
+    }
+    QVERIFY(!QFileInfo::exists(banco0));
+
+    // Network mode without a server opens the folder's own database: no workstation.
+    QTemporaryDir semServidor;
+    grava(instalacao::ArquivoClientes(semServidor.path()),
+          QStringLiteral("[dados_cliente]\nrede=1\n"));
+    QVERIFY(!instalacao::EstacaoDaPasta(semServidor.path()));
+    QVERIFY_THROWS_EXCEPTION(
+        ErroInstalacao, instalacao::DefineSenhaManutencao(semServidor.path(), QStringLiteral("X")));
+  }
+
+  // The README's recipe for a second workstation, end to end with the tool: the server's folder
+  // made by "criar"; the workstation's folder, at an accented path, with a clientes.ini written
+  // by hand in a Linux editor (UTF-8, LF, no maintenance password) and the server's perfis.ini;
+  // "manutencao" on it leaves a hashed password of its own, never the one the system shipped
+  // with, and each line the tool prints names the folder. The workstation opens the server's
+  // database, and "criar" there is refused.
+  void segundaEstacaoPelaReceita() {
+    QTemporaryDir tmp;
+    const QDir raiz(caminho::NoSistema(tmp.path()));
+    const QString servidor = raiz.filePath(QStringLiteral("servidor/Folha"));
+    auto [rc, out, err] =
+        roda({QStringLiteral("criar"), servidor}, "senha\n529.982.247-25\nManut-S\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+
+    const QString estacao = raiz.filePath(QStringLiteral("estação 2/Folha Câmara"));
+    QVERIFY(QDir().mkpath(estacao));
+    {
+      QFile f(QDir(estacao).filePath(QStringLiteral("clientes.ini")));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write((QStringLiteral("[dados_cliente]\ncodigo=0\nrede=1\nipnome=servidor-folha\n"
+                              "pasta_servidor=") +
+               servidor + QStringLiteral("\n[instalacao]\nsenha_banco=masterkey\n"))
+                  .toUtf8());
+    }
+    QVERIFY(QFile::copy(QDir(servidor).filePath(QStringLiteral("perfis.ini")),
+                        QDir(estacao).filePath(QStringLiteral("perfis.ini"))));
+    IniciaGlobaisEm(estacao);
+    QVERIFY(!SenhaEmHash(Global.SenhaManutencao));  // written by hand: the shipped default
+
+    std::tie(rc, out, err) = roda({QStringLiteral("manutencao"), estacao}, "Manut-E\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    QVERIFY(!out.contains(QStringLiteral("Manut-E")) && !err.contains(QStringLiteral("Manut-E")));
+    for (const QString& linha : out.split(u'\n', Qt::SkipEmptyParts))
+      QVERIFY2(linha.contains(estacao), qPrintable(linha));
+    QVERIFY2(out.contains(QStringLiteral("é a de uma estação (rede=1)")), qPrintable(out));
+    QVERIFY(!QFileInfo::exists(QDir(estacao).filePath(QStringLiteral("SOLVANE.FDB"))));
+    IniciaGlobaisEm(estacao);
+    QVERIFY(SenhaEmHash(Global.SenhaManutencao));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Manut-E"), Global.SenhaManutencao));
+    QCOMPARE(TdmPrincipal::LocalBanco(),
+             QStringLiteral("servidor-folha:") + servidor + QStringLiteral("/SOLVANE.FDB"));
+    QVERIFY(!Global.ListaCompetencias.isEmpty());
+
+    std::tie(rc, out, err) = roda({QStringLiteral("criar"), estacao}, "senha\n\nX\n");
+    QCOMPARE(rc, 1);
+    QVERIFY2(err.contains(QStringLiteral("é a de uma estação")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(QDir(estacao).filePath(QStringLiteral("SOLVANE.FDB"))));
   }
 
   void titulosConcediveis() {
@@ -786,6 +1187,36 @@ class TstInstalacao : public QObject {
     QVERIFY2(!out.contains(QStringLiteral("atalhoA")) && !err.contains(QStringLiteral("atalhoA")),
              qPrintable(out + err));
     QVERIFY(!QFileInfo::exists(raiz.filePath(QStringLiteral("real/sub/novaInst"))));
+    // Each line about a file names its folder, the one the system reached.
+    const auto nomeiaAPasta = [&](const QString& texto) {
+      static const QRegularExpression sobreArquivo(
+          QStringLiteral("clientes\\.ini|perfis\\.ini|SOLVANE|banco de dados|pasta"));
+      for (const QString& linha : texto.split(u'\n', Qt::SkipEmptyParts))
+        if (linha.contains(sobreArquivo)) QVERIFY2(linha.contains(pasta), qPrintable(linha));
+    };
+    QVERIFY2(out.contains(clientes + QStringLiteral(" criado (código de instalação 0).\n")),
+             qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Perfil da instalação 0 gravado em %1.\n")
+                              .arg(QDir(pasta).filePath(QStringLiteral("perfis.ini")))),
+             qPrintable(out));
+    nomeiaAPasta(out + err);
+    std::tie(rc, out, err) = roda({QStringLiteral("atualizar"), digitada});
+    QVERIFY2(rc == 0, qPrintable(err));
+    QVERIFY2(out.startsWith(QStringLiteral("Banco de dados %1 atualizado (")
+                                .arg(QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB")))),
+             qPrintable(out));
+    nomeiaAPasta(out + err);
+    std::tie(rc, out, err) =
+        roda({QStringLiteral("senha"), digitada, QStringLiteral("1")}, "Nova\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    nomeiaAPasta(out + err);
+    QVERIFY2(out.contains(QStringLiteral("alterada no banco de dados %1.")
+                              .arg(QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB")))),
+             qPrintable(out));
+    std::tie(rc, out, err) =
+        roda({QStringLiteral("senha"), digitada, QStringLiteral("77")}, "Nova\n");
+    QCOMPARE(rc, 1);
+    nomeiaAPasta(out + err);
 
     const QString copia = raiz.filePath(QStringLiteral("copia"));
     QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-al"), pasta, copia}), 0);
@@ -793,6 +1224,7 @@ class TstInstalacao : public QObject {
     std::tie(rc, out, err) = roda({QStringLiteral("manutencao"), digitada}, "Manut-2\n");
     QVERIFY2(rc == 0, qPrintable(err));
     QVERIFY2(out.contains(clientes + QStringLiteral(", seção [instalacao]")), qPrintable(out));
+    nomeiaAPasta(out);
     QVERIFY2(err.contains(QStringLiteral("Atenção, o arquivo %1 foi gravado, mas ele tem mais 1 "
                                          "nome no disco (links físicos, como os que uma cópia "
                                          "feita com \"cp -al\" deixa), que continua com o "

@@ -6,6 +6,7 @@
 #include "app/dados/Leituras.h"
 #include "app/dados/uWin1252.h"
 #include "app/planilha/PlanilhaCsv.h"
+#include "support/NomesReais.h"
 #include "support/SemSuperusuario.h"
 
 using planilha::PlanilhaCsv;
@@ -146,6 +147,26 @@ class TstPlanilhaCsv : public QObject {
 
   // A file with NULs and no mark (UTF-16 saved without it, a binary file) is no text: refused
   // naming the file, never read as cells full of NULs.
+  // A sheet without a mark is read as the one reader of inbound text judges its lines: real
+  // names saved in UTF-8 or in Windows-1252 read as written; a Windows-1252 line that is UTF-8
+  // by accident ("IPÊ–RS" is CA 96, "ʖ" in UTF-8) reads as Windows-1252.
+  void nomesNasDuasCodificacoes_data() {
+    QTest::addColumn<QString>("nome");
+    for (const QString& n : teste::NomesReais())
+      QTest::newRow(qPrintable(n)) << n;
+  }
+  void nomesNasDuasCodificacoes() {
+    QFETCH(QString, nome);
+    const QString texto = QStringLiteral("NOME;N\r\n") + nome + QStringLiteral(";1\r\nOUTRO;2\r\n");
+    QList<QByteArray> formas{texto.toUtf8()};
+    if (win1252::representavel(nome)) formas << win1252::codificarOuFalhar(texto);
+    for (const QByteArray& bytes : formas) {
+      const PlanilhaCsv p = PlanilhaCsv::deBytes(bytes);
+      QCOMPARE(p.celula(2, QStringLiteral("A")), nome);
+      QCOMPARE(p.celula(3, QStringLiteral("A")), QStringLiteral("OUTRO"));
+    }
+  }
+
   void semMarcaComNulNaoETexto_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("UTF-16 sem marca")

@@ -18,7 +18,6 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
-#include "app/dados/uWin1252.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Gravador.h"
 #include "app/esquema/CriaBanco.h"
@@ -30,6 +29,7 @@
 #include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
+#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
@@ -46,11 +46,6 @@ const QString kCarimbo = QStringLiteral("tavor-folha-admin");
 
 QString arquivoBanco(const QString& pasta) {
   return QDir(caminho::NoSistema(pasta)).filePath(QString::fromLatin1(kArquivoBanco));
-}
-
-// The profiles of the folder, named as the system reaches it.
-QString arquivoPerfis(const QString& pasta) {
-  return QDir(caminho::NoSistema(pasta)).filePath(QString::fromLatin1(kArquivoPerfis));
 }
 
 // A value of a command-line option, read by the kind of the register column it goes into and
@@ -192,7 +187,7 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
     salva(ini, clientes);
     r.clientesIniCriado = true;
   }
-  const QString perfis = arquivoPerfis(pasta);
+  const QString perfis = ArquivoPerfis(pasta);
   IniWindows ip = leConfiguracao(perfis);
   if (ip.temSecao(SecaoPerfil(r.codigoCliente))) return;
   GravaPerfilCliente(ip, r.codigoCliente, perfilNovo(o, cnpj));
@@ -200,59 +195,15 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
   r.perfilCriado = true;
 }
 
-// The name of a section header line ("[instalacao]"); none for any other line.
-std::optional<QString> secaoDaLinha(const QString& linha) {
-  const QString l = linha.trimmed();
-  if (!l.startsWith(u'[')) return std::nullopt;
-  const qsizetype fim = l.indexOf(u']');
-  return (fim < 0 ? l.mid(1) : l.mid(1, fim - 1)).trimmed();
-}
-
-// Whether a line sets `chave` (a comment does not).
-bool linhaDaChave(const QString& linha, const QString& chave) {
-  const QString l = linha.trimmed();
-  const qsizetype igual = l.indexOf(u'=');
-  return !l.startsWith(u';') && igual > 0 &&
-         l.left(igual).trimmed().compare(chave, Qt::CaseInsensitive) == 0;
-}
-
-// Sets `chave` of `secao` in the INI text, as Windows reads it (the first such section and
-// key), leaving every other line as it is.
-QString comChave(const QString& texto, const QString& secao, const QString& chave,
-                 const QString& valor) {
-  IniWindows::ExigeUmaLinha(secao, chave, valor);
-  QStringList linhas =
-      QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
-  while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
-    linhas.removeLast();
-  const QString nova = chave + u'=' + valor;
-  qsizetype cabeca = -1;
-  for (qsizetype i = 0; i < linhas.size(); ++i) {
-    const auto nome = secaoDaLinha(linhas[i]);
-    if (cabeca < 0) {
-      if (nome && nome->compare(secao, Qt::CaseInsensitive) == 0) cabeca = i;
-      continue;
-    }
-    if (nome) break;
-    if (linhaDaChave(linhas[i], chave)) {
-      linhas[i] = nova;
-      return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    }
-  }
-  if (cabeca >= 0) {
-    linhas.insert(cabeca + 1, nova);
-  } else {
-    if (!linhas.isEmpty()) linhas << QString();
-    linhas << u'[' + secao + u']' << nova;
-  }
-  return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
 }  // namespace
 
 QString ArquivoClientes(const QString& pasta) {
   // Named as the system reaches it: the file the tool writes and the one its messages name.
   return QDir(caminho::NoSistema(pasta)).filePath(QStringLiteral("clientes.ini"));
+}
+
+QString ArquivoPerfis(const QString& pasta) {
+  return QDir(caminho::NoSistema(pasta)).filePath(QString::fromLatin1(kArquivoPerfis));
 }
 
 bool TemSenhaManutencao(const QString& pasta) {
@@ -264,32 +215,74 @@ bool TemSenhaManutencao(const QString& pasta) {
 
 namespace {
 
-// Keeps the hash of `senha` in clientes.ini of `pasta`, every other line and the file's
-// encoding as they were; the file is written whole.
+// Keeps the hash of `senha` in clientes.ini of `pasta` (made when missing), every other line and
+// the file's encoding as they were; the file is written whole.
 void gravaSenhaManutencao(const QString& pasta, const QString& senha) {
   const QString arquivo = ArquivoClientes(pasta);
-  IniWindows::Codificacao codificacao = IniWindows::Codificacao::Windows1252;
-  QString motivo, fazer;
-  const std::optional<QString> lido = IniWindows::LeTexto(arquivo, &codificacao, &motivo, &fazer);
-  if (!lido) throw ErroInstalacao(naoLido(arquivo, motivo, fazer));
+  IniWindows ini = leConfiguracao(arquivo);
   // Kept as typed: the windows that ask for it do not turn letters into capitals.
-  const QString texto = comChave(*lido, QString::fromLatin1(kSecaoInstalacao),
-                                 QString::fromLatin1(kChaveSenhaManutencao), GeraHashSenha(senha));
-  QByteArray bytes;
-  if (codificacao == IniWindows::Codificacao::Windows1252)
-    bytes = win1252::codificarOuFalhar(texto);
-  else
-    bytes = IniWindows::Codifica(texto, codificacao);
-  gravaArquivoDeConfiguracao(arquivo, [&] { IniWindows::Grava(arquivo, bytes); });
+  ini.escrever(QString::fromLatin1(kSecaoInstalacao), QString::fromLatin1(kChaveSenhaManutencao),
+               GeraHashSenha(senha));
+  salva(ini, arquivo);
 }
 
 }  // namespace
 
+std::optional<Estacao> EstacaoDaPasta(const QString& pasta) {
+  const QString clientes = ArquivoClientes(pasta);
+  if (!QFileInfo::exists(clientes)) return std::nullopt;
+  const IniWindows ini = leConfiguracao(clientes);
+  const LeitorConfiguracao numeros(ini, clientes, nullptr);
+  const QString dados = QStringLiteral("dados_cliente");
+  const bool web = numeros.logico(dados, QStringLiteral("web"), false);
+  const bool rede = numeros.logico(dados, QStringLiteral("rede"), false);
+  if (!web && !rede) return std::nullopt;
+  // Where the program of the folder looks for its database, as it reads its settings (the
+  // profile's server and remote database too); the process's settings are left as they were.
+  const TGlobais antes = Global;
+  Global = TGlobais{};
+  InitializeGlobals(pasta);
+  const QString banco = TdmPrincipal::LocalBanco();
+  Global = antes;
+  // Network mode without a server opens the database of the folder, as the local mode does.
+  if (!web && banco == arquivoBanco(pasta)) return std::nullopt;
+  return Estacao{web ? QStringLiteral("web=1") : QStringLiteral("rede=1"), banco};
+}
+
+void ConfereBanco(const QString& pasta, const QString& comando) {
+  if (QFileInfo::exists(arquivoBanco(pasta))) return;
+  const std::optional<Estacao> e = EstacaoDaPasta(pasta);
+  if (!e)
+    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivoBanco(pasta)));
+  throw ErroInstalacao(
+      QStringLiteral("A pasta %1 é a de uma estação (%2 em %3): ela não guarda banco de dados, e "
+                     "o programa dela abre %4. Execute \"tavor-folha-admin %5\" no servidor, com "
+                     "a pasta desse banco de dados no lugar de PASTA, sem nenhuma estação com o "
+                     "sistema aberto. Nada foi alterado.")
+          .arg(QDir::toNativeSeparators(pasta), e->modo,
+               QDir::toNativeSeparators(ArquivoClientes(pasta)),
+               e->banco.isEmpty()
+                   ? QStringLiteral("o banco de dados remoto, que o perfil não informa "
+                                    "(BancoRemoto)")
+                   : QStringLiteral("o banco de dados %1").arg(e->banco),
+               comando));
+}
+
+void ConfereInstalacao(const QString& pasta) {
+  // Only an installation's folder: a mistyped one gets no clientes.ini of its own. A
+  // workstation's keeps its settings here and its database on the server, which the
+  // maintenance password does not touch.
+  if (!QFileInfo::exists(arquivoBanco(pasta)) && !EstacaoDaPasta(pasta))
+    throw ErroInstalacao(
+        QStringLiteral("Não há banco de dados em %1, e a pasta não é a de uma estação (rede=1 "
+                       "ou web=1 no clientes.ini dela): ela não é a de uma instalação. Nada foi "
+                       "alterado.")
+            .arg(arquivoBanco(pasta)));
+}
+
 void DefineSenhaManutencao(const QString& pasta, const QString& senha) {
   ConfereSenha(senha);
-  // Only an installation's folder: a mistyped one gets no clientes.ini of its own.
-  if (!QFileInfo::exists(arquivoBanco(pasta)))
-    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivoBanco(pasta)));
+  ConfereInstalacao(pasta);
   gravaSenhaManutencao(pasta, senha);
 }
 
@@ -411,8 +404,23 @@ OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& op
     r.*o.campo = texto(o, opcoes.*o.campo);
   r.competencias = competencias(opcoes.competencias);
   leConfiguracao(ArquivoClientes(pasta));
-  leConfiguracao(arquivoPerfis(pasta));
+  leConfiguracao(ArquivoPerfis(pasta));
   const QString arquivo = arquivoBanco(pasta);
+  // A workstation's program opens the installation's database elsewhere: one made here would
+  // be a second, whose payroll the other workstations never see.
+  if (!QFileInfo::exists(arquivo))
+    if (const std::optional<Estacao> e = EstacaoDaPasta(pasta))
+      throw ErroInstalacao(
+          QStringLiteral("A pasta %1 é a de uma estação (%2 em %3), cujo programa abre %4. Uma "
+                         "instalação criada aqui teria um segundo banco de dados, separado, "
+                         "cuja folha as outras estações não veem; nada foi criado. Para a senha "
+                         "de manutenção desta estação, use \"tavor-folha-admin manutencao\"; "
+                         "para uma instalação local nesta pasta, ponha rede=0 e web=0 no "
+                         "clientes.ini dela antes.")
+              .arg(QDir::toNativeSeparators(pasta), e->modo,
+                   QDir::toNativeSeparators(ArquivoClientes(pasta)),
+                   e->banco.isEmpty() ? QStringLiteral("o banco de dados remoto")
+                                      : QStringLiteral("o banco de dados %1").arg(e->banco)));
   // Never opened here: the program may hold it, and opening it is already a change.
   if (QFileInfo::exists(arquivo) && !ArquivoNaoEBanco(arquivo))
     throw ErroInstalacao(
@@ -638,9 +646,8 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
 
 QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
                                                 const ConfereInterrupcao& confere) {
+  ConfereBanco(pasta, QStringLiteral("atualizar PASTA"));
   const QString arquivo = arquivoBanco(pasta);
-  if (!QFileInfo::exists(arquivo))
-    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivo));
   bd::Conexao conexao;
   try {
     conexao.abrir(ParametrosLocais(pasta));
@@ -671,9 +678,8 @@ QString CodigoDoUsuario(const QString& codigo) {
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {
   ConfereSenha(senha);
   const QString id = CodigoDoUsuario(codigo);
+  ConfereBanco(pasta, QStringLiteral("senha PASTA ") + id);
   const QString arquivo = arquivoBanco(pasta);
-  if (!QFileInfo::exists(arquivo))
-    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivo));
   try {
     bd::Conexao conexao;
     conexao.abrir(ParametrosLocais(pasta));
@@ -684,7 +690,9 @@ void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QStri
          {QStringLiteral("ULTIMO"), kCarimbo},
          {QStringLiteral("ID"), id}});
     if (n == 0)
-      throw ErroInstalacao(QStringLiteral("O usuário %1 não existe; nada foi alterado.").arg(id));
+      throw ErroInstalacao(
+          QStringLiteral("O usuário %1 não existe no banco de dados %2; nada foi alterado.")
+              .arg(id, arquivo));
   } catch (const bd::ErroBanco& e) {
     // The user, never the password.
     RegistraFalha(lcAdmin, QStringLiteral("Troca da senha do usuário %1 em %2").arg(id, arquivo),

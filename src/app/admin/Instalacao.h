@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "app/dados/CausaDaMaquina.h"
 #include "app/dados/Conexao.h"
@@ -97,12 +98,13 @@ inline const char kNivelAdministrador[] = "AVANÇADO";
 bd::ParametrosConexao ParametrosLocais(const QString& pasta);
 
 // Refuses (ErroInstalacao, naming the option) what CriaInstalacao would refuse before touching
-// anything: a folder that already has a database (a file of its name that is no database, as a
-// creation of an earlier version killed at its start left, is no refusal: it is put aside), a
-// clientes.ini or perfis.ini that cannot be read, a CNPJ, a CPF or a period of the wrong form
-// (a period read as every period is, "3/2020" or "03/2020", a year the system serves), a text
-// with a character Windows-1252 lacks or longer than its column. The options as they are
-// written: texts composed, periods as MM/AAAA.
+// anything: a workstation's folder (EstacaoDaPasta: a database made there would be a second one,
+// apart from the one every workstation uses), a folder that already has a database (a file of its
+// name that is no database, as a creation of an earlier version killed at its start left, is no
+// refusal: it is put aside), a clientes.ini or perfis.ini that cannot be read, a CNPJ, a CPF or a
+// period of the wrong form (a period read as every period is, "3/2020" or "03/2020", a year the
+// system serves), a text with a character Windows-1252 lacks or longer than its column. The options
+// as they are written: texts composed, periods as MM/AAAA.
 OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
 
 // Whether `arquivo` cannot be a database: empty, shorter than its first pages, or without the
@@ -144,18 +146,42 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
 // Where the program reads the maintenance password: clientes.ini of `pasta`, section
 // [instalacao], key senha_manutencao.
 QString ArquivoClientes(const QString& pasta);
+// The installation profiles of `pasta` (perfis.ini), named as the system reaches it.
+QString ArquivoPerfis(const QString& pasta);
 inline const char kSecaoInstalacao[] = "instalacao";
 inline const char kChaveSenhaManutencao[] = "senha_manutencao";
 
 // Whether clientes.ini of `pasta` has a maintenance password of its own.
 bool TemSenhaManutencao(const QString& pasta);
 
+// A workstation's folder: its settings send the program of the folder to a database elsewhere
+// (network mode with a server, or web), read as the program reads them, and it keeps none of
+// its own. `modo` names the setting ("rede=1"), `banco` the database the program opens (empty
+// where the profile gives no BancoRemoto).
+struct Estacao {
+  QString modo;
+  QString banco;
+};
+// The workstation `pasta` is; nullopt for a folder whose program opens the database in it (or
+// that has no clientes.ini). Refuses (ErroInstalacao) a clientes.ini that cannot be read.
+std::optional<Estacao> EstacaoDaPasta(const QString& pasta);
+
+// Refuses (ErroInstalacao) a folder without the database of a local installation: "Não há
+// banco de dados em …", or, for a workstation's, that its database is elsewhere (named) and the
+// command (`comando`, as typed there: "atualizar PASTA") runs on the server.
+void ConfereBanco(const QString& pasta, const QString& comando);
+// Refuses (ErroInstalacao) a folder that is no installation's: neither a database nor a
+// workstation's settings (EstacaoDaPasta).
+void ConfereInstalacao(const QString& pasta);
+
 // Keeps the hash of `senha` as the maintenance password in clientes.ini of `pasta` (made when
 // missing); every other line of the file stays as it was. Refuses a blank password and a
-// folder without an installation's database.
+// folder that is no installation's (ConfereInstalacao); a workstation's database, on the
+// server, the password does not touch.
 void DefineSenhaManutencao(const QString& pasta, const QString& senha);
 
-// Runs the upgrade list on the database of `pasta`; the statements that failed for real.
+// Runs the upgrade list on the database of `pasta` (refused as ConfereBanco says without
+// it); the statements that failed for real.
 // `confere` is asked before each statement; a stop there (Interrompida) names the statements
 // that did not run.
 QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,

@@ -242,9 +242,11 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
 
   saida() << "Banco de dados criado: " << instalacao::ParametrosLocais(pasta).banco << " ("
           << QString::number(double(ms) / 1000.0, 'f', 2) << " s)\n";
-  if (r.clientesIniCriado) saida() << "clientes.ini criado (código de instalação 0).\n";
+  if (r.clientesIniCriado)
+    saida() << instalacao::ArquivoClientes(pasta) << " criado (código de instalação 0).\n";
   if (r.perfilCriado)
-    saida() << "Perfil da instalação " << r.codigoCliente << " gravado em perfis.ini.\n";
+    saida() << "Perfil da instalação " << r.codigoCliente << " gravado em "
+            << instalacao::ArquivoPerfis(pasta) << ".\n";
   saida() << "Usuário " << instalacao::kCodigoPrimeiroUsuario << " (" << o.nomeUsuario
           << "), nível " << QString::fromUtf8(instalacao::kNivelAdministrador);
   if (o.cpf.isEmpty())
@@ -262,12 +264,21 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
 }
 
 int manutencao(const QString& pasta) {
+  // Refused before the password is asked.
+  instalacao::ConfereInstalacao(pasta);
   QString s;
   const bool gerada =
       leSenhaManutencao(QStringLiteral("Nova senha de manutenção (Enter para gerar uma): "), s);
   instalacao::DefineSenhaManutencao(pasta, s);
   contaSenhaManutencao(pasta, s, gerada);
-  saida() << "O programa lê a nova senha quando é iniciado.\n";
+  // A workstation's database, on the server, keeps nothing of it.
+  if (const std::optional<instalacao::Estacao> e = instalacao::EstacaoDaPasta(pasta))
+    saida() << "A pasta " << pasta << " é a de uma estação (" << e->modo << "), que não guarda "
+            << "banco de dados: a senha vale para o programa iniciado nela, e nada muda no banco "
+            << "de dados que ele abre"
+            << (e->banco.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e->banco))
+            << ". Cada estação guarda a sua no próprio clientes.ini.\n";
+  saida() << "O programa iniciado em " << pasta << " lê a nova senha quando é iniciado.\n";
   return 0;
 }
 
@@ -282,28 +293,32 @@ int atualizar(const QString& pasta) {
     erro() << i.texto() << "\n";
     return 128 + i.sinal();
   }
+  const QString banco = instalacao::ParametrosLocais(pasta).banco;
   if (falhas.isEmpty()) {
-    saida() << "Banco de dados atualizado ("
+    saida() << "Banco de dados " << banco << " atualizado ("
             << QString::number(double(relogio.elapsed()) / 1000.0, 'f', 2) << " s).\n";
     return 0;
   }
   if (esquema::AtualizacaoInterrompida(falhas)) {
     // Cut short: what ran stays, what did not is named, and the list is run again.
-    erro() << "A atualização do banco de dados não terminou.\n"
+    erro() << "A atualização do banco de dados " << banco << " não terminou.\n"
            << esquema::DescreveFalhas(falhas, int(falhas.size()))
            << "\nExecute \"tavor-folha-admin atualizar\" de novo.\n";
     return 1;
   }
-  erro() << "Comandos que falharam:\n"
+  erro() << "Comandos que falharam no banco de dados " << banco << ":\n"
          << esquema::DescreveFalhas(falhas, int(falhas.size())) << "\n";
   return 1;
 }
 
 int senha(const QString& pasta, const QString& codigo) {
+  instalacao::ConfereBanco(pasta,
+                           QStringLiteral("senha PASTA ") + instalacao::CodigoDoUsuario(codigo));
   const QString s = leSenha(QStringLiteral("Nova senha do usuário %1: ").arg(codigo));
   instalacao::ConfereSenha(s);
   instalacao::DefineSenhaUsuario(pasta, codigo, s);
-  saida() << "Senha do usuário " << instalacao::CodigoDoUsuario(codigo) << " alterada.\n";
+  saida() << "Senha do usuário " << instalacao::CodigoDoUsuario(codigo)
+          << " alterada no banco de dados " << instalacao::ParametrosLocais(pasta).banco << ".\n";
   avisaMaiusculas(s);
   return 0;
 }

@@ -69,6 +69,15 @@ void avisaIlegivel(TGlobais& g, const QString& arquivo, const QString& motivo,
   g.AvisosConfiguracao << aviso;
 }
 
+// The lines of a settings file whose reading is in doubt (a UTF-8 file with a character cut),
+// told at start-up with the settings out of their range.
+void avisaLeitura(TGlobais& g, const IniWindows& ini, const QString& arquivo) {
+  for (const QString& aviso : ini.avisosDeLeitura(arquivo)) {
+    qCWarning(lcNucleo).noquote() << aviso;
+    g.AvisosConfiguracao << aviso;
+  }
+}
+
 // The network mode's folder on the server as clientes.ini gives it: a whole path on the server
 // (from the root of a Linux server, from a drive letter of a Windows one); a relative one names no
 // folder the server can find, and is told and not used.
@@ -132,6 +141,7 @@ void InitializeGlobals(const QString& pastaSistema) {
     avisaIlegivel(g, clientes, motivo, fazer,
                   QStringLiteral("código de instalação 0, modo local (o banco de dados desta "
                                  "pasta), senhas e opções padrão"));
+  avisaLeitura(g, ini, clientes);
   const LeitorConfiguracao numeros(ini, clientes, &g.AvisosConfiguracao);
   const QString dados = QStringLiteral("dados_cliente");
   const int codigo = numeros.inteiro(dados, QStringLiteral("codigo"), 0);
@@ -195,6 +205,7 @@ void InitializeGlobals(const QString& pastaSistema) {
     avisaIlegivel(g, arquivoPerfis, motivo, fazer,
                   QStringLiteral("sem perfil da instalação, sem o nome do órgão e sem "
                                  "competências para escolher na entrada"));
+  avisaLeitura(g, perfis, arquivoPerfis);
   if (const auto p = LePerfilCliente(perfis, codigo, arquivoPerfis, &g.AvisosConfiguracao)) {
     g.OrgaoIdEmpresa = p->OrgaoIdEmpresa;
     g.OrgaoCodigoUA = p->OrgaoCodigoUA;

@@ -47,52 +47,14 @@ QString listaDeNumeros(const QList<int>& numeros) {
   return t.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
 }
 
-// The length of the UTF-8 sequence at `i`, 0 when the bytes there are no UTF-8 character.
-int sequenciaUtf8(const char* d, qsizetype i, qsizetype fim) {
-  const auto b = uchar(d[i]);
-  if (b < 0x80) return 1;
-  int n = 0;
-  char32_t c = 0;
-  if (b >= 0xC2 && b <= 0xDF) {
-    n = 2;
-    c = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    n = 3;
-    c = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    n = 4;
-    c = b & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > fim) return 0;
-  for (int k = 1; k < n; ++k) {
-    const auto seguinte = uchar(d[i + k]);
-    if ((seguinte & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (seguinte & 0x3F);
-  }
-  // Overlong forms and the surrogates' halves are no characters.
-  if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
-      (c >= 0xD800 && c <= 0xDFFF))
-    return 0;
-  return n;
-}
-
-// Whether the bytes are ASCII, UTF-8 with a character beyond it, or no UTF-8.
+// Whether a line's bytes are ASCII, UTF-8 holding a character beyond it, or Windows-1252: bytes
+// no UTF-8 has, or UTF-8 only by accident, as the one reader of inbound text judges it
+// ("IPÊ–RS" in Windows-1252 is CA 96, "ʖ" in UTF-8).
 enum class Bytes { Ascii, Utf8, Outros };
 Bytes bytesDe(const char* d, qsizetype inicio, qsizetype fim) {
-  Bytes r = Bytes::Ascii;
-  for (qsizetype i = inicio; i < fim;) {
-    if (uchar(d[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const int n = sequenciaUtf8(d, i, fim);
-    if (n == 0) return Bytes::Outros;
-    r = Bytes::Utf8;
-    i += n;
-  }
-  return r;
+  const texto_entrada::Avaliacao a = texto_entrada::Avalia(d + inicio, fim - inicio);
+  if (!a.alemDoAscii()) return Bytes::Ascii;
+  return a.invalidas == 0 && a.utf8() ? Bytes::Utf8 : Bytes::Outros;
 }
 
 // The delimiter the first line uses most, outside quoted cells; ";" when it uses none.

@@ -129,10 +129,23 @@ std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensa
                                               EscolhaDaReferencia* escolha = nullptr);
 // What an entry of a salary event (100 to 103) as stored pays for a whole month: a typed
 // entry its amount; an automatic one its value with its special base whole
-// (BaseEspecialDoSalario at the entry's date, for the employee's years then), added to the
-// bases and fixed base it stored less its discounts, at the percentage in force. None where
-// the plan's classes do not take the employee, or for an automatic entry without a date.
+// (BaseEspecialDoSalario at the entry's date, by `doMes`, the month record of the entry's
+// period, and for the years of service the admission gives then), added to the bases and fixed
+// base it stored less its discounts, at the percentage in force. None where the plan's classes
+// do not take the employee, or for an automatic entry without a date.
+std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Mensal& doMes,
+                                            const QDate& admissao, const Catalogo& c);
+// The same for an entry of the period of `f`'s month record.
 std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f, const Catalogo& c);
+
+// What an entry gives the base of the thirteenth salary (200), the one rule of every valuation
+// of it: the birthday month's entries, the SEFIP month's of period "13" and the year's history
+// alike. A salary event its whole month's salary (SalarioDoMesInteiro, by the month record of
+// the entry's period; its stored value where the plan's classes do not take him), not the days
+// an admission, a dismissal or a leave left of it: the twelfths count the months. Any other
+// event its value.
+Dinheiro NaBaseDoDecimo(const Lancamento& e, const Mensal& doMes, const QDate& admissao,
+                        const Catalogo& c);
 
 // An employee that cannot be calculated (an event listed without its catalogue row).
 class ErroCalculo : public std::runtime_error {
@@ -157,6 +170,9 @@ bool DecimoNoAniversario(const Ficha& f, const PeriodoDoCalculo& p);
 bool ForaDaBaseDoMes(const Ficha& f, const PeriodoDoCalculo& p, const QString& evento,
                      const QString& listado);
 
+// Whether an entry of the year's history is of a month of the calendar, "01" to "12" (not of a
+// complementary period, "14" to "30", which pays a difference of some month).
+bool DoMesDoCalendario(const LancamentoHistorico& h);
 // Whether an entry of the year's history is a thirteenth salary already paid in the year: an
 // entry of 200 in a month "01" to "12" (the birthday thirteenth), which period "13" takes off
 // the year's thirteenth.

@@ -340,6 +340,41 @@ QVector<NaFila> leFila(bd::Conexao& con, const Periodo& periodo) {
   return fila;
 }
 
+// The year's history of period "13" (:ANO, every period but "13") of the entries `filtro`
+// picks: of each, its employee, period, event and value; of a salary event's
+// (evento::kSalarios), read with historicoDaLinha(), every stored column and those of its
+// period's month record (MENSAL_DO_MES null where the period holds none of him), which value it
+// for its whole month (NaBaseDoDecimo).
+QString sqlHistorico(bool salario, const QString& filtro) {
+  if (!salario)
+    return QStringLiteral(
+               "SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, F.N_VALOR FROM FINANCEIRO F WHERE F.ANO = "
+               ":ANO AND F.MES <> '13' AND ") +
+           filtro;
+  return QStringLiteral(
+             "SELECT F.IDSERVIDOR, F.MES, %1, M.IDSERVIDOR AS MENSAL_DO_MES, %2 FROM FINANCEIRO F "
+             "LEFT JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES AND M.ANO = "
+             "F.ANO WHERE F.ANO = :ANO AND F.MES <> '13' AND ")
+             .arg(Nomes(ColunasLancamento(), QStringLiteral("F.")).join(QStringLiteral(", ")),
+                  Nomes(ColunasMensalLidas(), QStringLiteral("M.")).join(QStringLiteral(", "))) +
+         filtro;
+}
+
+// An entry of sqlHistorico(true, ...): a salary event's with what values it for its whole
+// month, where its period holds his month record.
+LancamentoHistorico historicoDaLinha(const bd::Linha& l) {
+  Lancamento x;
+  const auto coluna = [&l](const QString& c) { return l[c]; };
+  LeColunas(x, ColunasLancamento(), coluna);
+  LancamentoHistorico h{l[1].texto(), x.evento, x.valor};
+  if (evento::kSalarios.contains(x.evento) && !l[QStringLiteral("MENSAL_DO_MES")].nulo()) {
+    Mensal m;
+    LeColunas(m, ColunasMensalLidas(), coluna);
+    h.salario = LancamentoDoMes{std::move(x), std::move(m)};
+  }
+  return h;
+}
+
 // The year's history of period "13", read once: only the entries of events that the
 // thirteenth-salary pass can count (in the lists of 200 or 205) and those of 200 (the
 // thirteenth already paid, which period "13" takes off), by employee, highest period first,
@@ -352,17 +387,25 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
     contados += ctx.eventosContados(ev);
   contados.removeDuplicates();
   QHash<QString, QVector<LancamentoHistorico>> historicos;
-  bd::Comando c(con, QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO "
-                                    "WHERE IDEVENTO = :E AND ANO = :ANO AND MES <> '13'"));
-  c.definir(QStringLiteral("ANO"), QString::number(ano));
+  const QString porEvento = QStringLiteral("F.IDEVENTO = :E");
+  bd::Comando valores(con, sqlHistorico(false, porEvento));
+  bd::Comando salarios(con, sqlHistorico(true, porEvento));
+  for (bd::Comando* c : {&valores, &salarios})
+    c->definir(QStringLiteral("ANO"), QString::number(ano));
   // One state of the year for all the events, as one statement would see it.
   bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
   for (const QString& e : contados) {
-    bd::Cursor cur = c.definir(QStringLiteral("E"), e).abrir(t);
-    while (cur.proximo())
+    const bool salario = evento::kSalarios.contains(e);
+    bd::Cursor cur = (salario ? salarios : valores).definir(QStringLiteral("E"), e).abrir(t);
+    while (cur.proximo()) {
       // The code as stored: the lists compare codes as text.
-      if (const QString lido = cur.texto(2); lido == e)
+      if (salario) {
+        if (LancamentoHistorico h = historicoDaLinha(cur.linha()); h.evento == e)
+          historicos[cur.texto(0)].append(std::move(h));
+      } else if (const QString lido = cur.texto(2); lido == e) {
         historicos[cur.texto(0)].append({cur.texto(1), lido, cur.dinheiro(3)});
+      }
+    }
   }
   t.confirmar();
   for (QVector<LancamentoHistorico>& h : historicos)
@@ -371,6 +414,24 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
       return win1252::comparaComoOBanco(a.evento, b.evento) < 0;
     });
   return historicos;
+}
+
+// The month records of a period as the calculation reads them (ColunasMensalLidas), by
+// employee; of one employee when `servidor` is given: those of period "13"'s SEFIP month, which
+// value its salary events (Fontes::mensalSefip).
+QHash<QString, Mensal> leMensais(bd::Conexao& con, const Periodo& periodo,
+                                 const QString& servidor = {}) {
+  bd::Parametros par(periodo);
+  QString sql = QStringLiteral("SELECT IDSERVIDOR, %1 FROM MENSAL WHERE MES = :MES AND ANO = :ANO")
+                    .arg(Nomes(ColunasMensalLidas()).join(QStringLiteral(", ")));
+  if (!servidor.isEmpty()) {
+    sql += QStringLiteral(" AND IDSERVIDOR = :S");
+    par(QStringLiteral("S"), servidor);
+  }
+  QHash<QString, Mensal> r;
+  for (const bd::Linha& l : con.consultar(sql, par))
+    LeColunas(r[l[0].texto()], ColunasMensalLidas(), [&l](const QString& c) { return l[c]; });
+  return r;
 }
 
 using RegimesDoAno = std::array<std::optional<previdencia::Regime>, 12>;
@@ -764,9 +825,9 @@ PeriodoDoCalculo MontaPeriodoDoCalculo(const EstadoPeriodo& ep, const Periodo& p
 
 namespace {
 
-const QString kHistorico = QStringLiteral(
-    "SELECT MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = :S AND ANO = :ANO AND "
-    "MES <> '13' ORDER BY MES DESC, IDEVENTO");
+// One employee's history of the year, every event, in the history's order.
+const QString kHistorico =
+    sqlHistorico(true, QStringLiteral("F.IDSERVIDOR = :S ORDER BY F.MES DESC, F.IDEVENTO"));
 
 }  // namespace
 
@@ -811,11 +872,14 @@ Fontes FontesDoServidor(bd::Conexao& con, const PeriodoDoCalculo& p, const Ficha
                            .arg(kColunasLancamento),
                        bd::Parametros(*p.sefip)(QStringLiteral("S"), f.idServidor)))
       fontes.lancamentosSefip.append(leLancamento(l));
-  if (p.decimo())
+  if (p.decimo()) {
     for (const bd::Linha& l :
          con.consultar(kHistorico, {{QStringLiteral("S"), f.idServidor},
                                     {QStringLiteral("ANO"), QString::number(p.anoHistorico)}}))
-      fontes.historico.append({l[0].texto(), l[1].texto(), l[2].dinheiro()});
+      fontes.historico.append(historicoDaLinha(l));
+    if (const QHash<QString, Mensal> m = leMensais(con, *p.sefip, f.idServidor); !m.isEmpty())
+      fontes.mensalSefip = m.begin().value();
+  }
   if (contaAvosDoDecimo(p))
     fontes.regimesDoAno = leRegimesDoAno(con, p, f.idServidor).value(f.idServidor);
   return fontes;
@@ -898,7 +962,11 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   const QHash<QString, QVector<Lancamento>> sefip =
       p.acimaDe12() ? leLancamentos(con_, *p.sefip) : QHash<QString, QVector<Lancamento>>();
   QHash<QString, QVector<LancamentoHistorico>> historicos;
-  if (p.decimo()) historicos = leHistoricos(con_, *ctx, p.anoHistorico);
+  QHash<QString, Mensal> mensaisSefip;
+  if (p.decimo()) {
+    historicos = leHistoricos(con_, *ctx, p.anoHistorico);
+    mensaisSefip = leMensais(con_, *p.sefip);
+  }
   QHash<QString, RegimesDoAno> regimesDoAno;
   if (contaAvosDoDecimo(p)) regimesDoAno = leRegimesDoAno(con_, p);
   Fontes fontes;
@@ -967,6 +1035,9 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
+      fontes.mensalSefip.reset();
+      if (auto m = mensaisSefip.constFind(f.idServidor); m != mensaisSefip.cend())
+        fontes.mensalSefip = *m;
       fontes.regimesDoAno = regimesDoAno.take(f.idServidor);
       Ficha atual;
       Observacoes obs;

@@ -1252,6 +1252,74 @@ class TstMotor : public QObject {
              R("150.00"));
   }
 
+  // Period 13's 200 takes a salary event for its whole month, by the month record of its own
+  // month, on the run and on the register's calculation alike. One admitted on 15/11 at
+  // 3.000,00 has November's 101 of 1.600,00 (16 days); period 13 calculated before December is
+  // generated pays two twelfths of 3.000,00 from the year's history. One admitted on 16/12 has
+  // December's 1.548,39 (16 of 31 days); period 13 pays a twelfth of 3.000,00 from its SEFIP
+  // month. Period 13's own record names a plan without references.
+  void decimoDoSalarioDoMesInteiro_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<Dinheiro>("noMes");
+    QTest::addColumn<QString>("decimo");  // 200's base, value and reference as stored
+    QTest::newRow("histórico, sem dezembro")
+        << "11" << QDate(2020, 11, 15) << R("1600.00") << "3000.00:500.00:02 - 1/12";
+    QTest::newRow("mês da SEFIP") << "12" << QDate(2020, 12, 16) << R("1548.39")
+                                  << "3000.00:250.00:01 - 1/12";
+  }
+  void decimoDoSalarioDoMesInteiro() {
+    QFETCH(QString, mes);
+    QFETCH(QDate, admissao);
+    QFETCH(Dinheiro, noMes);
+    QFETCH(QString, decimo);
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    periodo(qPrintable(mes), "ABERTA", qPrintable(mes));
+    exec(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0009', 'SEM REFERÊNCIAS')"));
+    const QString id = QStringLiteral("00000011");
+    Insere(con(), ServidorTeste{.id = id, .admissao = admissao});
+    exec(QStringLiteral("UPDATE SERVIDORES SET DECIMO = 'S' WHERE IDSERVIDOR = :I"),
+         {{QStringLiteral("I"), id}});
+    mensal("00000011", qPrintable(mes), {"LANCA_SALARIO"});
+    const ::Periodo doMes = ::Periodo::LeCampos(mes, QStringLiteral("2020"));
+    Motor(con()).calcula(doMes, Ajustes{});
+    QCOMPARE(valor("00000011", qPrintable(mes), "101"), noMes);
+    mensal("00000011", "13", {});
+    exec(QStringLiteral("UPDATE MENSAL SET IDPCCS = '0009' WHERE IDSERVIDOR = :I AND MES = '13'"),
+         {{QStringLiteral("I"), id}});
+    const ::Periodo treze = ::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020"));
+    Motor(con()).calcula(treze, Ajustes{});
+    const auto linha = [&] {
+      return con()
+          .valor(QStringLiteral("SELECT N_BASE || ':' || N_VALOR || ':' || REFERENCIA FROM "
+                                "FINANCEIRO WHERE IDSERVIDOR = :I AND MES = '13' AND IDEVENTO = "
+                                "'200'"),
+                 {{QStringLiteral("I"), id}})
+          .texto();
+    };
+    const QString doMotor = linha();
+    QCOMPARE(doMotor, decimo);
+    // The calculation of the employee as stored, and the register's on his record.
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
+    const calculo::PeriodoDoCalculo p =
+        MontaPeriodoDoCalculo(LePeriodo(con(), treze), treze, Ajustes{});
+    const Ficha guardada = *FichaDoServidor(con(), id, treze);
+    Ficha f = guardada;
+    CalculaServidor(f, p, *ctx, FontesDoServidor(con(), p, f));
+    QCOMPARE(f.lancamentos, guardada.lancamentos);
+    exec(QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :I AND MES = '13'"),
+         {{QStringLiteral("I"), id}});
+    cad::Conjunto registro(con(), srv::DescricaoRegistroServidor());
+    registro.abrir({{QStringLiteral("UM"), id},
+                    {QStringLiteral("MES"), QStringLiteral("13")},
+                    {QStringLiteral("ANO"), QStringLiteral("2020")}});
+    registro.alterar();
+    CalculaNoRegistro(registro, {treze, Ajustes{}});
+    registro.postar();
+    QCOMPARE(registro.aplicar(), std::nullopt);
+    QCOMPARE(linha(), doMotor);
+  }
+
   // Period "13": the thirteenth salary from the year's history; period "14": 998 without
   // 898, credits based on the SEFIP month.
   void decimoEComplementar() {

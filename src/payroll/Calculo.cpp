@@ -867,6 +867,14 @@ Dinheiro NaBaseDoDecimo(const Lancamento& e, const Mensal& doMes, const QDate& a
   return SalarioDoMesInteiro(e, doMes, admissao, c).value_or(e.valor);
 }
 
+bool PeriodoDevePagar(const Ficha& f, const PeriodoDoCalculo& p) {
+  const QDate fim = p.dataDasEntradas();
+  if (!fim.isValid() || p.folha.complementar()) return false;
+  if (f.admissao.isValid() && f.admissao > fim) return false;
+  if (p.decimo()) return f.decimo && !DecimoNaRescisao(f, p);
+  return !f.demissao.isValid() || f.demissao >= QDate(fim.year(), fim.month(), 1);
+}
+
 bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p) {
   if (!f.demissao.isValid() || f.demissao > p.dataDasEntradas()) return false;
   return (f.decimo && p.decimo()) || aniversario(f, p);

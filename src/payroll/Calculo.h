@@ -160,6 +160,15 @@ class ErroCalculo : public std::runtime_error {
 // (typed entries stay) and the run names him.
 bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p);
 
+// Whether the period owes the bond pay of itself, by its kind, the one answer of whom a period
+// must hold: a month ("01" to "12") every bond in force on some day of it (admitted by its last
+// day, not dismissed before its first); period "13" every bond with the thirteenth salary
+// ("Décimo" in the register) admitted by its date and not dismissed by then (the thirteenth of
+// one dismissed belongs to his termination, DecimoNaRescisao); a complementary period ("14" to
+// "30") no one: the clerk puts in it whom it pays. A bond without an admission date is taken as
+// admitted.
+bool PeriodoDevePagar(const Ficha& f, const PeriodoDoCalculo& p);
+
 // Whether the period pays the employee his birthday thirteenth: his birthday month, with the
 // birthday thirteenth in his month record, not dismissed by the period's date.
 bool DecimoNoAniversario(const Ficha& f, const PeriodoDoCalculo& p);

@@ -155,14 +155,12 @@ QString colunasMensal(const QString& prefixo) {
 const QString kServidoresDoPeriodo = QStringLiteral(
     "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND "
     "M.ANO = :ANO");
-// The bonds the run leaves out for having no month record in the period, while the period's
-// month (its SEFIP competence above "12", from :INICIO to :FIM) finds them admitted and not
-// dismissed: nothing is calculated or paid for them.
+// The bonds of the register without a month record in the period, with what tells whether
+// the period owes them pay (PeriodoDevePagar).
 const QString kServidoresSemMensal = QStringLiteral(
-    "SELECT S.IDSERVIDOR, S.SERVIDOR FROM SERVIDORES S WHERE NOT EXISTS (SELECT 1 FROM MENSAL M "
-    "WHERE M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND M.ANO = :ANO) AND (S.D_DEMISSAO IS "
-    "NULL OR S.D_DEMISSAO >= :INICIO) AND (S.D_ADMISSAO IS NULL OR S.D_ADMISSAO <= :FIM) ORDER "
-    "BY S.IDSERVIDOR");
+    "SELECT S.IDSERVIDOR, S.SERVIDOR, S.D_ADMISSAO, S.D_DEMISSAO, S.DECIMO FROM SERVIDORES S "
+    "WHERE NOT EXISTS (SELECT 1 FROM MENSAL M WHERE M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
+    "AND M.ANO = :ANO) ORDER BY S.IDSERVIDOR");
 // The key of the run's order: an employee's main bond, blank for a main bond.
 const QString kChaveDaOrdem =
     QStringLiteral("COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO");
@@ -652,32 +650,52 @@ QStringList avisosDosZerados(bd::Conexao& con, const ContextoBanco& ctx,
   return AvisosZerados(nomeados);
 }
 
-// The bonds of the register the run left out for having no month record in the period, each
-// named, with why and what to do: the warning of the run's end; empty when there is none.
+// The bonds the period owes pay to (PeriodoDevePagar) that the run left out for having no month
+// record in it, each named, with why and what to do: the warning of the run's end. A
+// complementary period owes no one of itself, and names none. A period no one has a month record
+// of is told to be generated. Empty when there is nothing to tell.
 QString avisoSemRegistroMensal(bd::Conexao& con, const PeriodoDoCalculo& p,
                                bool periodoComMensais) {
   const QDate fim = p.dataDasEntradas();
   if (!fim.isValid()) return {};
-  const bd::Linhas ls = con.consultar(
-      kServidoresSemMensal,
-      bd::Parametros(p.folha)(QStringLiteral("INICIO"), QDate(fim.year(), fim.month(), 1))(
-          QStringLiteral("FIM"), fim));
-  if (ls.isEmpty()) return {};
+  QStringList devidos;
+  for (const bd::Linha& l : con.consultar(kServidoresSemMensal, p.folha)) {
+    Ficha f;
+    f.admissao = l[2].data();
+    f.demissao = l[3].data();
+    f.decimo = marcado(l[4]);
+    if (PeriodoDevePagar(f, p))
+      devidos << QStringLiteral("%1 - %2").arg(l[0].texto().trimmed(), l[1].texto().trimmed());
+  }
+  // A period no employee has a month record of was never generated.
+  const QString naoGerada = QStringLiteral(
+      "Nenhum servidor tem registro mensal nesta folha: se ela ainda não foi gerada, gere-a "
+      "(\"Gerar/Atualizar Folha de Pagamento\")");
+  if (devidos.isEmpty())
+    return periodoComMensais ? QString()
+                             : QStringLiteral("Atenção, nada foi calculado na folha %1/%2. %3.")
+                                   .arg(p.folha.mm(), p.folha.aaaa(), naoGerada);
+  const auto data = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+  // Why the period owes them, by its kind.
+  const QString devem =
+      p.decimo() ? QStringLiteral(
+                       "têm direito ao décimo terceiro salário do ano (\"Décimo\" marcado no "
+                       "cadastro, admitidos e não demitidos até %1)")
+                       .arg(data(fim))
+                 : QStringLiteral(
+                       "estavam em exercício no mês (admitidos até %1 e não demitidos antes "
+                       "de %2)")
+                       .arg(data(fim), data(QDate(fim.year(), fim.month(), 1)));
   QString aviso =
       QStringLiteral(
           "Atenção, estes servidores não têm registro mensal na folha %1/%2 e ficaram fora do "
-          "cálculo: nada foi calculado nem pago para eles. Abra cada um em \"Servidores\" nesta "
-          "folha, clique em \"Alterar\" e em \"Salvar\", que lhe dá o registro mensal (copiado "
-          "do último que ele tem; confira a aba \"Institucional\"), e calcule a folha de novo.")
-          .arg(p.folha.mm(), p.folha.aaaa());
-  // A period no employee has a month record of was never generated.
-  if (!periodoComMensais)
-    aviso += QStringLiteral(
-        " Nenhum servidor tem registro mensal nesta folha: se ela ainda não foi gerada, gere-a "
-        "(\"Gerar/Atualizar Folha de Pagamento\") em vez disso.");
-  for (const bd::Linha& l : ls)
-    aviso += QStringLiteral("\n%1 - %2").arg(l[0].texto().trimmed(), l[1].texto().trimmed());
-  return aviso;
+          "cálculo: nada foi calculado nem pago para eles, que %3. Abra cada um em "
+          "\"Servidores\" nesta folha, clique em \"Alterar\" e em \"Salvar\", que lhe dá o "
+          "registro mensal (copiado do último que ele tem; confira a aba \"Institucional\"), e "
+          "calcule a folha de novo.")
+          .arg(p.folha.mm(), p.folha.aaaa(), devem);
+  if (!periodoComMensais) aviso += u' ' + naoGerada + QStringLiteral(" em vez disso.");
+  return aviso + u'\n' + devidos.join(u'\n');
 }
 
 // The employees a thirteenth salary of the period would have paid though they were dismissed

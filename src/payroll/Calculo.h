@@ -3,6 +3,7 @@
 #include <QString>
 #include <bitset>
 #include <optional>
+#include <tuple>
 
 #include "payroll/Contexto.h"
 #include "payroll/Ficha.h"
@@ -137,6 +138,13 @@ std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Mensal& d
                                             const QDate& admissao, const Catalogo& c);
 // The same for an entry of the period of `f`'s month record.
 std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f, const Catalogo& c);
+// The fields of an entry, and of its month record, that SalarioDoMesInteiro and NaBaseDoDecimo
+// read: what a reading that loads no more than the rule needs (the year's history of period
+// "13", ColunasDosCampos) loads. A field the rule comes to read goes here too.
+inline constexpr std::tuple kCamposDoMesInteiro{
+    &Lancamento::evento, &Lancamento::automatica, &Lancamento::valor,   &Lancamento::data,
+    &Lancamento::base,   &Lancamento::baseFixa,   &Lancamento::desconto};
+inline constexpr std::tuple kCamposDoMensalDoMesInteiro{&Mensal::idPccs, &Mensal::idFuncao};
 
 // What an entry gives the base of the thirteenth salary (200), the one rule of every valuation
 // of it: the birthday month's entries, the SEFIP month's of period "13" and the year's history

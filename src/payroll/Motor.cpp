@@ -338,11 +338,21 @@ QVector<NaFila> leFila(bd::Conexao& con, const Periodo& periodo) {
   return fila;
 }
 
+// The stored columns that value a salary event's entry for its whole month, and those of its
+// month record (kCamposDoMesInteiro).
+const QVector<Coluna<Lancamento>>& colunasDoMesInteiro() {
+  static const auto c = ColunasDosCampos(ColunasLancamento(), kCamposDoMesInteiro);
+  return c;
+}
+const QVector<Coluna<Mensal>>& colunasDoMensalDoMesInteiro() {
+  static const auto c = ColunasDosCampos(ColunasMensalLidas(), kCamposDoMensalDoMesInteiro);
+  return c;
+}
+
 // The year's history of period "13" (:ANO, every period but "13") of the entries `filtro`
 // picks: of each, its employee, period, event and value; of a salary event's
-// (evento::kSalarios), read with historicoDaLinha(), every stored column and those of its
-// period's month record (MENSAL_DO_MES null where the period holds none of him), which value it
-// for its whole month (NaBaseDoDecimo).
+// (evento::kSalarios), read with historicoDe(), what values it for its whole month, of the entry
+// and of its period's month record (MENSAL_DO_MES null where the period holds none of him).
 QString sqlHistorico(bool salario, const QString& filtro) {
   if (!salario)
     return QStringLiteral(
@@ -353,24 +363,28 @@ QString sqlHistorico(bool salario, const QString& filtro) {
              "SELECT F.IDSERVIDOR, F.MES, %1, M.IDSERVIDOR AS MENSAL_DO_MES, %2 FROM FINANCEIRO F "
              "LEFT JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES AND M.ANO = "
              "F.ANO WHERE F.ANO = :ANO AND F.MES <> '13' AND ")
-             .arg(Nomes(ColunasLancamento(), QStringLiteral("F.")).join(QStringLiteral(", ")),
-                  Nomes(ColunasMensalLidas(), QStringLiteral("M.")).join(QStringLiteral(", "))) +
+             .arg(Nomes(colunasDoMesInteiro(), QStringLiteral("F.")).join(QStringLiteral(", ")),
+                  Nomes(colunasDoMensalDoMesInteiro(), QStringLiteral("M."))
+                      .join(QStringLiteral(", "))) +
          filtro;
 }
 
-// An entry of sqlHistorico(true, ...): a salary event's with what values it for its whole
-// month, where its period holds his month record.
-LancamentoHistorico historicoDaLinha(const bd::Linha& l) {
+// An entry of sqlHistorico(true, ...) of period `mes`, its columns read by name: a salary
+// event's with what values it for its whole month, where its period holds his month record.
+LancamentoHistorico historicoDe(const QString& mes,
+                                const std::function<bd::Valor(const QString&)>& valor) {
   Lancamento x;
-  const auto coluna = [&l](const QString& c) { return l[c]; };
-  LeColunas(x, ColunasLancamento(), coluna);
-  LancamentoHistorico h{l[1].texto(), x.evento, x.valor};
-  if (evento::kSalarios.contains(x.evento) && !l[QStringLiteral("MENSAL_DO_MES")].nulo()) {
+  LeColunas(x, colunasDoMesInteiro(), valor);
+  LancamentoHistorico h{mes, x.evento, x.valor};
+  if (evento::kSalarios.contains(x.evento) && !valor(QStringLiteral("MENSAL_DO_MES")).nulo()) {
     Mensal m;
-    LeColunas(m, ColunasMensalLidas(), coluna);
+    LeColunas(m, colunasDoMensalDoMesInteiro(), valor);
     h.salario = LancamentoDoMes{std::move(x), std::move(m)};
   }
   return h;
+}
+LancamentoHistorico historicoDaLinha(const bd::Linha& l) {
+  return historicoDe(l[1].texto(), [&l](const QString& c) { return l[c]; });
 }
 
 // The year's history of period "13", read once: only the entries of events that the
@@ -398,8 +412,9 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
     while (cur.proximo()) {
       // The code as stored: the lists compare codes as text.
       if (salario) {
-        if (LancamentoHistorico h = historicoDaLinha(cur.linha()); h.evento == e)
-          historicos[cur.texto(0)].append(std::move(h));
+        LancamentoHistorico h =
+            historicoDe(cur.texto(1), [&cur](const QString& c) { return cur.valor(c); });
+        if (h.evento == e) historicos[cur.texto(0)].append(std::move(h));
       } else if (const QString lido = cur.texto(2); lido == e) {
         historicos[cur.texto(0)].append({cur.texto(1), lido, cur.dinheiro(3)});
       }

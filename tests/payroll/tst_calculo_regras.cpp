@@ -99,6 +99,13 @@ QStringList nomeados(const QVector<EventoZerado>& zerados) {
     r << z.evento + QStringLiteral(": ") + z.motivo;
   return r;
 }
+// Only the fields `campos` of `r`, the others as a new record has them.
+template <typename R, typename... Campos>
+R soOsCampos(const R& r, const std::tuple<Campos...>& campos) {
+  R x;
+  std::apply([&](auto... m) { ((x.*m = r.*m), ...); }, campos);
+  return x;
+}
 Lancamento digitado(const char* evento, const char* tipo, const char* valor) {
   Lancamento l;
   l.evento = QString::fromLatin1(evento);
@@ -1384,6 +1391,50 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(decimo->base, base);
     QCOMPARE(decimo->valor, valor);
     QCOMPARE(decimo->referencia, referencia);
+  }
+
+  // The fields the whole-month rule declares (kCamposDoMesInteiro) are all it reads, the year's
+  // history loading no others: an automatic entry with every field set gives what those alone
+  // give, the plan's or the post's 1.900,00 with its bases, fixed base and discounts: 1.900,00 +
+  // 50,00 + 30,00 - 20,00 at the percentage in force (100 %).
+  void camposDoMesInteiro_data() {
+    QTest::addColumn<QString>("evento");
+    QTest::newRow("101") << "101";
+    QTest::newRow("103") << "103";
+  }
+  void camposDoMesInteiro() {
+    QFETCH(QString, evento);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("1900.00"), 0, 99}});
+    c.comissoes.insert(QStringLiteral("0001"), R("1900.00"));
+    Lancamento e;
+    e.evento = evento;
+    e.automatica = QStringLiteral("S");
+    e.tipo = QStringLiteral("C");
+    e.referencia = QStringLiteral("16");
+    e.valor = e.baseEspecial = R("1013.33");
+    e.prazo = e.prazoTotal = 999;
+    e.prioridade = 3;
+    e.data = QDate(2020, 11, 30);
+    e.base = R("50.00");
+    e.baseFixa = R("30.00");
+    e.desconto = R("20.00");
+    e.saldo = R("1073.33");
+    e.valorPatronal = R("5.00");
+    e.percentual = P(9000);
+    e.anos = 7;
+    e.dias = 9;
+    e.depIn = e.depRp = e.depIr = 1;
+    Mensal m = servidor().mensal;
+    m.descontaInss = m.lancaSalario = m.lancaFuncao = m.decimoAniversario = true;
+    m.faltas = P(200);
+    m.situacao = QStringLiteral("ATIVO");
+    const QDate admissao(2020, 11, 15);
+    const Dinheiro inteiro = NaBaseDoDecimo(e, m, admissao, c);
+    QCOMPARE(inteiro, R("1960.00"));
+    QCOMPARE(NaBaseDoDecimo(soOsCampos(e, kCamposDoMesInteiro),
+                            soOsCampos(m, kCamposDoMensalDoMesInteiro), admissao, c),
+             inteiro);
   }
 
   // Which month's salary the history gives 200, once: the latest month of the calendar whose

@@ -94,6 +94,13 @@ bool eventoDeSalario(const QString& c) {
   return evento::kSalarios.contains(c);
 }
 
+// The whole years of service on D, and the days past the last anniversary.
+void tempoDeServico(const QDate& admissao, const QDate& d, Fatos& r) {
+  if (!admissao.isValid()) return;
+  r.anos = AnosEntre(admissao, d);
+  r.dias = DiasEntre(MesmoDiaNoAno(admissao, d.year()), d);
+}
+
 // The birthday month of an employee with the birthday thirteenth, in a monthly period.
 bool aniversario(const Ficha& f, const PeriodoDoCalculo& p) {
   return f.mensal.decimoAniversario && !p.decimo() && f.nascimento.isValid() &&
@@ -122,8 +129,7 @@ Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
   }
   if (!f.admissao.isValid()) return r;
 
-  r.anos = AnosEntre(f.admissao, d);
-  r.dias = DiasEntre(MesmoDiaNoAno(f.admissao, d.year()), d);
+  tempoDeServico(f.admissao, d, r);
 
   // Every day of the month counts by one rule (datas::DiasNoMes), both ends of a span
   // included: the admission and the dismissal days are worked, the first day away is away and
@@ -451,9 +457,11 @@ class CalculoServidor {
     // month is of the history's year: tiraDecimoPago() takes it off.
     const bool decimoPagoNaFonte = daSefip && p_.decimo() && c == evento::kDecimoTerceiro &&
                                    p_.sefip && p_.sefip->ano() == p_.anoHistorico;
+    // The month record of the entries read: the SEFIP month's its own.
+    const Mensal& doMes = daSefip && fontes_.mensalSefip ? *fontes_.mensalSefip : f_.mensal;
     for (const Lancamento& r : fonte) {
       if (c_.naBase(c, r.evento) && !ForaDaBaseDoMes(f_, p_, c, r.evento))
-        base += c == evento::kDecimoTerceiro ? naBaseDoDecimo(r) : r.valor;
+        base += c == evento::kDecimoTerceiro ? NaBaseDoDecimo(r, doMes, f_.admissao, c_) : r.valor;
       if (c_.noDesconto(c, r.evento) && !(decimoPagoNaFonte && r.evento == evento::kDecimoTerceiro))
         desconto += r.valor;
     }
@@ -520,14 +528,6 @@ class CalculoServidor {
     }
     e.valor = e.valor > Dinheiro() ? Proporcao(e.valor, avos, 12) : Dinheiro();
     e.referencia = doisDigitos(avos) + QStringLiteral(" - 1/12");
-  }
-
-  // What an entry in the thirteenth salary's base gives it: a salary event its whole month's
-  // salary (SalarioDoMesInteiro), not the days a leave, an admission or a dismissal left of it
-  // (the twelfths count the months); any other event its value.
-  Dinheiro naBaseDoDecimo(const Lancamento& r) const {
-    if (!eventoDeSalario(r.evento)) return r.valor;
-    return SalarioDoMesInteiro(r, f_, c_).value_or(r.valor);
   }
 
   void regraDoCodigo(Lancamento& e, const Fatos& fatos) {
@@ -697,19 +697,34 @@ class CalculoServidor {
     }
   }
 
-  // Sums of the history for an event: its base (whole values, or twelfths with the salary
-  // entered once for 200) and discounts, in twelfths of a cent to stay exact.
+  // What an entry of the history gives 200's base (NaBaseDoDecimo): a salary event's by its
+  // month's record; one whose period holds no record of him, its value.
+  Dinheiro naBaseDoDecimo(const LancamentoHistorico& h) const {
+    if (!h.salario) return h.valor;
+    return NaBaseDoDecimo(h.salario->lancamento, h.salario->mensal, f_.admissao, c_);
+  }
+
+  // Sums of the history for an event: its base and discounts, in twelfths of a cent to stay
+  // exact. 205's base takes its entries' values whole. 200's takes each entry as every
+  // valuation of it does (NaBaseDoDecimo): the plan's salary (100, 101) once, that of the latest
+  // month of the calendar whose salary comes above 0 (the history goes from December back; a
+  // complementary period's is a difference of some month's pay, not a month's salary, and
+  // counts nothing), every other credit it lists in twelfths.
   void somaHistorico(const QString& evento, bool avos, __int128& base12, Dinheiro& desconto) const {
     bool salario = false;
     for (const LancamentoHistorico& h : fontes_.historico) {
       if (c_.naBase(evento, h.evento)) {
-        if (avos && evento::kSalariosDoPlano.contains(h.evento)) {
-          if (!salario && h.valor > Dinheiro()) {
-            base12 += __int128(h.valor.centavos()) * 12;
-            salario = true;
+        if (!avos) {
+          base12 += __int128(h.valor.centavos()) * 12;
+        } else if (evento::kSalariosDoPlano.contains(h.evento)) {
+          if (!salario && DoMesDoCalendario(h)) {
+            if (const Dinheiro v = naBaseDoDecimo(h); v > Dinheiro()) {
+              base12 += __int128(v.centavos()) * 12;
+              salario = true;
+            }
           }
         } else {
-          base12 += avos ? __int128(h.valor.centavos()) : __int128(h.valor.centavos()) * 12;
+          base12 += __int128(naBaseDoDecimo(h).centavos());
         }
       }
       // The thirteenth already paid is taken off once, by tiraDecimoPago().
@@ -824,15 +839,14 @@ std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensa
   return Dinheiro();
 }
 
-std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f,
-                                            const Catalogo& c) {
+std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Mensal& doMes,
+                                            const QDate& admissao, const Catalogo& c) {
   if (!e.automatico()) return e.valor;
   if (!e.data.isValid()) return std::nullopt;
   // The years of service on the entry's date; the month's days do not matter here.
-  Ficha ficha = f;
-  const Fatos fatos = ApuraFatos(ficha, e.data, 30, true);
-  const std::optional<Dinheiro> especial =
-      BaseEspecialDoSalario(e.evento, f.mensal, fatos, e.data, c);
+  Fatos fatos;
+  tempoDeServico(admissao, e.data, fatos);
+  const std::optional<Dinheiro> especial = BaseEspecialDoSalario(e.evento, doMes, fatos, e.data, c);
   if (!especial) return std::nullopt;
   // As the valuation takes its components and its percentage in force (valora): an entry the
   // month left at 0 (away all month) stored neither.
@@ -840,6 +854,25 @@ std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f,
   const bd::Decimal percentual =
       c.percentual(e.evento, e.data).value_or(regras::kPercentualSemLinha);
   return saldo > Dinheiro() ? Percentual(saldo, percentual) : Dinheiro();
+}
+
+std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f,
+                                            const Catalogo& c) {
+  return SalarioDoMesInteiro(e, f.mensal, f.admissao, c);
+}
+
+Dinheiro NaBaseDoDecimo(const Lancamento& e, const Mensal& doMes, const QDate& admissao,
+                        const Catalogo& c) {
+  if (!eventoDeSalario(e.evento)) return e.valor;
+  return SalarioDoMesInteiro(e, doMes, admissao, c).value_or(e.valor);
+}
+
+bool PeriodoDevePagar(const Ficha& f, const PeriodoDoCalculo& p) {
+  const QDate fim = p.dataDasEntradas();
+  if (!fim.isValid() || p.folha.complementar()) return false;
+  if (f.admissao.isValid() && f.admissao > fim) return false;
+  if (p.decimo()) return f.decimo && !DecimoNaRescisao(f, p);
+  return !f.demissao.isValid() || f.demissao >= QDate(fim.year(), fim.month(), 1);
 }
 
 bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p) {
@@ -858,11 +891,14 @@ bool ForaDaBaseDoMes(const Ficha& f, const PeriodoDoCalculo& p, const QString& e
          DecimoNoAniversario(f, p);
 }
 
-bool DecimoJaPago(const LancamentoHistorico& h) {
+bool DoMesDoCalendario(const LancamentoHistorico& h) {
   // The history's months as stored, "01" to "30": those of the calendar are "01" to "12".
   const QStringView mes(h.mes);
-  return h.evento == evento::kDecimoTerceiro && mes.size() == 2 && mes.compare(u"01") >= 0 &&
-         mes.compare(u"12") <= 0;
+  return mes.size() == 2 && mes.compare(u"01") >= 0 && mes.compare(u"12") <= 0;
+}
+
+bool DecimoJaPago(const LancamentoHistorico& h) {
+  return h.evento == evento::kDecimoTerceiro && DoMesDoCalendario(h);
 }
 
 Dinheiro DecimoPagoNoAno(const Fontes& fontes) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <bitset>
 #include <optional>
+#include <tuple>
 
 #include "payroll/Contexto.h"
 #include "payroll/Ficha.h"
@@ -129,10 +130,30 @@ std::optional<Dinheiro> BaseEspecialDoSalario(const QString& evento, const Mensa
                                               EscolhaDaReferencia* escolha = nullptr);
 // What an entry of a salary event (100 to 103) as stored pays for a whole month: a typed
 // entry its amount; an automatic one its value with its special base whole
-// (BaseEspecialDoSalario at the entry's date, for the employee's years then), added to the
-// bases and fixed base it stored less its discounts, at the percentage in force. None where
-// the plan's classes do not take the employee, or for an automatic entry without a date.
+// (BaseEspecialDoSalario at the entry's date, by `doMes`, the month record of the entry's
+// period, and for the years of service the admission gives then), added to the bases and fixed
+// base it stored less its discounts, at the percentage in force. None where the plan's classes
+// do not take the employee, or for an automatic entry without a date.
+std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Mensal& doMes,
+                                            const QDate& admissao, const Catalogo& c);
+// The same for an entry of the period of `f`'s month record.
 std::optional<Dinheiro> SalarioDoMesInteiro(const Lancamento& e, const Ficha& f, const Catalogo& c);
+// The fields of an entry, and of its month record, that SalarioDoMesInteiro and NaBaseDoDecimo
+// read: what a reading that loads no more than the rule needs (the year's history of period
+// "13", ColunasDosCampos) loads. A field the rule comes to read goes here too.
+inline constexpr std::tuple kCamposDoMesInteiro{
+    &Lancamento::evento, &Lancamento::automatica, &Lancamento::valor,   &Lancamento::data,
+    &Lancamento::base,   &Lancamento::baseFixa,   &Lancamento::desconto};
+inline constexpr std::tuple kCamposDoMensalDoMesInteiro{&Mensal::idPccs, &Mensal::idFuncao};
+
+// What an entry gives the base of the thirteenth salary (200), the one rule of every valuation
+// of it: the birthday month's entries, the SEFIP month's of period "13" and the year's history
+// alike. A salary event its whole month's salary (SalarioDoMesInteiro, by the month record of
+// the entry's period; its stored value where the plan's classes do not take him), not the days
+// an admission, a dismissal or a leave left of it: the twelfths count the months. Any other
+// event its value.
+Dinheiro NaBaseDoDecimo(const Lancamento& e, const Mensal& doMes, const QDate& admissao,
+                        const Catalogo& c);
 
 // An employee that cannot be calculated (an event listed without its catalogue row).
 class ErroCalculo : public std::runtime_error {
@@ -147,6 +168,15 @@ class ErroCalculo : public std::runtime_error {
 // (typed entries stay) and the run names him.
 bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p);
 
+// Whether the period owes the bond pay of itself, by its kind, the one answer of whom a period
+// must hold: a month ("01" to "12") every bond in force on some day of it (admitted by its last
+// day, not dismissed before its first); period "13" every bond with the thirteenth salary
+// ("Décimo" in the register) admitted by its date and not dismissed by then (the thirteenth of
+// one dismissed belongs to his termination, DecimoNaRescisao); a complementary period ("14" to
+// "30") no one: the clerk puts in it whom it pays. A bond without an admission date is taken as
+// admitted.
+bool PeriodoDevePagar(const Ficha& f, const PeriodoDoCalculo& p);
+
 // Whether the period pays the employee his birthday thirteenth: his birthday month, with the
 // birthday thirteenth in his month record, not dismissed by the period's date.
 bool DecimoNoAniversario(const Ficha& f, const PeriodoDoCalculo& p);
@@ -157,6 +187,9 @@ bool DecimoNoAniversario(const Ficha& f, const PeriodoDoCalculo& p);
 bool ForaDaBaseDoMes(const Ficha& f, const PeriodoDoCalculo& p, const QString& evento,
                      const QString& listado);
 
+// Whether an entry of the year's history is of a month of the calendar, "01" to "12" (not of a
+// complementary period, "14" to "30", which pays a difference of some month).
+bool DoMesDoCalendario(const LancamentoHistorico& h);
 // Whether an entry of the year's history is a thirteenth salary already paid in the year: an
 // entry of 200 in a month "01" to "12" (the birthday thirteenth), which period "13" takes off
 // the year's thirteenth.

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <tuple>
 #include <variant>
 
 #include "app/dados/Comando.h"
@@ -35,6 +36,18 @@ QStringList Nomes(const QVector<Coluna<R>>& colunas, const QString& prefixo = {}
   QStringList r;
   for (const Coluna<R>& c : colunas)
     r << prefixo + c.nome;
+  return r;
+}
+
+// The columns of `colunas` that store the fields `campos` (a tuple of pointers to members), in
+// the declaration's order: a statement that reads what a rule needs and no more lists these.
+template <typename R, typename... Campos>
+QVector<Coluna<R>> ColunasDosCampos(const QVector<Coluna<R>>& colunas,
+                                    const std::tuple<Campos...>& campos) {
+  QVector<Coluna<R>> r;
+  for (const Coluna<R>& c : colunas)
+    if (std::apply([&](auto... m) { return (... || (c.campo == decltype(c.campo)(m))); }, campos))
+      r << c;
   return r;
 }
 

@@ -101,11 +101,21 @@ class Catalogo {
   virtual bool eventoDoSistema(const QString& codigo) const = 0;
 };
 
+// An entry as stored with the month record of its period, which values a salary event of it
+// for its whole month (NaBaseDoDecimo).
+struct LancamentoDoMes {
+  Lancamento lancamento;
+  Mensal mensal;
+};
+
 // An entry of the year's history (thirteenth-salary pass), with its period.
 struct LancamentoHistorico {
   QString mes;
   QString evento;
   Dinheiro valor;
+  // A salary event's entry (evento::kSalarios) as stored, with its period's month record; none
+  // for another event, or where the period holds no month record of the employee.
+  std::optional<LancamentoDoMes> salario = {};
 };
 
 // What one employee's calculation reads of others and of other periods.
@@ -117,7 +127,11 @@ struct Fontes {
   std::function<Dinheiro(const QString& servidor, int coluna)> retencaoPensao;
   // The employee's entries of the period's SEFIP month (periods above "12").
   QVector<Lancamento> lancamentosSefip;
-  // The employee's entries of the history year, every period but "13", highest period first.
+  // His month record of the SEFIP month, which values its salary events (period "13"); none
+  // without one: the period's own record stands for it.
+  std::optional<Mensal> mensalSefip;
+  // The employee's entries of the history year, every period but "13", highest period first
+  // (as text: "30" down to "14", then "12" down to "01"), each period's in event order.
   QVector<LancamentoHistorico> historico;
   // The scheme of each of the employee's month records "01" to "12" of the thirteenth
   // salary's year (January first), by its switches: none for a month without a record

@@ -155,14 +155,12 @@ QString colunasMensal(const QString& prefixo) {
 const QString kServidoresDoPeriodo = QStringLiteral(
     "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND "
     "M.ANO = :ANO");
-// The bonds the run leaves out for having no month record in the period, while the period's
-// month (its SEFIP competence above "12", from :INICIO to :FIM) finds them admitted and not
-// dismissed: nothing is calculated or paid for them.
+// The bonds of the register without a month record in the period, with what tells whether
+// the period owes them pay (PeriodoDevePagar).
 const QString kServidoresSemMensal = QStringLiteral(
-    "SELECT S.IDSERVIDOR, S.SERVIDOR FROM SERVIDORES S WHERE NOT EXISTS (SELECT 1 FROM MENSAL M "
-    "WHERE M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND M.ANO = :ANO) AND (S.D_DEMISSAO IS "
-    "NULL OR S.D_DEMISSAO >= :INICIO) AND (S.D_ADMISSAO IS NULL OR S.D_ADMISSAO <= :FIM) ORDER "
-    "BY S.IDSERVIDOR");
+    "SELECT S.IDSERVIDOR, S.SERVIDOR, S.D_ADMISSAO, S.D_DEMISSAO, S.DECIMO FROM SERVIDORES S "
+    "WHERE NOT EXISTS (SELECT 1 FROM MENSAL M WHERE M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
+    "AND M.ANO = :ANO) ORDER BY S.IDSERVIDOR");
 // The key of the run's order: an employee's main bond, blank for a main bond.
 const QString kChaveDaOrdem =
     QStringLiteral("COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO");
@@ -340,6 +338,55 @@ QVector<NaFila> leFila(bd::Conexao& con, const Periodo& periodo) {
   return fila;
 }
 
+// The stored columns that value a salary event's entry for its whole month, and those of its
+// month record (kCamposDoMesInteiro).
+const QVector<Coluna<Lancamento>>& colunasDoMesInteiro() {
+  static const auto c = ColunasDosCampos(ColunasLancamento(), kCamposDoMesInteiro);
+  return c;
+}
+const QVector<Coluna<Mensal>>& colunasDoMensalDoMesInteiro() {
+  static const auto c = ColunasDosCampos(ColunasMensalLidas(), kCamposDoMensalDoMesInteiro);
+  return c;
+}
+
+// The year's history of period "13" (:ANO, every period but "13") of the entries `filtro`
+// picks: of each, its employee, period, event and value; of a salary event's
+// (evento::kSalarios), read with historicoDe(), what values it for its whole month, of the entry
+// and of its period's month record (MENSAL_DO_MES null where the period holds none of him).
+QString sqlHistorico(bool salario, const QString& filtro) {
+  if (!salario)
+    return QStringLiteral(
+               "SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, F.N_VALOR FROM FINANCEIRO F WHERE F.ANO = "
+               ":ANO AND F.MES <> '13' AND ") +
+           filtro;
+  return QStringLiteral(
+             "SELECT F.IDSERVIDOR, F.MES, %1, M.IDSERVIDOR AS MENSAL_DO_MES, %2 FROM FINANCEIRO F "
+             "LEFT JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES AND M.ANO = "
+             "F.ANO WHERE F.ANO = :ANO AND F.MES <> '13' AND ")
+             .arg(Nomes(colunasDoMesInteiro(), QStringLiteral("F.")).join(QStringLiteral(", ")),
+                  Nomes(colunasDoMensalDoMesInteiro(), QStringLiteral("M."))
+                      .join(QStringLiteral(", "))) +
+         filtro;
+}
+
+// An entry of sqlHistorico(true, ...) of period `mes`, its columns read by name: a salary
+// event's with what values it for its whole month, where its period holds his month record.
+LancamentoHistorico historicoDe(const QString& mes,
+                                const std::function<bd::Valor(const QString&)>& valor) {
+  Lancamento x;
+  LeColunas(x, colunasDoMesInteiro(), valor);
+  LancamentoHistorico h{mes, x.evento, x.valor};
+  if (evento::kSalarios.contains(x.evento) && !valor(QStringLiteral("MENSAL_DO_MES")).nulo()) {
+    Mensal m;
+    LeColunas(m, colunasDoMensalDoMesInteiro(), valor);
+    h.salario = LancamentoDoMes{std::move(x), std::move(m)};
+  }
+  return h;
+}
+LancamentoHistorico historicoDaLinha(const bd::Linha& l) {
+  return historicoDe(l[1].texto(), [&l](const QString& c) { return l[c]; });
+}
+
 // The year's history of period "13", read once: only the entries of events that the
 // thirteenth-salary pass can count (in the lists of 200 or 205) and those of 200 (the
 // thirteenth already paid, which period "13" takes off), by employee, highest period first,
@@ -352,17 +399,26 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
     contados += ctx.eventosContados(ev);
   contados.removeDuplicates();
   QHash<QString, QVector<LancamentoHistorico>> historicos;
-  bd::Comando c(con, QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO "
-                                    "WHERE IDEVENTO = :E AND ANO = :ANO AND MES <> '13'"));
-  c.definir(QStringLiteral("ANO"), QString::number(ano));
+  const QString porEvento = QStringLiteral("F.IDEVENTO = :E");
+  bd::Comando valores(con, sqlHistorico(false, porEvento));
+  bd::Comando salarios(con, sqlHistorico(true, porEvento));
+  for (bd::Comando* c : {&valores, &salarios})
+    c->definir(QStringLiteral("ANO"), QString::number(ano));
   // One state of the year for all the events, as one statement would see it.
   bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
   for (const QString& e : contados) {
-    bd::Cursor cur = c.definir(QStringLiteral("E"), e).abrir(t);
-    while (cur.proximo())
+    const bool salario = evento::kSalarios.contains(e);
+    bd::Cursor cur = (salario ? salarios : valores).definir(QStringLiteral("E"), e).abrir(t);
+    while (cur.proximo()) {
       // The code as stored: the lists compare codes as text.
-      if (const QString lido = cur.texto(2); lido == e)
+      if (salario) {
+        LancamentoHistorico h =
+            historicoDe(cur.texto(1), [&cur](const QString& c) { return cur.valor(c); });
+        if (h.evento == e) historicos[cur.texto(0)].append(std::move(h));
+      } else if (const QString lido = cur.texto(2); lido == e) {
         historicos[cur.texto(0)].append({cur.texto(1), lido, cur.dinheiro(3)});
+      }
+    }
   }
   t.confirmar();
   for (QVector<LancamentoHistorico>& h : historicos)
@@ -371,6 +427,24 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
       return win1252::comparaComoOBanco(a.evento, b.evento) < 0;
     });
   return historicos;
+}
+
+// The month records of a period as the calculation reads them (ColunasMensalLidas), by
+// employee; of one employee when `servidor` is given: those of period "13"'s SEFIP month, which
+// value its salary events (Fontes::mensalSefip).
+QHash<QString, Mensal> leMensais(bd::Conexao& con, const Periodo& periodo,
+                                 const QString& servidor = {}) {
+  bd::Parametros par(periodo);
+  QString sql = QStringLiteral("SELECT IDSERVIDOR, %1 FROM MENSAL WHERE MES = :MES AND ANO = :ANO")
+                    .arg(Nomes(ColunasMensalLidas()).join(QStringLiteral(", ")));
+  if (!servidor.isEmpty()) {
+    sql += QStringLiteral(" AND IDSERVIDOR = :S");
+    par(QStringLiteral("S"), servidor);
+  }
+  QHash<QString, Mensal> r;
+  for (const bd::Linha& l : con.consultar(sql, par))
+    LeColunas(r[l[0].texto()], ColunasMensalLidas(), [&l](const QString& c) { return l[c]; });
+  return r;
 }
 
 using RegimesDoAno = std::array<std::optional<previdencia::Regime>, 12>;
@@ -591,32 +665,52 @@ QStringList avisosDosZerados(bd::Conexao& con, const ContextoBanco& ctx,
   return AvisosZerados(nomeados);
 }
 
-// The bonds of the register the run left out for having no month record in the period, each
-// named, with why and what to do: the warning of the run's end; empty when there is none.
+// The bonds the period owes pay to (PeriodoDevePagar) that the run left out for having no month
+// record in it, each named, with why and what to do: the warning of the run's end. A
+// complementary period owes no one of itself, and names none. A period no one has a month record
+// of is told to be generated. Empty when there is nothing to tell.
 QString avisoSemRegistroMensal(bd::Conexao& con, const PeriodoDoCalculo& p,
                                bool periodoComMensais) {
   const QDate fim = p.dataDasEntradas();
   if (!fim.isValid()) return {};
-  const bd::Linhas ls = con.consultar(
-      kServidoresSemMensal,
-      bd::Parametros(p.folha)(QStringLiteral("INICIO"), QDate(fim.year(), fim.month(), 1))(
-          QStringLiteral("FIM"), fim));
-  if (ls.isEmpty()) return {};
+  QStringList devidos;
+  for (const bd::Linha& l : con.consultar(kServidoresSemMensal, p.folha)) {
+    Ficha f;
+    f.admissao = l[2].data();
+    f.demissao = l[3].data();
+    f.decimo = marcado(l[4]);
+    if (PeriodoDevePagar(f, p))
+      devidos << QStringLiteral("%1 - %2").arg(l[0].texto().trimmed(), l[1].texto().trimmed());
+  }
+  // A period no employee has a month record of was never generated.
+  const QString naoGerada = QStringLiteral(
+      "Nenhum servidor tem registro mensal nesta folha: se ela ainda não foi gerada, gere-a "
+      "(\"Gerar/Atualizar Folha de Pagamento\")");
+  if (devidos.isEmpty())
+    return periodoComMensais ? QString()
+                             : QStringLiteral("Atenção, nada foi calculado na folha %1/%2. %3.")
+                                   .arg(p.folha.mm(), p.folha.aaaa(), naoGerada);
+  const auto data = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+  // Why the period owes them, by its kind.
+  const QString devem =
+      p.decimo() ? QStringLiteral(
+                       "têm direito ao décimo terceiro salário do ano (\"Décimo\" marcado no "
+                       "cadastro, admitidos e não demitidos até %1)")
+                       .arg(data(fim))
+                 : QStringLiteral(
+                       "estavam em exercício no mês (admitidos até %1 e não demitidos antes "
+                       "de %2)")
+                       .arg(data(fim), data(QDate(fim.year(), fim.month(), 1)));
   QString aviso =
       QStringLiteral(
           "Atenção, estes servidores não têm registro mensal na folha %1/%2 e ficaram fora do "
-          "cálculo: nada foi calculado nem pago para eles. Abra cada um em \"Servidores\" nesta "
-          "folha, clique em \"Alterar\" e em \"Salvar\", que lhe dá o registro mensal (copiado "
-          "do último que ele tem; confira a aba \"Institucional\"), e calcule a folha de novo.")
-          .arg(p.folha.mm(), p.folha.aaaa());
-  // A period no employee has a month record of was never generated.
-  if (!periodoComMensais)
-    aviso += QStringLiteral(
-        " Nenhum servidor tem registro mensal nesta folha: se ela ainda não foi gerada, gere-a "
-        "(\"Gerar/Atualizar Folha de Pagamento\") em vez disso.");
-  for (const bd::Linha& l : ls)
-    aviso += QStringLiteral("\n%1 - %2").arg(l[0].texto().trimmed(), l[1].texto().trimmed());
-  return aviso;
+          "cálculo: nada foi calculado nem pago para eles, que %3. Abra cada um em "
+          "\"Servidores\" nesta folha, clique em \"Alterar\" e em \"Salvar\", que lhe dá o "
+          "registro mensal (copiado do último que ele tem; confira a aba \"Institucional\"), e "
+          "calcule a folha de novo.")
+          .arg(p.folha.mm(), p.folha.aaaa(), devem);
+  if (!periodoComMensais) aviso += u' ' + naoGerada + QStringLiteral(" em vez disso.");
+  return aviso + u'\n' + devidos.join(u'\n');
 }
 
 // The employees a thirteenth salary of the period would have paid though they were dismissed
@@ -764,9 +858,9 @@ PeriodoDoCalculo MontaPeriodoDoCalculo(const EstadoPeriodo& ep, const Periodo& p
 
 namespace {
 
-const QString kHistorico = QStringLiteral(
-    "SELECT MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = :S AND ANO = :ANO AND "
-    "MES <> '13' ORDER BY MES DESC, IDEVENTO");
+// One employee's history of the year, every event, in the history's order.
+const QString kHistorico =
+    sqlHistorico(true, QStringLiteral("F.IDSERVIDOR = :S ORDER BY F.MES DESC, F.IDEVENTO"));
 
 }  // namespace
 
@@ -811,11 +905,14 @@ Fontes FontesDoServidor(bd::Conexao& con, const PeriodoDoCalculo& p, const Ficha
                            .arg(kColunasLancamento),
                        bd::Parametros(*p.sefip)(QStringLiteral("S"), f.idServidor)))
       fontes.lancamentosSefip.append(leLancamento(l));
-  if (p.decimo())
+  if (p.decimo()) {
     for (const bd::Linha& l :
          con.consultar(kHistorico, {{QStringLiteral("S"), f.idServidor},
                                     {QStringLiteral("ANO"), QString::number(p.anoHistorico)}}))
-      fontes.historico.append({l[0].texto(), l[1].texto(), l[2].dinheiro()});
+      fontes.historico.append(historicoDaLinha(l));
+    if (const QHash<QString, Mensal> m = leMensais(con, *p.sefip, f.idServidor); !m.isEmpty())
+      fontes.mensalSefip = m.begin().value();
+  }
   if (contaAvosDoDecimo(p))
     fontes.regimesDoAno = leRegimesDoAno(con, p, f.idServidor).value(f.idServidor);
   return fontes;
@@ -898,7 +995,11 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
   const QHash<QString, QVector<Lancamento>> sefip =
       p.acimaDe12() ? leLancamentos(con_, *p.sefip) : QHash<QString, QVector<Lancamento>>();
   QHash<QString, QVector<LancamentoHistorico>> historicos;
-  if (p.decimo()) historicos = leHistoricos(con_, *ctx, p.anoHistorico);
+  QHash<QString, Mensal> mensaisSefip;
+  if (p.decimo()) {
+    historicos = leHistoricos(con_, *ctx, p.anoHistorico);
+    mensaisSefip = leMensais(con_, *p.sefip);
+  }
   QHash<QString, RegimesDoAno> regimesDoAno;
   if (contaAvosDoDecimo(p)) regimesDoAno = leRegimesDoAno(con_, p);
   Fontes fontes;
@@ -967,6 +1068,9 @@ ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
+      fontes.mensalSefip.reset();
+      if (auto m = mensaisSefip.constFind(f.idServidor); m != mensaisSefip.cend())
+        fontes.mensalSefip = *m;
       fontes.regimesDoAno = regimesDoAno.take(f.idServidor);
       Ficha atual;
       Observacoes obs;

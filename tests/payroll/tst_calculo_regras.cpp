@@ -99,6 +99,13 @@ QStringList nomeados(const QVector<EventoZerado>& zerados) {
     r << z.evento + QStringLiteral(": ") + z.motivo;
   return r;
 }
+// Only the fields `campos` of `r`, the others as a new record has them.
+template <typename R, typename... Campos>
+R soOsCampos(const R& r, const std::tuple<Campos...>& campos) {
+  R x;
+  std::apply([&](auto... m) { ((x.*m = r.*m), ...); }, campos);
+  return x;
+}
 Lancamento digitado(const char* evento, const char* tipo, const char* valor) {
   Lancamento l;
   l.evento = QString::fromLatin1(evento);
@@ -1202,6 +1209,281 @@ class TstCalculoRegras : public QObject {
     CalculaServidor(f, p, c, fontes);
     QCOMPARE(lancamento(f, "200")->valor, valor);
     QCOMPARE(lancamento(f, "200")->referencia, referencia);
+  }
+
+  // Every valuation of 200 takes a salary event for its whole month (NaBaseDoDecimo), not the
+  // days an admission or a leave left of it: the birthday month's own entries (November), the
+  // SEFIP month's in period 13 (December's) and the year's history (November's, period 13
+  // calculated before December is generated). The month is calculated first as its run stores
+  // it, then its salary entry is what the valuation reads. A typed salary is the amount typed.
+  // Period 13's own record names a plan and a post without values: each entry is valued by the
+  // record of its own month. 1.900,00 the plan's reference and the post's commission, months of
+  // 30 days. The plan's salary enters the history's base once, the post's in twelfths.
+  void baseDoDecimoEmCadaValoracao_data() {
+    QTest::addColumn<QString>("valoracao");  // "aniversário", "sefip" or "histórico"
+    QTest::addColumn<QString>("vinculo");    // the salary: "1" 101, "3" 100, "6" 102
+    QTest::addColumn<QString>("salario");    // "S" automatic, "F" the post's 103, or typed
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<QDate>("demissao");
+    QTest::addColumn<QDate>("licenca");   // a leave without pay ("X") of 20 days from it
+    QTest::addColumn<Dinheiro>("noMes");  // the month's salary entry as its run stored it
+    QTest::addColumn<Dinheiro>("base");
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<QString>("referencia");  // empty: no 200
+    using D = QDate;
+    const D antiga(2010, 1, 4), novembro(2020, 11, 15), dezembro(2020, 12, 16);
+    const Dinheiro inteiro = R("1900.00"), doisAvos = R("316.67"), umAvo = R("158.33");
+    // 1.900,00 / 30 x 16; x 15 (a month of 30 pays 15 of 16 December's days); x 10.
+    const Dinheiro dezesseis = R("1013.33"), quinze = R("950.00"), dez = R("633.33");
+    // 1.900,00 / 12 x 11: November (or December) paid 10 days.
+    const Dinheiro onzeAvos = R("1741.67");
+    // The post's in twelfths: 1.900,00 / 12 = 158,33; two twelfths of it.
+    const Dinheiro funcaoEmAvos = R("158.33"), funcaoDoisAvos = R("26.39");
+    QTest::newRow("histórico, 101, admissão em 15/11")
+        << "histórico"
+        << "1"
+        << "S" << novembro << D() << D() << dezesseis << inteiro << doisAvos << "02 - 1/12";
+    QTest::newRow("histórico, 100, admissão em 15/11")
+        << "histórico"
+        << "3"
+        << "S" << novembro << D() << D() << dezesseis << inteiro << doisAvos << "02 - 1/12";
+    QTest::newRow("histórico, 102, admissão em 15/11")
+        << "histórico"
+        << "6"
+        << "S" << novembro << D() << D() << dezesseis << funcaoEmAvos << funcaoDoisAvos
+        << "02 - 1/12";
+    QTest::newRow("histórico, 103, admissão em 15/11")
+        << "histórico"
+        << "1"
+        << "F" << novembro << D() << D() << dezesseis << funcaoEmAvos << funcaoDoisAvos
+        << "02 - 1/12";
+    QTest::newRow("histórico, 101, licença em novembro")
+        << "histórico"
+        << "1"
+        << "S" << antiga << D() << D(2020, 11, 5) << dez << inteiro << onzeAvos << "11 - 1/12";
+    QTest::newRow("histórico, 101 digitado") << "histórico"
+                                             << "1"
+                                             << "1013.33" << novembro << D() << D() << dezesseis
+                                             << dezesseis << R("168.89") << "02 - 1/12";
+    QTest::newRow("histórico, demitido em 20/11") << "histórico"
+                                                  << "1"
+                                                  << "S" << antiga << D(2020, 11, 20) << D()
+                                                  << R("1266.67") << Dinheiro() << Dinheiro() << "";
+    QTest::newRow("sefip, 101, admissão em 16/12")
+        << "sefip"
+        << "1"
+        << "S" << dezembro << D() << D() << quinze << inteiro << umAvo << "01 - 1/12";
+    QTest::newRow("sefip, 100, admissão em 16/12")
+        << "sefip"
+        << "3"
+        << "S" << dezembro << D() << D() << quinze << inteiro << umAvo << "01 - 1/12";
+    QTest::newRow("sefip, 102, admissão em 16/12")
+        << "sefip"
+        << "6"
+        << "S" << dezembro << D() << D() << quinze << inteiro << umAvo << "01 - 1/12";
+    QTest::newRow("sefip, 103, admissão em 16/12")
+        << "sefip"
+        << "1"
+        << "F" << dezembro << D() << D() << quinze << inteiro << umAvo << "01 - 1/12";
+    QTest::newRow("sefip, 101, licença em dezembro")
+        << "sefip"
+        << "1"
+        << "S" << antiga << D() << D(2020, 12, 5) << dez << inteiro << onzeAvos << "11 - 1/12";
+    QTest::newRow("sefip, 101 digitado")
+        << "sefip"
+        << "1"
+        << "950.00" << dezembro << D() << D() << quinze << quinze << R("79.17") << "01 - 1/12";
+    QTest::newRow("sefip, demitido em 20/12") << "sefip"
+                                              << "1"
+                                              << "S" << antiga << D(2020, 12, 20) << D()
+                                              << R("1266.67") << Dinheiro() << Dinheiro() << "";
+    QTest::newRow("aniversário, 101, admissão em 15/11")
+        << "aniversário"
+        << "1"
+        << "S" << novembro << D() << D() << dezesseis << inteiro << doisAvos << "02 - 1/12";
+    QTest::newRow("aniversário, 100, admissão em 15/11")
+        << "aniversário"
+        << "3"
+        << "S" << novembro << D() << D() << dezesseis << inteiro << doisAvos << "02 - 1/12";
+    QTest::newRow("aniversário, 102, admissão em 15/11")
+        << "aniversário"
+        << "6"
+        << "S" << novembro << D() << D() << dezesseis << inteiro << doisAvos << "02 - 1/12";
+    QTest::newRow("aniversário, 103, admissão em 15/11")
+        << "aniversário"
+        << "1"
+        << "F" << novembro << D() << D() << dezesseis << inteiro << doisAvos << "02 - 1/12";
+    QTest::newRow("aniversário, 101, licença no mês")
+        << "aniversário"
+        << "1"
+        << "S" << antiga << D() << D(2020, 11, 5) << dez << inteiro << onzeAvos << "11 - 1/12";
+    QTest::newRow("aniversário, 101 digitado") << "aniversário"
+                                               << "1"
+                                               << "1013.33" << novembro << D() << D() << dezesseis
+                                               << dezesseis << R("168.89") << "02 - 1/12";
+    QTest::newRow("aniversário, demitido em 20/11")
+        << "aniversário"
+        << "1"
+        << "S" << antiga << D(2020, 11, 20) << D() << R("1266.67") << Dinheiro() << Dinheiro()
+        << "";
+  }
+  void baseDoDecimoEmCadaValoracao() {
+    QFETCH(QString, valoracao);
+    QFETCH(QString, vinculo);
+    QFETCH(QString, salario);
+    QFETCH(QDate, admissao);
+    QFETCH(QDate, demissao);
+    QFETCH(QDate, licenca);
+    QFETCH(Dinheiro, noMes);
+    QFETCH(Dinheiro, base);
+    QFETCH(Dinheiro, valor);
+    QFETCH(QString, referencia);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("1900.00"), 0, 99}});
+    c.comissoes.insert(QStringLiteral("0001"), R("1900.00"));
+    c.listaNaBase("200", {"100", "101", "102", "103"});
+    const bool aniversario = valoracao == u"aniversário";
+    const bool sefip = valoracao == u"sefip";
+    Ficha f = servidor();
+    f.vinculo = vinculo;
+    f.admissao = admissao;
+    f.demissao = demissao;
+    f.nascimento = QDate(1980, 11, 2);
+    f.mensal.decimoAniversario = aniversario;
+    if (licenca.isValid())
+      f.sustados = {{QStringLiteral("01"), licenca, licenca.addDays(20), QStringLiteral("X")}};
+    const QString evento = salario == u"F"   ? QStringLiteral("103")
+                           : vinculo == u"3" ? QStringLiteral("100")
+                           : vinculo == u"6" ? QStringLiteral("102")
+                                             : QStringLiteral("101");
+    if (salario == u"S")
+      f.mensal.lancaSalario = true;
+    else if (salario == u"F")
+      f.mensal.lancaFuncao = true;
+    else
+      f.lancamentos = {digitado(qPrintable(evento), "C", qPrintable(salario))};
+    PeriodoDoCalculo mes = periodo(sefip ? "12" : "11", "2020");
+    mes.mesDe30Dias = true;
+    CalculaServidor(f, mes, c, {});
+    const Lancamento* doMes = lancamento(f, qPrintable(evento));
+    QVERIFY(doMes);
+    QCOMPARE(doMes->valor, noMes);
+    const Lancamento* decimo = lancamento(f, "200");
+    if (!aniversario) {
+      // Period 13, its record with a plan and a post of no value.
+      Ficha treze = f;
+      treze.lancamentos.clear();
+      treze.mensal = Mensal();
+      treze.mensal.idPccs = treze.mensal.idFuncao = QStringLiteral("0009");
+      Fontes fontes;
+      fontes.historico << LancamentoHistorico{mes.folha.mm(), evento, doMes->valor,
+                                              LancamentoDoMes{*doMes, f.mensal}};
+      if (sefip) {
+        fontes.lancamentosSefip = {*doMes};
+        fontes.mensalSefip = f.mensal;
+      }
+      PeriodoDoCalculo p = periodo("13", "2020");
+      p.mesDe30Dias = true;
+      CalculaServidor(treze, p, c, fontes);
+      f = treze;
+      decimo = lancamento(f, "200");
+    }
+    if (referencia.isEmpty()) {
+      QVERIFY(!decimo);
+      return;
+    }
+    QVERIFY(decimo);
+    QCOMPARE(decimo->base, base);
+    QCOMPARE(decimo->valor, valor);
+    QCOMPARE(decimo->referencia, referencia);
+  }
+
+  // The fields the whole-month rule declares (kCamposDoMesInteiro) are all it reads, the year's
+  // history loading no others: an automatic entry with every field set gives what those alone
+  // give, the plan's or the post's 1.900,00 with its bases, fixed base and discounts: 1.900,00 +
+  // 50,00 + 30,00 - 20,00 at the percentage in force (100 %).
+  void camposDoMesInteiro_data() {
+    QTest::addColumn<QString>("evento");
+    QTest::newRow("101") << "101";
+    QTest::newRow("103") << "103";
+  }
+  void camposDoMesInteiro() {
+    QFETCH(QString, evento);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("1900.00"), 0, 99}});
+    c.comissoes.insert(QStringLiteral("0001"), R("1900.00"));
+    Lancamento e;
+    e.evento = evento;
+    e.automatica = QStringLiteral("S");
+    e.tipo = QStringLiteral("C");
+    e.referencia = QStringLiteral("16");
+    e.valor = e.baseEspecial = R("1013.33");
+    e.prazo = e.prazoTotal = 999;
+    e.prioridade = 3;
+    e.data = QDate(2020, 11, 30);
+    e.base = R("50.00");
+    e.baseFixa = R("30.00");
+    e.desconto = R("20.00");
+    e.saldo = R("1073.33");
+    e.valorPatronal = R("5.00");
+    e.percentual = P(9000);
+    e.anos = 7;
+    e.dias = 9;
+    e.depIn = e.depRp = e.depIr = 1;
+    Mensal m = servidor().mensal;
+    m.descontaInss = m.lancaSalario = m.lancaFuncao = m.decimoAniversario = true;
+    m.faltas = P(200);
+    m.situacao = QStringLiteral("ATIVO");
+    const QDate admissao(2020, 11, 15);
+    const Dinheiro inteiro = NaBaseDoDecimo(e, m, admissao, c);
+    QCOMPARE(inteiro, R("1960.00"));
+    QCOMPARE(NaBaseDoDecimo(soOsCampos(e, kCamposDoMesInteiro),
+                            soOsCampos(m, kCamposDoMensalDoMesInteiro), admissao, c),
+             inteiro);
+  }
+
+  // Which month's salary the history gives 200, once: the latest month of the calendar whose
+  // salary comes above 0, for its whole month; a complementary period's pays a difference of
+  // some month and counts nothing; an entry of a period without his month record, its value.
+  void salarioDoDecimoNoHistorico_data() {
+    QTest::addColumn<QStringList>("historico");  // "period:amount"; "auto" the plan's month
+    QTest::addColumn<Dinheiro>("base");
+    QTest::newRow("complementar antes de novembro")
+        << QStringList{"14:300.00", "11:auto", "10:1800.00"} << R("1900.00");
+    QTest::newRow("o último mês do calendário")
+        << QStringList{"11:2000.00", "06:1900.00"} << R("2000.00");
+    QTest::newRow("novembro de licença o mês todo")
+        << QStringList{"11:auto", "10:1800.00"} << R("1900.00");
+    QTest::newRow("salário 0,00 digitado") << QStringList{"11:0.00", "10:1800.00"} << R("1800.00");
+    QTest::newRow("período sem registro mensal")
+        << QStringList{"11:sem registro", "10:1800.00"} << R("1013.33");
+    QTest::newRow("só complementar") << QStringList{"14:300.00"} << Dinheiro();
+  }
+  void salarioDoDecimoNoHistorico() {
+    QFETCH(QStringList, historico);
+    QFETCH(Dinheiro, base);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("1900.00"), 0, 99}});
+    c.listaNaBase("200", {"101"});
+    Ficha f = servidor();
+    Fontes fontes;
+    for (const QString& h : historico) {
+      const QString mes = h.section(u':', 0, 0), valor = h.section(u':', 1);
+      Lancamento x = digitado("101", "C", "0");
+      if (valor == u"auto" || valor == u"sem registro") {
+        // November's automatic 101 as its run stored it: away the whole month, or 16 days.
+        x.automatica = QStringLiteral("S");
+        x.data = QDate(2020, 11, 30);
+        x.valor = valor == u"auto" ? Dinheiro() : R("1013.33");
+      } else {
+        x.valor = R(qPrintable(valor));
+      }
+      LancamentoHistorico l{mes, x.evento, x.valor};
+      if (valor != u"sem registro") l.salario = LancamentoDoMes{x, f.mensal};
+      fontes.historico << l;
+    }
+    CalculaServidor(f, periodo("13", "2020"), c, fontes);
+    QCOMPARE(lancamento(f, "200")->base, base);
   }
 
   // The birthday month's thirteenth is taxed once: 995 and 996 take 200, and the month's 998

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -362,47 +363,77 @@ class TstMotor : public QObject {
       QCOMPARE(f.dependentes.size(), f.idServidor == u"00000001" ? 1 : 0);
   }
 
-  // A bond of the register with no month record in the period is left out of the run and named
-  // at its end, with why and what to do, before every other warning; one the period's month
-  // finds dismissed, or not yet admitted, is not. A period no one has a month record of says it
-  // may not be generated.
+  // A bond the period owes pay to and that has no month record in it is left out of the run and
+  // named at its end, with why and what to do, before every other warning; no other is. A month:
+  // the bonds in force in it (not one the month finds dismissed, or not yet admitted). Period
+  // 13: those with "Décimo" in the register admitted by 31/12 and not dismissed by then (one
+  // dismissed belongs to his termination; one without "Décimo" is owed nothing). A
+  // complementary period: no one, since the clerk puts in it whom it pays. A period no one has a
+  // month record of says it may not be generated.
   void semRegistroMensalNomeado_data() {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QStringList>("nomeados");
+    QTest::addColumn<QString>("porque");
+    const QString teste = QStringLiteral(" - SERVIDOR DE TESTE");
     QTest::newRow("mensal") << "03"
-                            << QStringList{"00000005 - SERVIDOR DE TESTE", "00000006 - BIA"};
+                            << QStringList{"00000005" + teste, "00000006 - BIA",
+                                           "00000009 - SEM DECIMO", "00000010 - DEMITIDA EM 30/11"}
+                            << "que estavam em exercício no mês (admitidos até 31/03/2020 e não "
+                               "demitidos antes de 01/03/2020)";
     QTest::newRow("décimo") << "13"
-                            << QStringList{"00000002 - SERVIDOR DE TESTE",
-                                           "00000003 - SERVIDOR DE TESTE",
-                                           "00000004 - SERVIDOR DE TESTE",
-                                           "00000005 - SERVIDOR DE TESTE", "00000006 - BIA"};
+                            << QStringList{"00000002" + teste, "00000003" + teste,
+                                           "00000004" + teste}
+                            << "que têm direito ao décimo terceiro salário do ano (\"Décimo\" "
+                               "marcado no cadastro, admitidos e não demitidos até 31/12/2020)";
+    QTest::newRow("complementar") << "14" << QStringList() << "";
   }
   void semRegistroMensalNomeado() {
     QFETCH(QString, mes);
     QFETCH(QStringList, nomeados);
+    QFETCH(QString, porque);
     mensal("00000001", "13", {"DESCONTA_INSS", "DESCONTA_IRRF"});
+    mensal("00000001", "14", {});
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000006"), .nome = QStringLiteral("BIA")});
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000007")});
     exec(
         QStringLiteral("UPDATE SERVIDORES SET D_DEMISSAO = '2020-02-28' WHERE IDSERVIDOR = "
                        "'00000007'"));
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000008"), .admissao = QDate(2021, 1, 4)});
+    exec(QStringLiteral("UPDATE SERVIDORES SET DECIMO = 'S' WHERE IDSERVIDOR = '00000008'"));
+    Insere(con(),
+           ServidorTeste{.id = QStringLiteral("00000009"), .nome = QStringLiteral("SEM DECIMO")});
+    exec(QStringLiteral("UPDATE SERVIDORES SET DECIMO = 'N' WHERE IDSERVIDOR = '00000009'"));
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000010"),
+                                .nome = QStringLiteral("DEMITIDA EM 30/11")});
+    exec(
+        QStringLiteral("UPDATE SERVIDORES SET DECIMO = 'S', D_DEMISSAO = '2020-11-30' WHERE "
+                       "IDSERVIDOR = '00000010'"));
     const ResumoExecucao r =
         Motor(con()).calcula(::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
-    QVERIFY(!r.avisos.isEmpty());
-    const QString aviso = r.avisos.front();
-    QVERIFY2(aviso.startsWith(QStringLiteral("Atenção, estes servidores não têm registro mensal "
-                                             "na folha %1/2020 e ficaram fora do cálculo")
-                                  .arg(mes)),
-             qPrintable(aviso));
-    QVERIFY2(aviso.contains(QStringLiteral("\"Alterar\" e em \"Salvar\"")), qPrintable(aviso));
-    QCOMPARE(aviso.split(u'\n').mid(1), nomeados);
-    QVERIFY(!aviso.contains(QStringLiteral("não foi gerada")));
-    // Nobody with a month record: the period may not be generated.
+    const QString inicio = QStringLiteral(
+                               "Atenção, estes servidores não têm registro mensal na folha "
+                               "%1/2020 e ficaram fora do cálculo")
+                               .arg(mes);
+    if (nomeados.isEmpty()) {
+      QVERIFY2(std::none_of(r.avisos.begin(), r.avisos.end(),
+                            [&](const QString& a) { return a.contains(u"registro mensal"); }),
+               qPrintable(r.avisos.join(u'\n')));
+    } else {
+      QVERIFY(!r.avisos.isEmpty());
+      const QString aviso = r.avisos.front();
+      QVERIFY2(aviso.startsWith(inicio), qPrintable(aviso));
+      QVERIFY2(aviso.contains(QStringLiteral("nada foi calculado nem pago para eles, ") + porque +
+                              QStringLiteral(". Abra cada um")),
+               qPrintable(aviso));
+      QVERIFY2(aviso.contains(QStringLiteral("\"Alterar\" e em \"Salvar\"")), qPrintable(aviso));
+      QCOMPARE(aviso.split(u'\n').mid(1), nomeados);
+      QVERIFY(!aviso.contains(QStringLiteral("não foi gerada")));
+    }
+    // Nobody with a month record: the period may not be generated, whoever it owes.
     exec(QStringLiteral("DELETE FROM FINANCEIRO"));
-    exec(QStringLiteral("DELETE FROM MENSAL WHERE MES = '03'"));
-    const ResumoExecucao vazia = Motor(con()).calcula(
-        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
+    exec(QStringLiteral("DELETE FROM MENSAL WHERE MES = :M"), {{QStringLiteral("M"), mes}});
+    const ResumoExecucao vazia =
+        Motor(con()).calcula(::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
     QCOMPARE(vazia.total, 0);
     QVERIFY2(vazia.avisos.value(0).contains(QStringLiteral("gere-a")),
              qPrintable(vazia.avisos.join(u'\n')));
@@ -1250,6 +1281,74 @@ class TstMotor : public QObject {
                                        "'00000003' AND MES = '13'"))
                  .dinheiro(),
              R("150.00"));
+  }
+
+  // Period 13's 200 takes a salary event for its whole month, by the month record of its own
+  // month, on the run and on the register's calculation alike. One admitted on 15/11 at
+  // 3.000,00 has November's 101 of 1.600,00 (16 days); period 13 calculated before December is
+  // generated pays two twelfths of 3.000,00 from the year's history. One admitted on 16/12 has
+  // December's 1.548,39 (16 of 31 days); period 13 pays a twelfth of 3.000,00 from its SEFIP
+  // month. Period 13's own record names a plan without references.
+  void decimoDoSalarioDoMesInteiro_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<Dinheiro>("noMes");
+    QTest::addColumn<QString>("decimo");  // 200's base, value and reference as stored
+    QTest::newRow("histórico, sem dezembro")
+        << "11" << QDate(2020, 11, 15) << R("1600.00") << "3000.00:500.00:02 - 1/12";
+    QTest::newRow("mês da SEFIP") << "12" << QDate(2020, 12, 16) << R("1548.39")
+                                  << "3000.00:250.00:01 - 1/12";
+  }
+  void decimoDoSalarioDoMesInteiro() {
+    QFETCH(QString, mes);
+    QFETCH(QDate, admissao);
+    QFETCH(Dinheiro, noMes);
+    QFETCH(QString, decimo);
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    periodo(qPrintable(mes), "ABERTA", qPrintable(mes));
+    exec(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0009', 'SEM REFERÊNCIAS')"));
+    const QString id = QStringLiteral("00000011");
+    Insere(con(), ServidorTeste{.id = id, .admissao = admissao});
+    exec(QStringLiteral("UPDATE SERVIDORES SET DECIMO = 'S' WHERE IDSERVIDOR = :I"),
+         {{QStringLiteral("I"), id}});
+    mensal("00000011", qPrintable(mes), {"LANCA_SALARIO"});
+    const ::Periodo doMes = ::Periodo::LeCampos(mes, QStringLiteral("2020"));
+    Motor(con()).calcula(doMes, Ajustes{});
+    QCOMPARE(valor("00000011", qPrintable(mes), "101"), noMes);
+    mensal("00000011", "13", {});
+    exec(QStringLiteral("UPDATE MENSAL SET IDPCCS = '0009' WHERE IDSERVIDOR = :I AND MES = '13'"),
+         {{QStringLiteral("I"), id}});
+    const ::Periodo treze = ::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020"));
+    Motor(con()).calcula(treze, Ajustes{});
+    const auto linha = [&] {
+      return con()
+          .valor(QStringLiteral("SELECT N_BASE || ':' || N_VALOR || ':' || REFERENCIA FROM "
+                                "FINANCEIRO WHERE IDSERVIDOR = :I AND MES = '13' AND IDEVENTO = "
+                                "'200'"),
+                 {{QStringLiteral("I"), id}})
+          .texto();
+    };
+    const QString doMotor = linha();
+    QCOMPARE(doMotor, decimo);
+    // The calculation of the employee as stored, and the register's on his record.
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
+    const calculo::PeriodoDoCalculo p =
+        MontaPeriodoDoCalculo(LePeriodo(con(), treze), treze, Ajustes{});
+    const Ficha guardada = *FichaDoServidor(con(), id, treze);
+    Ficha f = guardada;
+    CalculaServidor(f, p, *ctx, FontesDoServidor(con(), p, f));
+    QCOMPARE(f.lancamentos, guardada.lancamentos);
+    exec(QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :I AND MES = '13'"),
+         {{QStringLiteral("I"), id}});
+    cad::Conjunto registro(con(), srv::DescricaoRegistroServidor());
+    registro.abrir({{QStringLiteral("UM"), id},
+                    {QStringLiteral("MES"), QStringLiteral("13")},
+                    {QStringLiteral("ANO"), QStringLiteral("2020")}});
+    registro.alterar();
+    CalculaNoRegistro(registro, {treze, Ajustes{}});
+    registro.postar();
+    QCOMPARE(registro.aplicar(), std::nullopt);
+    QCOMPARE(linha(), doMotor);
   }
 
   // Period "13": the thirteenth salary from the year's history; period "14": 998 without

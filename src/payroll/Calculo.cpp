@@ -709,13 +709,18 @@ class CalculoServidor {
   // valuation of it does (NaBaseDoDecimo): the plan's salary (100, 101) once, that of the latest
   // month of the calendar whose salary comes above 0 (the history goes from December back; a
   // complementary period's is a difference of some month's pay, not a month's salary, and
-  // counts nothing), every other credit it lists in twelfths.
-  void somaHistorico(const QString& evento, bool avos, __int128& base12, Dinheiro& desconto) const {
+  // counts nothing), every other credit it lists in twelfths. Where 200 takes the post's value
+  // whole as its special base (`funcaoNaEspecial`), the post's salary events (102, 103) of the
+  // history add nothing: that value is their salary once, as the plan's is 100's and 101's.
+  void somaHistorico(const QString& evento, bool avos, __int128& base12, Dinheiro& desconto,
+                     bool funcaoNaEspecial = false) const {
     bool salario = false;
     for (const LancamentoHistorico& h : fontes_.historico) {
       if (c_.naBase(evento, h.evento)) {
         if (!avos) {
           base12 += __int128(h.valor.centavos()) * 12;
+        } else if (funcaoNaEspecial && evento::kSalariosDaFuncao.contains(h.evento)) {
+          // Taken whole in the special base.
         } else if (evento::kSalariosDoPlano.contains(h.evento)) {
           if (!salario && DoMesDoCalendario(h)) {
             if (const Dinheiro v = naBaseDoDecimo(h); v > Dinheiro()) {
@@ -738,14 +743,15 @@ class CalculoServidor {
     const Fatos fatos = ApuraFatos(f_, e.data, diasMes_, p_.mesDe30Dias);
     ultimosDiasMaternidade_ = fatos.diasMaternidade;
     algumValorado_ = true;
+    // The post's value in force, whole: the thirteenth of its salary events.
+    const Dinheiro especial = c_.comissao(f_.mensal.idFuncao, e.data);
     __int128 base12 = 0;
     Dinheiro desconto;
-    somaHistorico(e.evento, true, base12, desconto);
+    somaHistorico(e.evento, true, base12, desconto, especial > Dinheiro());
     const Dinheiro base = Dinheiro::deCentavos(ArredondaRazao(base12, 12));
     const Dinheiro fixa = c_.baseFixa(e.evento, e.data);
     const bd::Decimal percentual =
         c_.percentual(e.evento, e.data).value_or(regras::kPercentualSemLinha);
-    const Dinheiro especial = c_.comissao(f_.mensal.idFuncao, e.data);
     if (especial + base + fixa + desconto <= Dinheiro()) return;
     poeComponentes(e, especial, base, fixa, desconto, percentual, fatos);
     if (e.saldo <= Dinheiro()) {

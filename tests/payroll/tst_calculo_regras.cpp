@@ -1486,6 +1486,64 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(lancamento(f, "200")->base, base);
   }
 
+  // Period 13 without its SEFIP month's entries takes the post's value in force whole (its
+  // special base) for the post's salary events, 102 and 103, whose months in the history then
+  // add nothing: a political agent's subsidy, or a servant's post, counts once, not once more in
+  // twelfths. A record of period 13 without a post leaves them to the twelfths.
+  void funcaoDoDecimoSemDezembro_data() {
+    QTest::addColumn<QString>("vinculo");
+    QTest::addColumn<bool>("comFuncao");         // period 13's record names the post
+    QTest::addColumn<QStringList>("historico");  // "period:event:amount", typed
+    QTest::addColumn<Dinheiro>("especial");
+    QTest::addColumn<Dinheiro>("base");
+    QTest::addColumn<Dinheiro>("valor");
+    QStringList subsidio, gratificacao, seisMeses;
+    for (int m = 1; m <= 11; ++m) {
+      subsidio << QStringLiteral("%1:102:1900.00").arg(m, 2, 10, QLatin1Char('0'));
+      gratificacao << QStringLiteral("%1:103:500.00").arg(m, 2, 10, QLatin1Char('0'));
+      if (m <= 6) seisMeses << QStringLiteral("%1:103:600.00").arg(m, 2, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("subsídio do agente político, janeiro a novembro")
+        << "6" << true << subsidio << R("1900.00") << Dinheiro() << R("1900.00");
+    QTest::newRow("vencimentos e função")
+        << "1" << true << (QStringList{"11:101:1900.00"} + gratificacao) << R("500.00")
+        << R("1900.00") << R("2400.00");
+    // 1.900,00 + 6 x 600,00 / 12.
+    QTest::newRow("função até junho, nenhuma no período 13")
+        << "1" << false << (QStringList{"11:101:1900.00"} + seisMeses) << Dinheiro() << R("2200.00")
+        << R("2200.00");
+  }
+  void funcaoDoDecimoSemDezembro() {
+    QFETCH(QString, vinculo);
+    QFETCH(bool, comFuncao);
+    QFETCH(QStringList, historico);
+    QFETCH(Dinheiro, especial);
+    QFETCH(Dinheiro, base);
+    QFETCH(Dinheiro, valor);
+    CatalogoTeste c;
+    c.comissoes.insert(QStringLiteral("0001"), comFuncao ? especial : R("500.00"));
+    c.listaNaBase("200", {"100", "101", "102", "103"});
+    Ficha f = servidor();
+    f.vinculo = vinculo;
+    if (!comFuncao) f.mensal.idFuncao.clear();
+    Fontes fontes;
+    for (const QString& h : historico) {
+      const QStringList partes = h.split(u':');
+      const Lancamento x = digitado(qPrintable(partes[1]), "C", qPrintable(partes[2]));
+      fontes.historico << LancamentoHistorico{partes[0], x.evento, x.valor,
+                                              LancamentoDoMes{x, f.mensal}};
+    }
+    // The history's order: the latest period first.
+    std::sort(fontes.historico.begin(), fontes.historico.end(),
+              [](const auto& a, const auto& b) { return a.mes > b.mes; });
+    CalculaServidor(f, periodo("13", "2020"), c, fontes);
+    const Lancamento* decimo = lancamento(f, "200");
+    QVERIFY(decimo);
+    QCOMPARE(decimo->baseEspecial, especial);
+    QCOMPARE(decimo->base, base);
+    QCOMPARE(decimo->valor, valor);
+  }
+
   // The birthday month's thirteenth is taxed once: 995 and 996 take 200, and the month's 998
   // and 999 leave it out though their bases list it (for period "13"). Another month: the same
   // 998 and 999.

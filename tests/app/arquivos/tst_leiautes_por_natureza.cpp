@@ -1,5 +1,6 @@
 #include <QHash>
 #include <QTest>
+#include <algorithm>
 
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/ErroArquivo.h"
@@ -283,11 +284,23 @@ class TstLeiautesPorNatureza : public QObject {
       Registro r = preenchido(*a.fixo);
       QVERIFY2(!r.recusado(), qPrintable(r.problemas().recusa(QString())));
       r.texto(campo, ruim);
-      QVERIFY(r.recusado());
-      const QString recusa = r.problemas().recusa(QString());
-      QVERIFY2(recusa.contains(dono + QStringLiteral(": ")) && recusa.contains(citado),
-               qPrintable(recusa));
-      QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.montar());
+      const auto declarado = std::find_if(a.fixo->campos().cbegin(), a.fixo->campos().cend(),
+                                          [&campo](const Campo& c) { return c.nome == campo; });
+      QVERIFY(declarado != a.fixo->campos().cend());
+      if (declarado->seErrado == Gravidade::Recusa) {
+        QVERIFY(r.recusado());
+        const QString recusa = r.problemas().recusa(QString());
+        QVERIFY2(recusa.contains(dono + QStringLiteral(": ")) && recusa.contains(citado),
+                 qPrintable(recusa));
+        QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.montar());
+        return;
+      }
+      // A value the file's reader only shows: written, and named with what was stored.
+      QVERIFY2(!r.recusado(), qPrintable(r.problemas().recusa(QString())));
+      const QString avisos = r.problemas().avisos();
+      QVERIFY2(avisos.contains(dono + QStringLiteral(": ")) && avisos.contains(citado),
+               qPrintable(avisos));
+      (void)r.montar();
       return;
     }
     RegistroLista r = preenchida(*a.lista);

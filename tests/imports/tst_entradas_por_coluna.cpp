@@ -735,6 +735,42 @@ class TstEntradasPorColuna : public QObject {
     QCOMPARE(r.gravado->trimmed(), valor.trimmed());
   }
 
+  // A date written as nothing, as sheets write it ("00/00/0000", "  /  /    "), in every date
+  // column a path reads from a file, and a name written as nothing ("-"): never refused, stored
+  // as no date (the name as the register's mark of one not known).
+  void nadaNaColuna_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("entrada");
+    QTest::addColumn<QString>("valor");
+    banco.emplace();
+    const QVector<Caminho2> todos = caminhos();
+    for (int i = 0; i < todos.size(); ++i)
+      for (int j = 0; j < todos[i].entradas.size(); ++j) {
+        const colunas::Coluna& c = coluna(todos[i].entradas[j]);
+        QStringList nadas;
+        if (c.tipo == colunas::Tipo::Data && LeArquivo(todos[i].caminho))
+          nadas << QStringLiteral("00/00/0000") << QStringLiteral("  /  /    ")
+                << QStringLiteral("0/0/0000") << QStringLiteral("00/00/00");
+        if (c.inicio == colunas::Inicio::Nome) nadas << QStringLiteral("-");
+        for (const QString& v : nadas)
+          QTest::newRow(qPrintable(
+              QStringLiteral("%1 / %2 / \"%3\"").arg(todos[i].nome, todos[i].entradas[j].onde, v)))
+              << i << j << v;
+      }
+    banco.reset();
+  }
+  void nadaNaColuna() {
+    QFETCH(int, caminho);
+    QFETCH(int, entrada);
+    QFETCH(QString, valor);
+    const Caminho2 c = caminhos()[caminho];
+    const Entrada& e = c.entradas[entrada];
+    const Resposta r = c.roda(e, valor);
+    QVERIFY2(r.mensagem.isEmpty(), qPrintable(r.mensagem));
+    if (coluna(e).tipo == colunas::Tipo::Data && r.gravado)
+      QVERIFY2(r.gravado->isEmpty(), qPrintable(*r.gravado));
+  }
+
   void valorQueAColunaNaoGuarda_data() {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<int>("entrada");

@@ -628,6 +628,17 @@ QString CaractereQueFalta(QStringView texto) {
   return {};
 }
 
+bool NadaDiz(const QString& tabela, const QString& coluna, const bd::Valor& valor) {
+  if (valor.nulo()) return true;
+  if (valor.tipo() != bd::Valor::Tipo::Texto) return false;
+  if (valor.texto().trimmed().isEmpty()) return true;
+  const colunas::Coluna* c = colunas::Procura(tabela, coluna);
+  arquivos::Natureza n = c ? c->natureza : arquivos::Natureza::Nenhuma;
+  if (c && c->inicio == colunas::Inicio::Nome) n = arquivos::Natureza::Nome;
+  if (c && c->tipo == colunas::Tipo::Data) n = arquivos::Natureza::Data;
+  return arquivos::Le(n, valor.texto(), arquivos::Origem(arquivos::Forma::ColunaAntiga)).vazio;
+}
+
 QString Trecho(const QString& texto) {
   return texto.size() <= kTrecho ? texto : texto.left(kTrecho) + QStringLiteral("…");
 }

@@ -78,6 +78,9 @@ struct Importacao {
   // The employee's columns the path's own lists say its source has (its identifiers, its texts
   // and dates).
   std::function<QStringList()> declaradas = {};
+  // The rows of the code-and-name registers it replaces that its source brings back (table and
+  // code), of which it writes the name (the register's second column) alone.
+  QVector<std::pair<QString, QString>> cadastros = {};
 };
 
 template <typename Lista>
@@ -152,7 +155,8 @@ Importacao bancoTamaril() {
 }
 
 Importacao tabelaDeEstagio() {
-  return {QStringLiteral("tabela IMPORTANDO_SERVIDORES"), Natureza::Substitui,
+  return {QStringLiteral("tabela IMPORTANDO_SERVIDORES"),
+          Natureza::Substitui,
           [](BancoTeste& banco, const Quem& q) {
             bd::Conexao& c = banco.conexao();
             // The staging table's birth date is not read: the import never brings one.
@@ -179,11 +183,13 @@ Importacao tabelaDeEstagio() {
           [] {
             return doServidor(imp::ColunasDoEstagio()) +
                    identificadoras(imp::ColunasIdentificadorasEstagio());
-          }};
+          },
+          {{"CARGOS", "1"}, {"CENTROS", "0001"}, {"LOCACOES", "1"}}};
 }
 
 Importacao planilhaDeServidores() {
-  return {QStringLiteral("planilha de servidores"), Natureza::Substitui,
+  return {QStringLiteral("planilha de servidores"),
+          Natureza::Substitui,
           [](BancoTeste& banco, const Quem& q) {
             return ditoDe([&] {
               const auto lidos = importacoes::LeServidores(PlanilhaDoArquivo(planilhaDe(q)));
@@ -207,7 +213,8 @@ Importacao planilhaDeServidores() {
               if (!x.colunaDigito.isEmpty()) r << x.colunaDigito;
             }
             return r;
-          }};
+          },
+          {{"CARGOS", "0001"}, {"PCCS", "0001"}, {"CENTROS", "0002"}, {"LOCACOES", "0003"}}};
 }
 
 // The old system of a new body: its seventh employee by registration number is the one brought.
@@ -311,56 +318,6 @@ const Caso kCasos[] = {
      false,
      false},
 };
-
-// A value for the column of the employee 00000007 that is `quem` (his CPF, PIS/PASEP, name,
-// birth date), that no import writes and that says something: a code of letters, digits that are
-// no zeros, a date, a picture.
-bd::Valor marca(const colunas::Coluna& c, const Quem& quem) {
-  using arquivos::Natureza;
-  if (c.nome == u"CPF") return quem.cpf;
-  if (c.nome == u"SERVIDOR") return quem.nome;
-  if (c.nome == u"PISPASEP") return quem.pis;
-  if (c.nome == u"D_NASCIMENTO") return QDate(1980, 3, 5);
-  switch (c.tipo) {
-    case colunas::Tipo::Inteiro:
-      return 77;
-    case colunas::Tipo::Numerico:
-      return Dinheiro::deCentavos(7777);
-    case colunas::Tipo::Data:
-      return QDate(1999, 9, 9);
-    case colunas::Tipo::Blob:
-    case colunas::Tipo::BlobBinario:
-      return bd::Valor::bytes(QByteArrayLiteral("BM marca"));
-    case colunas::Tipo::Texto:
-      break;
-  }
-  switch (c.natureza) {
-    case Natureza::Cpf:
-      return kCpfJose;
-    case Natureza::Pis:
-      return kPisMaria;
-    case Natureza::Digito:
-      return QStringLiteral("7");
-    case Natureza::Nenhuma:
-    case Natureza::Nome:
-    case Natureza::Texto:
-      break;
-    default:
-      // Digits, as wide as the column keeps them, none a zero.
-      return QString(std::min(c.tamanho, c.forma.zeros > 0 ? c.forma.zeros : 8), u'7');
-  }
-  if (c.tamanho <= 2) return QString(c.tamanho, u'K');
-  return QStringLiteral("MARCA %1").arg(c.nome).left(c.tamanho);
-}
-
-bool mesmoValor(const bd::Valor& a, const bd::Valor& b) {
-  if (a.nulo() || b.nulo()) return a.nulo() && b.nulo();
-  if (a.tipo() == bd::Valor::Tipo::Bytes || b.tipo() == bd::Valor::Tipo::Bytes)
-    return a.bytes() == b.bytes();
-  if (a.tipo() == bd::Valor::Tipo::Data || b.tipo() == bd::Valor::Tipo::Data)
-    return a.data() == b.data();
-  return a.texto().trimmed() == b.texto().trimmed();
-}
 
 QString texto(const bd::Valor& v) {
   if (v.nulo()) return QStringLiteral("nulo");
@@ -651,13 +608,24 @@ class TstCodigoQueVolta : public QObject {
     const Quem quem{QStringLiteral("MARIA DA SILVA"), kCpfMaria, kPisMaria};
     cadastro({quem.nome, kCpfMaria}, true);
     const colunas::Tabela& tabela = *colunas::ProcuraTabela(QStringLiteral("SERVIDORES"));
-    // A value in every column, none an import writes, and none that says nothing.
-    for (const colunas::Coluna& c : tabela.colunas)
-      if (!tabela.chave.contains(c.nomeMaiusculo()))
-        con().executar(QStringLiteral("UPDATE SERVIDORES SET %1 = :V WHERE IDSERVIDOR = "
-                                      "'00000007'")
-                           .arg(c.nomeMaiusculo()),
-                       {{QStringLiteral("V"), marca(c, quem)}});
+    // A value in every column, none an import writes, and none that says nothing; who she is
+    // as she comes back.
+    MarcaALinha(con(), tabela.nome, QStringLiteral("IDSERVIDOR"), QStringLiteral("00000007"),
+                {{QStringLiteral("CPF"), quem.cpf},
+                 {QStringLiteral("SERVIDOR"), quem.nome},
+                 {QStringLiteral("PISPASEP"), quem.pis},
+                 {QStringLiteral("D_NASCIMENTO"), QDate(1980, 3, 5)}});
+    const auto linhaDe = [&](const QString& tabela, const QString& codigo) {
+      const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+      return *con().primeira(
+          QStringLiteral("SELECT * FROM %1 WHERE %2 = :C").arg(t.nome, t.chave.value(0)),
+          {{QStringLiteral("C"), codigo}});
+    };
+    QVector<bd::Linha> cadastrosAntes;
+    for (const auto& [t, codigo] : imp.cadastros) {
+      MarcaALinha(con(), t, colunas::ProcuraTabela(t)->chave.value(0), codigo);
+      cadastrosAntes << linhaDe(t, codigo);
+    }
     const auto linhaDo7 = [&] {
       return *con().primeira(
           QStringLiteral("SELECT * FROM SERVIDORES WHERE IDSERVIDOR = '00000007'"));
@@ -683,7 +651,7 @@ class TstCodigoQueVolta : public QObject {
       const bool toma = daFonte && campo->vinda == entrada::Vinda::Origem &&
                         !entrada::NadaDiz(tabela.nome, c.nome, campo->valor);
       const bd::Valor esperado = toma ? campo->valor : antes[c.nomeMaiusculo()];
-      if (!mesmoValor(depois[c.nomeMaiusculo()], esperado))
+      if (!MesmoValorNaLinha(depois[c.nomeMaiusculo()], esperado))
         falhas << QStringLiteral("%1: \"%2\", e não \"%3\" (%4)")
                       .arg(c.nome, texto(depois[c.nomeMaiusculo()]), texto(esperado),
                            toma ? QStringLiteral("a origem o traz")
@@ -691,6 +659,20 @@ class TstCodigoQueVolta : public QObject {
       // What the source brings as nothing is kept, and named.
       if (daFonte && !toma && !linhaDoFim.contains(palavras(c)))
         falhas << QStringLiteral("%1: mantido sem ser nomeado (%2)").arg(c.nome, linhaDoFim);
+    }
+    // A position, centre or work place that comes back takes its name, and keeps the rest.
+    for (qsizetype i = 0; i < imp.cadastros.size(); ++i) {
+      const auto& [t, codigo] = imp.cadastros[i];
+      const colunas::Tabela& cadastro = *colunas::ProcuraTabela(t);
+      const bd::Linha agora = linhaDe(t, codigo);
+      for (qsizetype k = 2; k < cadastro.colunas.size(); ++k) {
+        const QString coluna = cadastro.colunas[k].nomeMaiusculo();
+        if (!cadastro.chave.contains(coluna) &&
+            !MesmoValorNaLinha(agora[coluna], cadastrosAntes[i][coluna]))
+          falhas << QStringLiteral("%1 %2, %3: \"%4\", e não \"%5\"")
+                        .arg(t, codigo, coluna, texto(agora[coluna]),
+                             texto(cadastrosAntes[i][coluna]));
+      }
     }
     // What the path's own lists say its source has, it writes as its source's.
     for (const QString& coluna : imp.declaradas()) {

@@ -285,6 +285,8 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
       if (politica_ == Politica::DeixaDeFora && !essencial) {
         recusas.back().texto += QStringLiteral("; não gravado");
         r.valores << std::pair{c, bd::Valor()};
+        if (campo.vinda != Vinda::Origem)
+          r.outras << LinhaConferida::Outra{c, campo.vinda, campo.escrito};
       } else {
         r.recusada = true;
       }

@@ -664,6 +664,33 @@ class TstEntradasPorColuna : public QObject {
     }
   }
 
+  // A date given as text to the check every path makes: one written as none is none, whatever
+  // the path; a text that is no date is refused as such.
+  void dataEmTexto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QDate>("gravada");  // invalid: none; 01/01/1800: refused
+    QTest::newRow("zeros") << "00/00/0000" << QDate();
+    QTest::newRow("máscara em branco") << "  /  /    " << QDate();
+    QTest::newRow("zeros curtos") << "0/0/00" << QDate();
+    QTest::newRow("data") << "05/03/1980" << QDate(1980, 3, 5);
+    QTest::newRow("dia que não existe") << "31/02/1980" << QDate(1800, 1, 1);
+  }
+  void dataEmTexto() {
+    QFETCH(QString, texto);
+    QFETCH(QDate, gravada);
+    for (int i = 0; i <= int(Caminho::Perfil); ++i) {
+      const entrada::Conferido c = entrada::Confere(
+          QStringLiteral("SERVIDORES"), QStringLiteral("D_NASCIMENTO"), texto, Caminho(i));
+      if (gravada == QDate(1800, 1, 1)) {
+        QVERIFY2(c.recusado(), qPrintable(texto));
+        continue;
+      }
+      QVERIFY2(!c.recusado(), qPrintable(c.recusa));
+      QCOMPARE(c.valor.nulo(), !gravada.isValid());
+      if (gravada.isValid()) QCOMPARE(c.valor.data(), gravada);
+    }
+  }
+
   // A sound text with letters beyond ASCII, in a file saved as UTF-16 with its mark, is read
   // and stored as the same file saved without one, and answered alike: never as bytes of
   // another code page.

@@ -178,6 +178,8 @@ Conferido data(const bd::Valor& v) {
   Conferido r;
   QDate d;
   if (v.tipo() == bd::Valor::Tipo::Texto) {
+    // A date written as none ("00/00/0000", "  /  /    ") is none, as every path reads it.
+    if (arquivos::Le(arquivos::Natureza::Data, v.texto()).vazio) return r;
     d = leitura::Data(v.texto());
     if (!d.isValid()) {
       r.recusa = QStringLiteral("\"%1\" não é uma data (dd/mm/aaaa)").arg(Trecho(v.texto()));

@@ -28,8 +28,10 @@
 // the same name, accents, capitals and blanks aside) and as another (another CPF; no CPF and
 // another name). A path that replaces the employees keeps the history of the same person and
 // refuses another, naming the code, who it was and who comes, with nothing changed; one that
-// numbers the employees from 1 empties every history, so that no one inherits another's. A new
-// import path is a line of the switch, not a test of its own.
+// numbers the employees from 1 empties every history, so that no one inherits another's. The
+// same person takes what his source brings and keeps every other column of the register, and
+// what his source writes as nothing never refuses the import. A new import path is a line of
+// the switch, not a test of its own.
 namespace {
 
 using colunas::Caminho;

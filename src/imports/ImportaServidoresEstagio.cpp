@@ -143,12 +143,11 @@ QString ProblemaDoEstagio(const bd::Linha& l) {
     return problema(ord().antiga,
                     p.problema.isEmpty() ? QStringLiteral("matrícula inválida") : p.problema);
   // The documents are read and checked by the kinds of their register columns: one given is
-  // refused when its kind refuses it or it holds only zeros.
-  for (const ColunaAntigaIdentificador& d : {cpf(), pis()}) {
-    const arquivos::ParaGuardar p = documento(l, d);
-    if (!p.problema.isEmpty() || (p.vazio && !l[d.antiga].texto().trimmed().isEmpty()))
+  // refused when its kind refuses it; one that says nothing (blank, zeros, "000.000.000-00")
+  // is none, as every import reads it.
+  for (const ColunaAntigaIdentificador& d : {cpf(), pis()})
+    if (!documento(l, d).problema.isEmpty())
       return problema(d.antiga, d.rotulo + QStringLiteral(" inválido"));
-  }
   const QString banco = l[bancarios().antiga].texto().trimmed();
   if (banco.isEmpty()) return {};
   if (!formaBanco().match(banco).hasMatch())
@@ -209,14 +208,19 @@ bd::Parametros MensalDoEstagio(const bd::Linha& l, const Periodo& periodo, bool 
 
 namespace {
 
-// The staging columns each register column comes from, for the messages.
+// The staging columns each register column comes from: the one declaration of what the
+// staging table brings (a column it does not name, HOLERITE, is the import's own for a new
+// employee, which one who comes back keeps), and how the messages name each value's place.
 const QHash<QString, QString>& origens() {
   static const QHash<QString, QString> o{
       {QStringLiteral("IDSERVIDOR"), QStringLiteral("ORD")},
       {QStringLiteral("SERVIDOR"), QStringLiteral("NOME")},
       {QStringLiteral("D_ADMISSAO"), QStringLiteral("D_ADMISSAO")},
       {QStringLiteral("CPF"), QStringLiteral("CPF")},
+      // The bank data are Bradesco's, the agency's check digit none.
+      {QStringLiteral("IDBANCO"), QStringLiteral("DADOS_BANCARIOS")},
       {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("DADOS_BANCARIOS")},
+      {QStringLiteral("BANCO_AGENCIA_DIGITO"), QStringLiteral("DADOS_BANCARIOS")},
       {QStringLiteral("BANCO_CONTA"), QStringLiteral("DADOS_BANCARIOS")},
       {QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("DADOS_BANCARIOS")},
       {QStringLiteral("BANCO_OPERACAO"), QStringLiteral("DADOS_BANCARIOS")},
@@ -229,6 +233,16 @@ const QHash<QString, QString>& origens() {
 }
 
 }  // namespace
+
+entrada::Campos CamposDoEstagio(const bd::Linha& l) {
+  entrada::Campos c = entrada::CamposDe(ServidorDoEstagio(l).itens(), origens());
+  entrada::NadaDaFonte(c, kServidores, l);
+  // Bank data of no digit but zeros are none, whatever blanks or dashes part them.
+  const QString banco = l[bancarios().antiga].texto();
+  if (!digitos(banco).contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    entrada::NadaEm(c, bancarios().antiga, banco);
+  return c;
+}
 
 const QVector<ColunaAntiga>& ColunasDoEstagio() {
   static const QVector<ColunaAntiga> c{
@@ -275,8 +289,7 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& p
   }
   QVector<entrada::LinhaConferida> servidores, mensais;
   for (const bd::Linha& l : estagio) {
-    servidores << g.confere(QStringLiteral("SERVIDORES"),
-                            entrada::CamposDe(ServidorDoEstagio(l).itens(), origens()), onde(l));
+    servidores << g.confere(QStringLiteral("SERVIDORES"), CamposDoEstagio(l), onde(l));
     mensais << g.confere(
         QStringLiteral("MENSAL"),
         entrada::CamposDe(MensalDoEstagio(l, periodo, decimoAniversario).itens(), origens()),

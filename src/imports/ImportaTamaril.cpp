@@ -58,11 +58,16 @@ QString numeroDoDependente(int numero) {
                        QString::number(numero));
 }
 
-// The old columns each new one comes from, for the messages.
+// The old columns each new one comes from: the one declaration of what the old database brings
+// (a column it does not name, the marital status, the stamp, the returns' flags, is the
+// import's own for a new employee, which one who comes back keeps), and how the messages name
+// each value's place.
 const QHash<QString, QString>& origens() {
   static const QHash<QString, QString> o{
       {QStringLiteral("IDSERVIDOR"), QStringLiteral("CODFUN")},
       {QStringLiteral("SERVIDOR"), QStringLiteral("NOMFUN")},
+      {QStringLiteral("MAE"), QStringLiteral("MAE")},
+      {QStringLiteral("PAI"), QStringLiteral("PAI")},
       {QStringLiteral("CPF"), QStringLiteral("CPFFUN")},
       {QStringLiteral("IDBANCO"), QStringLiteral("CODCOMP")},
       {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("AGENCIA")},
@@ -73,6 +78,7 @@ const QHash<QString, QString>& origens() {
       {QStringLiteral("PISPASEP"), QStringLiteral("PISFUN")},
       {QStringLiteral("D_ADMISSAO"), QStringLiteral("DTAADM")},
       {QStringLiteral("IDVINCULO"), QStringLiteral("SITFUN")},
+      {QStringLiteral("TITULO"), QStringLiteral("TITULO")},
       {QStringLiteral("TITULOSECAO"), QStringLiteral("SECAO")},
       {QStringLiteral("TITULOZONA"), QStringLiteral("ZONA")},
       {QStringLiteral("B_FOTO"), QStringLiteral("FOTO")},
@@ -246,6 +252,15 @@ bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
           {QStringLiteral("DOCUMENTO"), documento}};
 }
 
+entrada::Campos CamposDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo) {
+  entrada::Campos campos = entrada::CamposDe(novo.itens(), origens());
+  // A column of the old row that says nothing (blank, zeros, a name without a letter) leaves
+  // the register's value to one who comes back; a new one takes the import's (the zeros, the
+  // mark of a parent not declared, the schooling "7").
+  entrada::NadaDaFonte(campos, QStringLiteral("SERVIDORES"), antigo);
+  return campos;
+}
+
 const QVector<ColunaAntiga>& ColunasDoTamaril() {
   static const QVector<ColunaAntiga> c = [] {
     QVector<ColunaAntiga> r;
@@ -335,9 +350,8 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
   for (const bd::Linha& l : antigo.servidores) {
     const bd::Parametros novo = ServidorDoTamaril(l);
     const QString quem = quemDoTamaril(l);
-    servidores << Servidor{
-        &l, novo,
-        g.confere(QStringLiteral("SERVIDORES"), entrada::CamposDe(novo.itens(), origens()), quem)};
+    servidores << Servidor{&l, novo,
+                           g.confere(QStringLiteral("SERVIDORES"), CamposDoTamaril(l, novo), quem)};
   }
   struct Dependente {
     QString chave;

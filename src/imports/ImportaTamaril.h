@@ -6,6 +6,7 @@
 
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
+#include "app/entrada/Gravador.h"
 #include "imports/ComumImportacoes.h"
 
 #include <QDate>
@@ -52,11 +53,19 @@ struct ResultadoTamaril {
   QStringList ressalvas;
   // The rows that named employees no longer registered, deleted ("FINANCEIRO: 3 linhas").
   QStringList semServidor;
-  // The employees who come back with nothing where the register holds their CPF, PIS/PASEP,
-  // birth date or name (an empty or zeroed column of the old database), which they keep, one
-  // line each (entrada::Substituicao::doCadastro).
+  // The employees who come back with nothing where the register holds something (an empty or
+  // zeroed column of the old database: a CPF, a PIS/PASEP, a parent's name, a sex, a bond),
+  // which they keep, and the new ones left without what their row wrote as nothing
+  // ("000.000.000-00"), one line each (entrada::Substituicao::doCadastro).
   QStringList doCadastro;
 };
+
+// The new employee's values (`novo`, ServidorDoTamaril of `antigo`) as the import writes them,
+// each with the old column it comes from and what it is to an employee who comes back
+// (entrada::Vinda): the import's own values (the marital status, the stamp, the returns'
+// flags) are a new employee's only, and an old column that says nothing (blank, zeros, a name
+// without a letter) leaves the register's value.
+entrada::Campos CamposDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo);
 
 // Each CPF, PIS/PASEP, agency and account of the old employee that its new row does not
 // carry as a sound value of its kind, or carries with other digits (a check digit that does
@@ -85,11 +94,12 @@ using DependenteNoRegistro =
 // an employee it brings again keeps them, when he is the same person (entrada::MesmaPessoa: the
 // same CPF, or, where either has none, the same name). A code it brings back as another person
 // while such rows name the one stored under it refuses the whole, naming each such code, who
-// it was and who comes (entrada::RecusaOutraPessoa); the same person brought with nothing where
-// the register holds his CPF, PIS/PASEP, birth date or name keeps it (`doCadastro`). Every row
-// is checked by its columns'
-// declaration before anything is written. A failure leaves everything as it was and goes to the
-// caller (bd::ErroBanco, ErroFolha).
+// it was and who comes (entrada::RecusaOutraPessoa). The same person is the same row: it takes
+// what his old row brings, and keeps every column the old database has no field for (the
+// marital status, the returns' flags, what the register alone keeps) and every one his old row
+// brings as nothing where the register holds something (`doCadastro`). Every row is checked by
+// its columns' declaration before anything is written. A failure leaves everything as it was and
+// goes to the caller (bd::ErroBanco, ErroFolha).
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
                                           const DependenteNoRegistro& noRegistro,
                                           const Progresso& progresso = {});

@@ -98,7 +98,8 @@ bd::Valor codigoInteiro(const bd::Valor& v) {
 
 // An old identifier for the employee register's column, read by the column's kind as an older
 // column is (a number that lost its zeros in front), in the form the register keeps it; null
-// stays null. One its kind refuses is stored as the old system had it and named in `avisos`.
+// stays null. One its kind refuses is stored as the old system had it and named in `avisos`;
+// one written as nothing (zeros, "000.000.000-00") is none, named too.
 bd::Valor identificador(const bd::Linha& o, const ColunaAntigaIdentificador& c, const QString& quem,
                         QStringList& avisos) {
   const bd::Valor v = o[c.antiga];
@@ -107,6 +108,12 @@ bd::Valor identificador(const bd::Linha& o, const ColunaAntigaIdentificador& c, 
   const arquivos::ParaGuardar p =
       arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), c.coluna, antigo,
                               arquivos::Origem{arquivos::Forma::ColunaAntiga});
+  if (p.problema.isEmpty() && p.vazio && !antigo.isEmpty()) {
+    const QString rotulo =
+        arquivos::Rotulo(*arquivos::NaturezaDaColuna(QStringLiteral("SERVIDORES"), c.coluna, {}));
+    avisos << QStringLiteral("%1: %2 \"%3\" no banco antigo, que nada diz; ficou sem %2.")
+                  .arg(quem, rotulo, antigo);
+  }
   if (p.problema.isEmpty()) return p.valor;
   avisos << AvisoDocumento(
       quem,

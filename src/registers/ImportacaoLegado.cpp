@@ -143,7 +143,7 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     return false;
 
   entrada::Problemas problemas;
-  QStringList mantidas;
+  QStringList mantidas, doCadastro;
   auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
   int importadas = 0;
   try {
@@ -175,8 +175,10 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     // A code the legacy rows bring again is replaced; any other goes as its register deletes
     // it, and stays while other registers name it.
     const QString chave = colunas::ProcuraTabela(imp.tabela)->chave.value(0);
-    mantidas = TextosDasMantidas(
-        entrada::EsvaziaParaSubstituir(t, g, {imp.tabela, chave, conferidas.linhas}).mantidas);
+    const entrada::Substituicao substituicao =
+        entrada::EsvaziaParaSubstituir(t, g, {imp.tabela, chave, conferidas.linhas});
+    mantidas = TextosDasMantidas(substituicao.mantidas);
+    doCadastro = substituicao.doCadastro;
     avanca(existentes);
     for (const entrada::LinhaConferida& linha : conferidas.linhas) {
       g.insere(t, linha);  // a row left out is named in the end message
@@ -195,9 +197,10 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     f.AbreRegistro(imp.chaveDepois);
   });
   f.AtivaDesativa();
-  const QString fim = comMantidas(
+  QString fim = comMantidas(
       mensagemFinal(imp, int(origem.size()), importadas, problemas, !mantidas.isEmpty()), mantidas);
-  if (origem.isEmpty() || !problemas.vazia() || !mantidas.isEmpty())
+  if (!doCadastro.isEmpty()) fim += QStringLiteral("\n\n") + entrada::TextoDoCadastro(doCadastro);
+  if (origem.isEmpty() || !problemas.vazia() || !mantidas.isEmpty() || !doCadastro.isEmpty())
     Atencao(fim);
   else
     Informacao(fim);
@@ -212,13 +215,15 @@ ImportacaoLegado ImportacaoDeCodigoENome(const QString& tabela, const QString& s
   imp.sqlOrigem = sqlOrigem;
   imp.mapear = [colunaCodigo, colunaNome, demais](const bd::Linha& l) {
     const QStringList origens = l.nomes();
+    // The legacy database brings the code and the name; the stamp and `demais` are the
+    // import's own for a new row, and a row whose code comes back keeps the register's.
     entrada::Campos campos{{colunaCodigo, QStringLiteral("0") + codigoLegado(l), origens.value(0)},
                            {colunaNome, l[1], origens.value(1)},
-                           {QStringLiteral("DIGITADO"), kDigitadoImportacao}};
+                           entrada::DoCaminho(QStringLiteral("DIGITADO"), kDigitadoImportacao)};
     if (demais) {
       const bd::Parametros outros = demais();
       for (const auto& [coluna, valor] : outros.itens())
-        campos << entrada::Campo{coluna, valor};
+        campos << entrada::DoCaminho(coluna, valor);
     }
     return campos;
   };

@@ -47,9 +47,10 @@ inline const QString kDigitadoImportacao = QStringLiteral("IMPORTADO PELO SISTEM
 
 // The usual import: the legacy code and name (the first two columns of `sqlOrigem`) become
 // the register's code, with one "0" put in front (the legacy code without the blanks a fixed
-// width leaves after it), and name; the row is stamped as imported and given the values of
-// `demais` (read when the import runs); the register then shows code "0001". A code that no
-// longer fits the key leaves its row out, named with its legacy code.
+// width leaves after it), and name; a new row is stamped as imported and given the values of
+// `demais` (read when the import runs), while a row whose code comes back takes the name alone
+// and keeps every other column; the register then shows code "0001". A code that no longer
+// fits the key leaves its row out, named with its legacy code.
 ImportacaoLegado ImportacaoDeCodigoENome(const QString& tabela, const QString& sqlOrigem,
                                          const QString& colunaCodigo, const QString& colunaNome,
                                          std::function<bd::Parametros()> demais = {});

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -7,7 +8,9 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Nomes.h"
+#include "app/entrada/Gravador.h"
 #include "app/entrada/MesmaPessoa.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/ImportaServidoresEstagio.h"
 #include "imports/ImportaTamaril.h"
 #include "imports/NovoOrgao.h"
@@ -25,8 +28,10 @@
 // the same name, accents, capitals and blanks aside) and as another (another CPF; no CPF and
 // another name). A path that replaces the employees keeps the history of the same person and
 // refuses another, naming the code, who it was and who comes, with nothing changed; one that
-// numbers the employees from 1 empties every history, so that no one inherits another's. A new
-// import path is a line of the switch, not a test of its own.
+// numbers the employees from 1 empties every history, so that no one inherits another's. The
+// same person takes what his source brings and keeps every other column of the register, and
+// what his source writes as nothing never refuses the import. A new import path is a line of
+// the switch, not a test of its own.
 namespace {
 
 using colunas::Caminho;
@@ -65,7 +70,61 @@ struct Importacao {
   Natureza natureza = Natureza::SemServidores;
   // Runs the import on `banco`.
   std::function<Dito(BancoTeste& banco, const Quem& quem)> roda;
+  // The employee's values as the import writes them for the row `roda` read (a path that
+  // replaces the employees), each with the source's column it comes from.
+  std::function<entrada::Campos(BancoTeste& banco, const Quem& quem)> campos = {};
+  // Whether a value's origin is a column of the path's source.
+  std::function<bool(const QString& origem)> daFonte = {};
+  // Whether the source writes its dates as text (a sheet), not as dates.
+  bool datasEmTexto = false;
+  // The employee's columns the path's own lists say its source has (its identifiers, its texts
+  // and dates).
+  std::function<QStringList()> declaradas = {};
+  // The rows of the code-and-name registers it replaces that its source brings back (table and
+  // code), of which it writes the name (the register's second column) alone.
+  QVector<std::pair<QString, QString>> cadastros = {};
 };
+
+template <typename Lista>
+QStringList doServidor(const Lista& lista) {
+  QStringList r;
+  for (const auto& x : lista)
+    if (x.tabela == u"SERVIDORES") r << x.coluna;
+  return r;
+}
+QStringList identificadoras(const QVector<imp::ColunaAntigaIdentificador>& lista) {
+  QStringList r;
+  for (const imp::ColunaAntigaIdentificador& x : lista) {
+    r << x.coluna;
+    if (!x.colunaDigito.isEmpty()) r << x.colunaDigito;
+  }
+  return r;
+}
+
+// The old Tamaril employee the import reads for `q`.
+bd::Linha servidorDoTamaril(const Quem& q) {
+  const QDate nascimento = QDate::fromString(q.nascimento, QStringLiteral("dd/MM/yyyy"));
+  return linhaAntiga({{"CODFUN", 7},
+                      {"NOMFUN", q.nome},
+                      {"CPFFUN", q.cpf},
+                      {"PISFUN", q.pis},
+                      // The old system's empty date.
+                      {"DTANAS", nascimento.isValid() ? nascimento : imp::kDataZeroTamaril},
+                      {"NIVELESC", QStringLiteral("05")},
+                      {"SITFUN", QStringLiteral("01")}},
+                     ColunasDoTamaril());
+}
+
+// The employee sheet with `q` as registration 7, and the session it is imported in.
+QString planilhaDe(const Quem& q) {
+  const QMap<QString, QString> l{
+      {"A", q.cpf},       {"B", "7"},    {"C", q.nome},    {"D", q.nascimento}, {"L", q.pis},
+      {"AE", "1"},        {"AH", "237"}, {"AS", "1"},      {"AU", "PROFESSOR"}, {"BJ", "2"},
+      {"BK", "EDUCACAO"}, {"BR", "3"},   {"BS", "ESCOLA"}, {"BT", "150000"}};
+  return linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
+}
+const importacoes::SessaoServidores kSessao{Periodo::De(1, 2020), QStringLiteral("MACEIO"),
+                                            QStringLiteral("AL")};
 
 Dito ditoDe(const std::function<QStringList()>& f) {
   try {
@@ -76,27 +135,30 @@ Dito ditoDe(const std::function<QStringList()>& f) {
 }
 
 Importacao bancoTamaril() {
-  return {
-      QStringLiteral("banco Tamaril"), Natureza::Substitui, [](BancoTeste& banco, const Quem& q) {
-        imp::LeituraTamaril leitura;
-        const QDate nascimento = QDate::fromString(q.nascimento, QStringLiteral("dd/MM/yyyy"));
-        leitura.servidores << linhaAntiga(
-            {{"CODFUN", 7},
-             {"NOMFUN", q.nome},
-             {"CPFFUN", q.cpf},
-             {"PISFUN", q.pis},
-             // The old system's empty date.
-             {"DTANAS", nascimento.isValid() ? nascimento : imp::kDataZeroTamaril},
-             {"NIVELESC", QStringLiteral("05")},
-             {"SITFUN", QStringLiteral("01")}},
-            ColunasDoTamaril());
-        return ditoDe(
-            [&] { return imp::ImportaServidoresTamaril(leitura, banco.conexao(), {}).doCadastro; });
-      }};
+  return {QStringLiteral("banco Tamaril"),
+          Natureza::Substitui,
+          [](BancoTeste& banco, const Quem& q) {
+            imp::LeituraTamaril leitura;
+            leitura.servidores << servidorDoTamaril(q);
+            return ditoDe([&] {
+              return imp::ImportaServidoresTamaril(leitura, banco.conexao(), {}).doCadastro;
+            });
+          },
+          [](BancoTeste&, const Quem& q) {
+            const bd::Linha l = servidorDoTamaril(q);
+            return imp::CamposDoTamaril(l, imp::ServidorDoTamaril(l));
+          },
+          [](const QString& origem) { return ColunasDoTamaril().contains(origem); },
+          false,
+          [] {
+            return doServidor(imp::ColunasDoTamaril()) +
+                   identificadoras(imp::ColunasIdentificadorasTamaril());
+          }};
 }
 
 Importacao tabelaDeEstagio() {
-  return {QStringLiteral("tabela IMPORTANDO_SERVIDORES"), Natureza::Substitui,
+  return {QStringLiteral("tabela IMPORTANDO_SERVIDORES"),
+          Natureza::Substitui,
           [](BancoTeste& banco, const Quem& q) {
             bd::Conexao& c = banco.conexao();
             // The staging table's birth date is not read: the import never brings one.
@@ -110,25 +172,51 @@ Importacao tabelaDeEstagio() {
             return ditoDe([&] {
               return imp::ImportaServidoresDoEstagio(c, Periodo::De(1, 2020), false).doCadastro;
             });
-          }};
+          },
+          // The staging row the import read, still there.
+          [](BancoTeste& banco, const Quem&) {
+            return imp::CamposDoEstagio(*banco.conexao().primeira(
+                QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES WHERE ORD = 7")));
+          },
+          [](const QString& origem) {
+            return colunas::Procura(QStringLiteral("IMPORTANDO_SERVIDORES"), origem) != nullptr;
+          },
+          false,
+          [] {
+            return doServidor(imp::ColunasDoEstagio()) +
+                   identificadoras(imp::ColunasIdentificadorasEstagio());
+          },
+          {{"CARGOS", "1"}, {"CENTROS", "0001"}, {"LOCACOES", "1"}}};
 }
 
 Importacao planilhaDeServidores() {
-  return {QStringLiteral("planilha de servidores"), Natureza::Substitui,
+  return {QStringLiteral("planilha de servidores"),
+          Natureza::Substitui,
           [](BancoTeste& banco, const Quem& q) {
-            const QMap<QString, QString> l{
-                {"A", q.cpf},        {"B", "7"},      {"C", q.nome},      {"D", q.nascimento},
-                {"L", q.pis},        {"AE", "1"},     {"AH", "237"},      {"AS", "1"},
-                {"AU", "PROFESSOR"}, {"BJ", "2"},     {"BK", "EDUCACAO"}, {"BR", "3"},
-                {"BS", "ESCOLA"},    {"BT", "150000"}};
-            const QString texto = linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
-            const importacoes::SessaoServidores sessao{
-                Periodo::De(1, 2020), QStringLiteral("MACEIO"), QStringLiteral("AL")};
             return ditoDe([&] {
-              const auto lidos = importacoes::LeServidores(PlanilhaDoArquivo(texto));
-              return importacoes::GravaServidores(banco.conexao(), lidos, sessao).doCadastro;
+              const auto lidos = importacoes::LeServidores(PlanilhaDoArquivo(planilhaDe(q)));
+              return importacoes::GravaServidores(banco.conexao(), lidos, kSessao).doCadastro;
             });
-          }};
+          },
+          [](BancoTeste&, const Quem& q) {
+            return importacoes::CamposDoServidor(
+                importacoes::LeServidores(PlanilhaDoArquivo(planilhaDe(q))).value(0), kSessao);
+          },
+          // A column of the sheet's layout.
+          [](const QString& origem) {
+            return planilha::NumeroColuna(origem) >= 1 && planilha::NumeroColuna(origem) <= 72;
+          },
+          true,
+          [] {
+            QStringList r = doServidor(importacoes::ColunasDaPlanilhaServidores());
+            for (const planilha::ColunaIdentificador& x :
+                 importacoes::ColunasIdentificadorasServidores()) {
+              r << x.coluna;
+              if (!x.colunaDigito.isEmpty()) r << x.colunaDigito;
+            }
+            return r;
+          },
+          {{"CARGOS", "0001"}, {"PCCS", "0001"}, {"CENTROS", "0002"}, {"LOCACOES", "0003"}}};
 }
 
 // The old system of a new body: its seventh employee by registration number is the one brought.
@@ -232,6 +320,21 @@ const Caso kCasos[] = {
      false,
      false},
 };
+
+QString texto(const bd::Valor& v) {
+  if (v.nulo()) return QStringLiteral("nulo");
+  if (v.tipo() == bd::Valor::Tipo::Bytes) return QString::fromLatin1(v.bytes());
+  return entrada::TextoDoIdentificador(v);
+}
+
+// How the end names a column of the employee register: an identifier by its words, another by
+// its name.
+QString palavras(const colunas::Coluna& c) {
+  for (const entrada::ChaveDaPessoa::Identificador& id :
+       entrada::PessoaDoServidor().identificadores)
+    if (id.coluna.compare(c.nome, Qt::CaseInsensitive) == 0) return id.rotulo;
+  return c.nome;
+}
 
 }  // namespace
 
@@ -363,8 +466,8 @@ class TstCodigoQueVolta : public QObject {
   // A returning employee whose row brings nothing where the register holds his CPF, PIS/PASEP,
   // birth date or name (an empty cell or column, or what means nothing: zeros, the CPF's mask of
   // zeros, a "-"), in every import that replaces the employees: the register keeps each value,
-  // and the import names him with each one kept; or, where the path refuses such a value, it
-  // says so and nothing changes. Never a stored identifier replaced by nothing in silence.
+  // and the import names him with each one kept. Never a stored identifier replaced by nothing
+  // in silence, and never such a value the reason to refuse the file.
   void identificadorQueFalta_data() {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<QString>("nome");
@@ -409,6 +512,38 @@ class TstCodigoQueVolta : public QObject {
          u"05/03/1980",
          {QStringLiteral("o nome MARIA DA SILVA")}},
         {"nada disso", u"Maria da Silva", u"", u"", u"", {cpf, pis, nascimento}},
+        // Nothing as sheets and older systems write it, masked or not.
+        {"PIS de zeros com traço",
+         u"MARIA DA SILVA",
+         u"111.444.777-35",
+         u"000.00000.00-0",
+         u"05/03/1980",
+         {pis}},
+        {"PIS de zeros sem máscara",
+         u"MARIA DA SILVA",
+         u"111.444.777-35",
+         u"00000000000",
+         u"05/03/1980",
+         {pis}},
+        {"CPF de zeros sem máscara",
+         u"MARIA DA SILVA",
+         u"00000000000",
+         u"120.53856.40.0",
+         u"05/03/1980",
+         {cpf}},
+        {"CPF em branco", u"MARIA DA SILVA", u"   ", u"120.53856.40.0", u"05/03/1980", {cpf}},
+        {"nascimento de zeros",
+         u"MARIA DA SILVA",
+         u"111.444.777-35",
+         u"120.53856.40.0",
+         u"00/00/0000",
+         {nascimento}},
+        {"nascimento com a máscara em branco",
+         u"MARIA DA SILVA",
+         u"111.444.777-35",
+         u"120.53856.40.0",
+         u"  /  /    ",
+         {nascimento}},
     };
     for (int i = 0; lugarDe(Caminho(i)).existe; ++i)
       if (const auto imp = lugarDe(Caminho(i)).importacao;
@@ -443,19 +578,164 @@ class TstCodigoQueVolta : public QObject {
              entrada::DigitosDoDocumento(kPisMaria));
     QCOMPARE(guardado[3].data(), QDate(1980, 3, 5));
     QCOMPARE(historicoDo7(), antes);
-    if (!dito.recusa.isEmpty()) {
-      // A path that takes such a value for a wrong one refuses it, naming where; only a value
-      // written there, never an empty one.
-      QVERIFY2(!cpf.isEmpty() && !pis.isEmpty() && !nome.isEmpty(), qPrintable(dito.recusa));
-      QVERIFY2(dito.recusa.contains(QStringLiteral("inválido")), qPrintable(dito.recusa));
-      return;
-    }
+    // Nothing is nothing on the way in too: never the reason to refuse the file.
+    QVERIFY2(dito.recusa.isEmpty(), qPrintable(dito.recusa));
     // Named: the employee and every value kept.
     const QStringList linhas =
         dito.doCadastro.filter(QStringLiteral("o servidor 00000007"), Qt::CaseInsensitive);
     QCOMPARE(linhas.size(), 1);
     for (const QString& m : mantidos)
       QVERIFY2(linhas.front().contains(m), qPrintable(linhas.front()));
+  }
+
+  // Every column of the employee register, in every import that replaces the employees: the
+  // same person who comes back takes what his source brings (each value the import's own
+  // declaration says comes from a column of its source) and keeps every other column as the
+  // register holds it: one its source has no field for, the path's own for a new employee (a
+  // flag, the session's city, a stamp), and one its source brings as nothing, which the end
+  // names. A column added to the register, or an import added to the switch, is covered
+  // without a word more.
+  void colunaQueAFonteNaoTraz_data() {
+    QTest::addColumn<int>("caminho");
+    for (int i = 0; lugarDe(Caminho(i)).existe; ++i)
+      if (const auto imp = lugarDe(Caminho(i)).importacao;
+          imp && imp->natureza == Natureza::Substitui)
+        QTest::newRow(qPrintable(imp->nome)) << i;
+  }
+  void colunaQueAFonteNaoTraz() {
+    QFETCH(int, caminho);
+    const Importacao imp = *lugarDe(Caminho(caminho)).importacao;
+    QVERIFY2(imp.campos && imp.daFonte && imp.declaradas,
+             "a path that replaces the employees gives its values");
+    const Quem quem{QStringLiteral("MARIA DA SILVA"), kCpfMaria, kPisMaria};
+    cadastro({quem.nome, kCpfMaria}, true);
+    const colunas::Tabela& tabela = *colunas::ProcuraTabela(QStringLiteral("SERVIDORES"));
+    // A value in every column, none an import writes, and none that says nothing; who she is
+    // as she comes back.
+    MarcaALinha(con(), tabela.nome, QStringLiteral("IDSERVIDOR"), QStringLiteral("00000007"),
+                {{QStringLiteral("CPF"), quem.cpf},
+                 {QStringLiteral("SERVIDOR"), quem.nome},
+                 {QStringLiteral("PISPASEP"), quem.pis},
+                 {QStringLiteral("D_NASCIMENTO"), QDate(1980, 3, 5)}});
+    const auto linhaDe = [&](const QString& tabela, const QString& codigo) {
+      const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+      return *con().primeira(
+          QStringLiteral("SELECT * FROM %1 WHERE %2 = :C").arg(t.nome, t.chave.value(0)),
+          {{QStringLiteral("C"), codigo}});
+    };
+    QVector<bd::Linha> cadastrosAntes;
+    for (const auto& [t, codigo] : imp.cadastros) {
+      MarcaALinha(con(), t, colunas::ProcuraTabela(t)->chave.value(0), codigo);
+      cadastrosAntes << linhaDe(t, codigo);
+    }
+    const auto linhaDo7 = [&] {
+      return *con().primeira(
+          QStringLiteral("SELECT * FROM SERVIDORES WHERE IDSERVIDOR = '00000007'"));
+    };
+    const bd::Linha antes = linhaDo7();
+    const int historico = historicoDo7();
+    const Dito dito = imp.roda(*banco, quem);
+    QVERIFY2(dito.recusa.isEmpty(), qPrintable(dito.recusa));
+    const entrada::Campos campos = imp.campos(*banco, quem);
+    const bd::Linha depois = linhaDo7();
+    const QString linhaDoFim =
+        dito.doCadastro.filter(QStringLiteral("o servidor 00000007"), Qt::CaseInsensitive).value(0);
+    QStringList falhas;
+    for (const colunas::Coluna& c : tabela.colunas) {
+      if (tabela.chave.contains(c.nomeMaiusculo())) continue;
+      const auto campo = std::find_if(campos.cbegin(), campos.cend(), [&](const entrada::Campo& x) {
+        return x.coluna.compare(c.nome, Qt::CaseInsensitive) == 0;
+      });
+      const bool daFonte = campo != campos.cend() && campo->vinda != entrada::Vinda::Caminho;
+      if (daFonte && !imp.daFonte(campo->origem))
+        falhas
+            << QStringLiteral("%1: vem de \"%2\", que a origem não tem").arg(c.nome, campo->origem);
+      const bool toma = daFonte && campo->vinda == entrada::Vinda::Origem &&
+                        !entrada::NadaDiz(tabela.nome, c.nome, campo->valor);
+      const bd::Valor esperado = toma ? campo->valor : antes[c.nomeMaiusculo()];
+      if (!MesmoValorNaLinha(depois[c.nomeMaiusculo()], esperado))
+        falhas << QStringLiteral("%1: \"%2\", e não \"%3\" (%4)")
+                      .arg(c.nome, texto(depois[c.nomeMaiusculo()]), texto(esperado),
+                           toma ? QStringLiteral("a origem o traz")
+                                : QStringLiteral("a origem não o traz"));
+      // What the source brings as nothing is kept, and named.
+      if (daFonte && !toma && !linhaDoFim.contains(palavras(c)))
+        falhas << QStringLiteral("%1: mantido sem ser nomeado (%2)").arg(c.nome, linhaDoFim);
+    }
+    // A position, centre or work place that comes back takes its name, and keeps the rest.
+    for (qsizetype i = 0; i < imp.cadastros.size(); ++i) {
+      const auto& [t, codigo] = imp.cadastros[i];
+      const colunas::Tabela& cadastro = *colunas::ProcuraTabela(t);
+      const bd::Linha agora = linhaDe(t, codigo);
+      for (qsizetype k = 2; k < cadastro.colunas.size(); ++k) {
+        const QString coluna = cadastro.colunas[k].nomeMaiusculo();
+        if (!cadastro.chave.contains(coluna) &&
+            !MesmoValorNaLinha(agora[coluna], cadastrosAntes[i][coluna]))
+          falhas << QStringLiteral("%1 %2, %3: \"%4\", e não \"%5\"")
+                        .arg(t, codigo, coluna, texto(agora[coluna]),
+                             texto(cadastrosAntes[i][coluna]));
+      }
+    }
+    // What the path's own lists say its source has, it writes as its source's.
+    for (const QString& coluna : imp.declaradas()) {
+      const auto campo = std::find_if(campos.cbegin(), campos.cend(), [&](const entrada::Campo& x) {
+        return x.coluna.compare(coluna, Qt::CaseInsensitive) == 0;
+      });
+      if (campo == campos.cend() || campo->vinda == entrada::Vinda::Caminho)
+        falhas << QStringLiteral("%1: a origem o tem, e a importação não o escreve como dela")
+                      .arg(coluna);
+    }
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+    QCOMPARE(historicoDo7(), historico);
+  }
+
+  // A new employee whose source writes nothing in an identifier (zeros, masked or not; a date
+  // of zeros or a blank mask where the source writes dates as text), in every import that
+  // replaces the employees and reads that identifier: stored without it, never refused, and
+  // named with what was written.
+  void nadaDeQuemChega_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("escrito");
+    struct Caso {
+      const char *caso, *coluna;
+      const char16_t* escrito;
+    };
+    const Caso casos[] = {
+        {"PIS de zeros com traço", "PISPASEP", u"000.00000.00-0"},
+        {"PIS de zeros", "PISPASEP", u"00000000000"},
+        {"CPF de zeros", "CPF", u"000.000.000-00"},
+        {"CPF de zeros sem máscara", "CPF", u"00000000000"},
+        {"nascimento de zeros", "D_NASCIMENTO", u"00/00/0000"},
+        {"nascimento com a máscara em branco", "D_NASCIMENTO", u"  /  /    "},
+    };
+    for (int i = 0; lugarDe(Caminho(i)).existe; ++i)
+      if (const auto imp = lugarDe(Caminho(i)).importacao;
+          imp && imp->natureza == Natureza::Substitui)
+        for (const Caso& c : casos)
+          if (c.coluna != QLatin1String("D_NASCIMENTO") || imp->datasEmTexto)
+            QTest::newRow(qPrintable(imp->nome + QStringLiteral(" / ") + QString::fromUtf8(c.caso)))
+                << i << QString::fromLatin1(c.coluna) << QString::fromUtf16(c.escrito);
+  }
+  void nadaDeQuemChega() {
+    QFETCH(int, caminho);
+    QFETCH(QString, coluna);
+    QFETCH(QString, escrito);
+    const Importacao imp = *lugarDe(Caminho(caminho)).importacao;
+    Quem q{QStringLiteral("MARIA DA SILVA"), kCpfMaria, kPisMaria};
+    (coluna == u"CPF" ? q.cpf : coluna == u"PISPASEP" ? q.pis : q.nascimento) = escrito;
+    const Dito dito = imp.roda(*banco, q);
+    QVERIFY2(dito.recusa.isEmpty(), qPrintable(dito.recusa));
+    const bd::Valor guardado = con().valor(
+        QStringLiteral("SELECT %1 FROM SERVIDORES WHERE IDSERVIDOR = '00000007'").arg(coluna));
+    QVERIFY2(entrada::NadaDiz(entrada::PessoaDoServidor(), coluna, guardado),
+             qPrintable(guardado.texto()));
+    const QStringList linhas =
+        dito.doCadastro.filter(QStringLiteral("o servidor 00000007"), Qt::CaseInsensitive);
+    QCOMPARE(linhas.size(), 1);
+    QVERIFY2(linhas.front().contains(QStringLiteral("ficou sem")), qPrintable(linhas.front()));
+    QVERIFY2(linhas.front().contains(QStringLiteral("\"%1\"").arg(escrito.trimmed())),
+             qPrintable(linhas.front()));
   }
 
   // An employee the import does not bring again, named only by a consignment line not booked,

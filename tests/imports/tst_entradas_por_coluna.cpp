@@ -664,6 +664,33 @@ class TstEntradasPorColuna : public QObject {
     }
   }
 
+  // A date given as text to the check every path makes: one written as none is none, whatever
+  // the path; a text that is no date is refused as such.
+  void dataEmTexto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QDate>("gravada");  // invalid: none; 01/01/1800: refused
+    QTest::newRow("zeros") << "00/00/0000" << QDate();
+    QTest::newRow("máscara em branco") << "  /  /    " << QDate();
+    QTest::newRow("zeros curtos") << "0/0/00" << QDate();
+    QTest::newRow("data") << "05/03/1980" << QDate(1980, 3, 5);
+    QTest::newRow("dia que não existe") << "31/02/1980" << QDate(1800, 1, 1);
+  }
+  void dataEmTexto() {
+    QFETCH(QString, texto);
+    QFETCH(QDate, gravada);
+    for (int i = 0; i <= int(Caminho::Perfil); ++i) {
+      const entrada::Conferido c = entrada::Confere(
+          QStringLiteral("SERVIDORES"), QStringLiteral("D_NASCIMENTO"), texto, Caminho(i));
+      if (gravada == QDate(1800, 1, 1)) {
+        QVERIFY2(c.recusado(), qPrintable(texto));
+        continue;
+      }
+      QVERIFY2(!c.recusado(), qPrintable(c.recusa));
+      QCOMPARE(c.valor.nulo(), !gravada.isValid());
+      if (gravada.isValid()) QCOMPARE(c.valor.data(), gravada);
+    }
+  }
+
   // A sound text with letters beyond ASCII, in a file saved as UTF-16 with its mark, is read
   // and stored as the same file saved without one, and answered alike: never as bytes of
   // another code page.
@@ -733,6 +760,42 @@ class TstEntradasPorColuna : public QObject {
     QCOMPARE(r.mensagem, QString());
     QVERIFY(r.gravado);
     QCOMPARE(r.gravado->trimmed(), valor.trimmed());
+  }
+
+  // A date written as nothing, as sheets write it ("00/00/0000", "  /  /    "), in every date
+  // column a path reads from a file, and a name written as nothing ("-"): never refused, stored
+  // as no date (the name as the register's mark of one not known).
+  void nadaNaColuna_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("entrada");
+    QTest::addColumn<QString>("valor");
+    banco.emplace();
+    const QVector<Caminho2> todos = caminhos();
+    for (int i = 0; i < todos.size(); ++i)
+      for (int j = 0; j < todos[i].entradas.size(); ++j) {
+        const colunas::Coluna& c = coluna(todos[i].entradas[j]);
+        QStringList nadas;
+        if (c.tipo == colunas::Tipo::Data && LeArquivo(todos[i].caminho))
+          nadas << QStringLiteral("00/00/0000") << QStringLiteral("  /  /    ")
+                << QStringLiteral("0/0/0000") << QStringLiteral("00/00/00");
+        if (c.inicio == colunas::Inicio::Nome) nadas << QStringLiteral("-");
+        for (const QString& v : nadas)
+          QTest::newRow(qPrintable(
+              QStringLiteral("%1 / %2 / \"%3\"").arg(todos[i].nome, todos[i].entradas[j].onde, v)))
+              << i << j << v;
+      }
+    banco.reset();
+  }
+  void nadaNaColuna() {
+    QFETCH(int, caminho);
+    QFETCH(int, entrada);
+    QFETCH(QString, valor);
+    const Caminho2 c = caminhos()[caminho];
+    const Entrada& e = c.entradas[entrada];
+    const Resposta r = c.roda(e, valor);
+    QVERIFY2(r.mensagem.isEmpty(), qPrintable(r.mensagem));
+    if (coluna(e).tipo == colunas::Tipo::Data && r.gravado)
+      QVERIFY2(r.gravado->isEmpty(), qPrintable(*r.gravado));
   }
 
   void valorQueAColunaNaoGuarda_data() {

@@ -94,6 +94,23 @@ QStringList ruins(const Entrada& e) {
   return {ruim(naturezaDe(e)) + QStringLiteral("-6"), QStringLiteral("12345-Y")};
 }
 
+// The forms of nothing of an entry's kind, as sources write them; none for the registration,
+// which names the row. After an account, the whole account of zeros with a zero digit.
+QStringList nadas(const Entrada& e) {
+  const Natureza n = naturezaDe(e);
+  if (n == Natureza::Matricula) return {};
+  if (e.comDigito) return {QStringLiteral("00000-0")};
+  const int digitos = arquivos::DigitosDaNatureza(n) > 0 ? arquivos::DigitosDaNatureza(n) : 5;
+  QStringList r{QString(), QStringLiteral("   "), QStringLiteral("-"), QString(digitos, u'0')};
+  if (const QString guardado = arquivos::VazioGuardado(e.tabela, e.coluna);
+      !guardado.isEmpty() && !r.contains(guardado))
+    r << guardado;
+  if (n == Natureza::Pis) r << QStringLiteral("000.00000.00-0");
+  if (n == Natureza::Cpf && !r.contains(QStringLiteral("000.000.000-00")))
+    r << QStringLiteral("000.000.000-00");
+  return r;
+}
+
 // --- The sheets ---
 
 QVector<Entrada> daPlanilha(const QVector<planilha::ColunaIdentificador>& colunas) {
@@ -353,6 +370,42 @@ class TstEntradasPorNatureza : public QObject {
     QVERIFY2(texto.contains(c.lugar(e)), qPrintable(texto));
     // Quoted as it came (a cell whole, after the part its kind refuses).
     QVERIFY2(texto.contains(valor), qPrintable(texto));
+  }
+
+  // What says nothing, as every import reads it (blank, blanks, zeros, its mask of zeros, a
+  // lone "-"; after an account, zeros with a zero digit), at every identifier an import reads
+  // but the registration that names the row: never refused; at most named as saying nothing.
+  void nadaNaoERecusado_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("entrada");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("gravacao");
+    banco.emplace();
+    const QVector<Caminho> todos = caminhos();
+    for (int i = 0; i < todos.size(); ++i) {
+      // The installation's options and profile are typed, not imported.
+      if (todos[i].caminho == colunas::Caminho::Instalacao ||
+          todos[i].caminho == colunas::Caminho::Perfil)
+        continue;
+      for (const Gravacao g : GravacoesDe(todos[i].caminho))
+        for (int j = 0; j < todos[i].entradas.size(); ++j)
+          for (const QString& v : nadas(todos[i].entradas[j]))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 / %2 / \"%3\"%4")
+                    .arg(todos[i].nome, todos[i].entradas[j].onde, v, NomeDaGravacao(g))))
+                << i << j << v << int(g);
+    }
+    banco.reset();
+  }
+  void nadaNaoERecusado() {
+    QFETCH(int, caminho);
+    QFETCH(int, entrada);
+    QFETCH(QString, valor);
+    QFETCH(int, gravacao);
+    GravaArquivosComo(Gravacao(gravacao));
+    const Caminho c = caminhos()[caminho];
+    const QString texto = c.roda(c.entradas[entrada], valor);
+    QVERIFY2(texto.isEmpty() || texto.contains(QStringLiteral("nada diz")), qPrintable(texto));
   }
 
   // A sound value of each entry, written as it comes from outside (without its punctuation,

@@ -1158,8 +1158,59 @@ class TstImportacoesAntigas : public QObject {
         << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna CPF: CPF inválido "
            "(\"111.222.333-44\")."
         << QStringLiteral("111.222.333-44");
-    QTest::newRow("cpf de zeros") << QString() << QString() << "coluna CPF: CPF inválido"
-                                  << QStringLiteral("000.000.000-00");
+  }
+
+  // A CPF, PIS/PASEP or bank data that says nothing, as every import reads it, is none: the
+  // employee is stored without it, and the end names him with what was written.
+  void estagioComNada_data() {
+    QTest::addColumn<QString>("bancarios");
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("coluna");
+    QTest::newRow("cpf de zeros") << QString() << QString() << "000.000.000-00"
+                                  << "000.000.000-00"
+                                  << "CPF";
+    QTest::newRow("cpf de zeros sem máscara") << QString() << QString() << "00000000000"
+                                              << "00000000000"
+                                              << "CPF";
+    QTest::newRow("pis de zeros") << QString() << "000.00000.00-0"
+                                  << "111.444.777-35"
+                                  << "000.00000.00-0"
+                                  << "PISPASEP";
+    QTest::newRow("pis de zeros sem máscara") << QString() << "00000000000"
+                                              << "111.444.777-35"
+                                              << "00000000000"
+                                              << "PISPASEP";
+    QTest::newRow("dados bancários de zeros")
+        << "0000 000 00000000-0" << QString() << "111.444.777-35"
+        << "0000 000 00000000-0"
+        << "BANCO_CONTA";
+  }
+  void estagioComNada() {
+    QFETCH(QString, bancarios);
+    QFETCH(QString, pis);
+    QFETCH(QString, cpf);
+    QFETCH(QString, escrito);
+    QFETCH(QString, coluna);
+    bancoAtual();
+    // The bank every staged employee gets.
+    exec(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00237', 'BRADESCO')"));
+    estagio(15, "12", "7", bancarios, pis, cpf);
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_Excel5 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "Botao_Gerar");
+    const QString fim = msg.textos().join(u'\n');
+    QVERIFY2(!fim.contains(QStringLiteral("não terminou")), qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("o servidor 00000015 - SERVIDOR 15: ficou sem")),
+             qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("(veio \"%1\")").arg(escrito)), qPrintable(fim));
+    const bd::Valor guardado = con().valor(
+        QStringLiteral("SELECT %1 FROM SERVIDORES WHERE IDSERVIDOR = '00000015'").arg(coluna));
+    QVERIFY2(entrada::NadaDiz(QStringLiteral("SERVIDORES"), coluna, guardado),
+             qPrintable(guardado.texto()));
   }
 
   void estagioComValorQueMudaria() {

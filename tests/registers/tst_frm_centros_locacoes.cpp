@@ -8,13 +8,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "app/janelas/uCores.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/uGlobal.h"
+#include "registers/ImportacaoLegado.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/RegistraCadastros.h"
 #include "registers/uFrm_Cadastro.h"
+#include "registers/uFrm_Cargos.h"
 #include "registers/uFrm_Centros.h"
 #include "registers/uFrm_Locacoes.h"
 #include "support/BancoLegadoTeste.h"
@@ -43,6 +48,18 @@ class BancoLegado : public BancoLegadoTeste {
                        {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), nome}});
         }) {}
 };
+
+// A register the legacy database's import replaces, with the window it runs in.
+struct Legado {
+  std::function<cad::DescricaoCadastro()> descricao;
+  std::function<cad::ImportacaoLegado()> importacao;
+};
+const QVector<Legado>& legados() {
+  static const QVector<Legado> l{{cad::DescricaoCargos, cad::ImportacaoCargos},
+                                 {cad::DescricaoCentros, cad::ImportacaoCentros},
+                                 {cad::DescricaoLocacoes, cad::ImportacaoLocacoes}};
+  return l;
+}
 
 }  // namespace
 
@@ -419,6 +436,61 @@ class TstFrmCentrosLocacoes : public QObject {
     QCOMPARE(gauge->value(), 4);
     QVERIFY(!legado.arquivo().isEmpty());
     QVERIFY(!dmPrincipal->ConectaTamaril.aberta());
+  }
+
+  // A code the legacy database brings again is the same row, in every register its import
+  // replaces: it takes the legacy name, and every other column, which the legacy table has no
+  // field for (a position's CBO and hours, a centre's unit, a work place's secretariat, the
+  // stamps), stays as the register holds it, column by column as the schema declares them.
+  void codigoQueVoltaFicaComOQueOLegadoNaoTraz_data() {
+    QTest::addColumn<int>("qual");
+    for (int i = 0; i < int(legados().size()); ++i)
+      QTest::newRow(qPrintable(legados()[i].importacao().tabela)) << i;
+  }
+  void codigoQueVoltaFicaComOQueOLegadoNaoTraz() {
+    QFETCH(int, qual);
+    const Legado& legado = legados()[qual];
+    const cad::ImportacaoLegado imp = legado.importacao();
+    const colunas::Tabela& t = *colunas::ProcuraTabela(imp.tabela);
+    const QString chave = t.chave.value(0);
+    MarcaALinha(con(), t.nome, chave, QStringLiteral("0007"));
+    const auto linha = [&] {
+      return *con().primeira(
+          QStringLiteral("SELECT * FROM %1 WHERE %2 = '0007'").arg(t.nome, chave));
+    };
+    const bd::Linha antes = linha();
+    BancoLegadoTeste banco([](bd::Conexao& c) {
+      for (const char* tabela : {"LOCAL (CODLOC VARCHAR(4), DESLOC VARCHAR(60))",
+                                 "TABFUN (CODFUN VARCHAR(4), DESFUN VARCHAR(40))"})
+        c.executar(QStringLiteral("CREATE TABLE ") + QString::fromLatin1(tabela));
+      c.executar(QStringLiteral("INSERT INTO LOCAL VALUES ('007', 'ESCOLA JOSÉ')"));
+      c.executar(QStringLiteral("INSERT INTO TABFUN VALUES ('007', 'GARI')"));
+    });
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(legado.descricao());
+    f.show();
+    QVERIFY(cad::ImportaDoLegado(f, imp, Global.SenhaImportacao));
+    const bd::Linha depois = linha();
+    bd::Linhas origem;
+    cad::LeDoLegado([&](bd::Conexao& c) { origem = c.consultar(imp.sqlOrigem); });
+    const entrada::Campos campos = imp.mapear(origem.value(0));
+    QStringList falhas;
+    for (const colunas::Coluna& c : t.colunas) {
+      if (t.chave.contains(c.nomeMaiusculo())) continue;
+      const auto campo = std::find_if(campos.cbegin(), campos.cend(), [&](const entrada::Campo& x) {
+        return x.coluna.compare(c.nome, Qt::CaseInsensitive) == 0;
+      });
+      const bool toma = campo != campos.cend() && campo->vinda == entrada::Vinda::Origem;
+      // What the legacy table has: its code and name.
+      if (toma && !origem.value(0).tem(campo->origem))
+        falhas << QStringLiteral("%1: vem de \"%2\", que o banco legado não tem")
+                      .arg(c.nome, campo->origem);
+      const bd::Valor esperado = toma ? campo->valor : antes[c.nomeMaiusculo()];
+      if (!MesmoValorNaLinha(depois[c.nomeMaiusculo()], esperado))
+        falhas << QStringLiteral("%1: \"%2\", e não \"%3\"")
+                      .arg(c.nome, depois[c.nomeMaiusculo()].texto(), esperado.texto());
+    }
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
   }
 
   // A wrong code, an unreachable legacy database or table, and a code the legacy table holds

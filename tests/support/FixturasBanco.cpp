@@ -1,6 +1,10 @@
 #include "support/FixturasBanco.h"
 
+#include <algorithm>
+
 #include "app/dados/Conexao.h"
+#include "app/dados/Parametros.h"
+#include "app/naturezas/Colunas.h"
 
 namespace {
 
@@ -269,4 +273,69 @@ void InsereServidoresDeMarco(bd::Conexao& con, int n, std::optional<int> prazo) 
                                 .prazo = prazo,
                                 .prazoTotal = prazo});
   }
+}
+
+bd::Valor MarcaDaColuna(const colunas::Coluna& c) {
+  using arquivos::Natureza;
+  switch (c.tipo) {
+    case colunas::Tipo::Inteiro:
+      return 77;
+    case colunas::Tipo::Numerico:
+      return Dinheiro::deCentavos(7777);
+    case colunas::Tipo::Data:
+      return QDate(1999, 9, 9);
+    case colunas::Tipo::Blob:
+    case colunas::Tipo::BlobBinario:
+      return bd::Valor::bytes(QByteArrayLiteral("BM marca"));
+    case colunas::Tipo::Texto:
+      break;
+  }
+  switch (c.natureza) {
+    case Natureza::Cpf:
+      return QStringLiteral("529.982.247-25");
+    case Natureza::Pis:
+      return QStringLiteral("120.53856.40.0");
+    case Natureza::Cnpj:
+      return QStringLiteral("11.222.333/0001-81");
+    case Natureza::Digito:
+      return QStringLiteral("7");
+    case Natureza::Nenhuma:
+    case Natureza::Nome:
+    case Natureza::Texto:
+    case Natureza::Data:
+      break;
+    default:
+      // Digits, as wide as the column keeps them, none a zero.
+      return QString(std::min(c.tamanho, c.forma.zeros > 0 ? c.forma.zeros : 8), u'7');
+  }
+  if (c.tamanho <= 2) return QString(c.tamanho, u'K');
+  return QStringLiteral("MARCA %1").arg(c.nome).left(c.tamanho);
+}
+
+void MarcaALinha(bd::Conexao& con, const QString& tabela, const QString& chave,
+                 const bd::Valor& codigo, const QHash<QString, bd::Valor>& proprios) {
+  const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+  QStringList nomes, marcas;
+  bd::Parametros p;
+  for (const colunas::Coluna& c : t.colunas) {
+    const QString marca = QStringLiteral("V%1").arg(nomes.size());
+    nomes << c.nomeMaiusculo();
+    marcas << u':' + marca;
+    p(marca, c.nomeMaiusculo() == chave.toUpper()
+                 ? codigo
+                 : proprios.value(c.nomeMaiusculo(), MarcaDaColuna(c)));
+  }
+  con.executar(
+      QStringLiteral("UPDATE OR INSERT INTO %1 (%2) VALUES (%3) MATCHING (%4)")
+          .arg(t.nome, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")), chave),
+      p);
+}
+
+bool MesmoValorNaLinha(const bd::Valor& a, const bd::Valor& b) {
+  if (a.nulo() || b.nulo()) return a.nulo() && b.nulo();
+  if (a.tipo() == bd::Valor::Tipo::Bytes || b.tipo() == bd::Valor::Tipo::Bytes)
+    return a.bytes() == b.bytes();
+  if (a.tipo() == bd::Valor::Tipo::Data || b.tipo() == bd::Valor::Tipo::Data)
+    return a.data() == b.data();
+  return a.texto().trimmed() == b.texto().trimmed();
 }

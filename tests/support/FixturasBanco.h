@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -11,6 +12,9 @@
 
 namespace bd {
 class Conexao;
+}
+namespace colunas {
+struct Coluna;
 }
 
 // Small, readable rows for tests, with the columns most tests need and the rest null.
@@ -144,3 +148,13 @@ void InsereServidoresDeMarco(bd::Conexao& con, int n, std::optional<int> prazo =
 // What a run stored for period MES/ANO: every MENSAL and FINANCEIRO row of it, every column, in
 // key order, one line each; two runs that stored the same have the same lines.
 QStringList FolhaGravada(bd::Conexao& con, const QString& mes, const QString& ano);
+// A value of the column that says something (no blank, zeros, dash or null) and that no import
+// gives a row of its own: a code of letters, digits none of them zero, a date, a picture.
+bd::Valor MarcaDaColuna(const colunas::Coluna& coluna);
+// The row of `tabela` whose key column `chave` holds `codigo`, inserted or written over, with
+// every other column's MarcaDaColuna, or the value `proprios` gives it by name (a person's
+// CPF), as stored values, unchecked: what a row that comes back to an import held before it.
+void MarcaALinha(bd::Conexao& con, const QString& tabela, const QString& chave,
+                 const bd::Valor& codigo, const QHash<QString, bd::Valor>& proprios = {});
+// Whether two stored values are the same: both null, the same bytes, date or trimmed text.
+bool MesmoValorNaLinha(const bd::Valor& a, const bd::Valor& b);

@@ -178,6 +178,8 @@ Conferido data(const bd::Valor& v) {
   Conferido r;
   QDate d;
   if (v.tipo() == bd::Valor::Tipo::Texto) {
+    // A date written as none ("00/00/0000", "  /  /    ") is none, as every path reads it.
+    if (arquivos::Le(arquivos::Natureza::Data, v.texto()).vazio) return r;
     d = leitura::Data(v.texto());
     if (!d.isValid()) {
       r.recusa = QStringLiteral("\"%1\" não é uma data (dd/mm/aaaa)").arg(Trecho(v.texto()));
@@ -626,6 +628,17 @@ QString CaractereQueFalta(QStringView texto) {
         .arg(win1252::descreveCaractere(texto, i));
   }
   return {};
+}
+
+bool NadaDiz(const QString& tabela, const QString& coluna, const bd::Valor& valor) {
+  if (valor.nulo()) return true;
+  if (valor.tipo() != bd::Valor::Tipo::Texto) return false;
+  if (valor.texto().trimmed().isEmpty()) return true;
+  const colunas::Coluna* c = colunas::Procura(tabela, coluna);
+  arquivos::Natureza n = c ? c->natureza : arquivos::Natureza::Nenhuma;
+  if (c && c->inicio == colunas::Inicio::Nome) n = arquivos::Natureza::Nome;
+  if (c && c->tipo == colunas::Tipo::Data) n = arquivos::Natureza::Data;
+  return arquivos::Le(n, valor.texto(), arquivos::Origem(arquivos::Forma::ColunaAntiga)).vazio;
 }
 
 QString Trecho(const QString& texto) {

@@ -240,6 +240,13 @@ QString RecusaDosDigitados(const QVector<Digitado>& digitados, const Existe& exi
 // The same refusal for a typed value a tool's own rule refuses ("informe um valor maior que 0").
 QString RecusaDoCampo(const QString& campo, const QString& texto, const QString& porque);
 
+// Whether `valor`, of `tabela`.`coluna`, says nothing, as every import reads it: null, blanks,
+// or what the column's kind reads as none where an import reads it (arquivos::Le: a CPF or a
+// PIS of zeros, "000.000.000-00", a date of zeros, "00/00/0000", "  /  /    "); in a column of
+// names (colunas::Inicio::Nome), one without a letter, such as "-", the register's mark of a
+// name not known. A number, a date or a picture says something.
+bool NadaDiz(const QString& tabela, const QString& coluna, const bd::Valor& valor);
+
 // How a problem quotes a value: at most its first 60 characters, "…" after them.
 QString Trecho(const QString& texto);
 

@@ -358,23 +358,99 @@ QString emLista(const QStringList& itens) {
          itens.last();
 }
 
-// The same person come back (`nova`, of `codigo`) where the register holds him (`guardada`):
-// each identifier the import brings nothing for, while the register has it, is kept (`g` writes
-// it into his row), unless it is a document the import gives another of its rows
-// (`donoDoDocumento`: its digits and the code given them), which goes, said as lost. One line,
-// naming him and the values; empty when nothing was missing.
-QString mantemDoCadastro(Gravador& g, const ChaveDaPessoa& p, const Substituida& s,
-                         const QString& codigo, const bd::Linha& guardada,
-                         const LinhaConferida& nova,
-                         const QHash<QString, QString>& donoDoDocumento) {
+// How a message names the column `c` of a register: by the words the register of people
+// gives an identifier ("o CPF", "a data de nascimento"), else by its name ("a coluna MAE").
+QString palavrasDaColuna(const ChaveDaPessoa* p, const colunas::Coluna& c) {
+  if (p)
+    for (const ChaveDaPessoa::Identificador& id : p->identificadores)
+      if (id.coluna.compare(c.nome, Qt::CaseInsensitive) == 0) return id.rotulo;
+  return c.comoNomeada();
+}
+
+bool ehIdentificador(const ChaveDaPessoa* p, const colunas::Coluna& c) {
+  if (!p) return false;
+  for (const ChaveDaPessoa::Identificador& id : p->identificadores)
+    if (id.coluna.compare(c.nome, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool ehBlob(const colunas::Coluna& c) {
+  return c.tipo == colunas::Tipo::Blob || c.tipo == colunas::Tipo::BlobBinario;
+}
+
+// What says nothing in a column of `s`: the register of people's own reading for its columns
+// (its name column a name), the column's otherwise.
+bool nadaDiz(const ChaveDaPessoa* p, const QString& tabela, const colunas::Coluna& c,
+             const bd::Valor& v) {
+  return p ? NadaDiz(*p, c.nome, v) : NadaDiz(tabela, c.nome, v);
+}
+
+// A stored value, as a message quotes it: an identifier as its words and the value ("o CPF
+// 529.982.247-25"), another column with the value in quotes, a picture by its column alone.
+QString citadoDoCadastro(const ChaveDaPessoa* p, const colunas::Coluna& c, const bd::Valor& v) {
+  const QString palavras = palavrasDaColuna(p, c);
+  if (ehBlob(c)) return palavras;
+  if (ehIdentificador(p, c)) return palavras + u' ' + TextoDoIdentificador(v);
+  return QStringLiteral("%1 \"%2\"").arg(palavras, TextoDoIdentificador(v));
+}
+
+// " (veio "000.00000.00-0")" after a value, where the source wrote its nothing.
+QString comoVeio(const QString& escrito) {
+  return escrito.isEmpty() ? QString() : QStringLiteral(" (veio \"%1\")").arg(Trecho(escrito));
+}
+
+// How a line of the end message names the row `nova` of code `codigo`, with its name (or the
+// register's, where it brings none): "Linha 5, o servidor 00000007 - MARIA".
+QString quemVem(const ChaveDaPessoa* p, const Substituida& s, const QString& codigo,
+                const LinhaConferida& nova, const std::optional<bd::Linha>& guardada) {
+  QString nome;
+  if (p) {
+    nome = texto(nova.valor(p->nome)).trimmed();
+    if ((nome.isEmpty() || NadaDiz(*p, p->nome, nome)) && guardada)
+      nome = texto(guardada->valor(p->nome)).trimmed();
+  }
+  QString linha = LinhaNomeada(s.tabela, {{s.chave, codigo}});
+  if (!nome.isEmpty()) linha += QStringLiteral(" - ") + nome;
+  if (!nova.onde.isEmpty() && !nova.onde.contains(codigo))
+    return comMaiuscula(nova.onde) + QStringLiteral(", ") + linha;
+  return comMaiuscula(linha);
+}
+
+// The stored row of `codigo` (`guardada`) come back as the same row (`nova`): what the import
+// sets on it and what the end message says of it. Every column its source has no field for
+// (one the row does not carry, or the path's own, Vinda::Caminho) keeps the register's value;
+// one its source brings as nothing (Vinda::Nada, or NadaDiz) where the register holds
+// something keeps it too, named, and so does an identifier of a person the import does not
+// bring (ChaveDaPessoa::identificadores); unless it is a document the import gives another of
+// its rows (`donoDoDocumento`: its digits and the code given them), which goes, said as lost.
+struct Volta {
+  Gravador::Valores valores;
+  QString linha;  // empty when nothing was kept or lost
+};
+Volta volta(const ChaveDaPessoa* p, const Substituida& s, const QString& codigo,
+            const bd::Linha& guardada, const LinhaConferida& nova,
+            const QHash<QString, QString>& donoDoDocumento) {
+  Volta r;
+  const colunas::Tabela& tabela = *colunas::ProcuraTabela(s.tabela);
   QStringList mantidos, perdidos;
-  for (const ChaveDaPessoa::Identificador& id : p.identificadores) {
-    const bd::Valor antes = guardada.valor(id.coluna);
-    if (NadaDiz(p, id.coluna, antes) || !NadaDiz(p, id.coluna, nova.valor(id.coluna))) continue;
-    const QString citado = QStringLiteral("%1 %2").arg(id.rotulo, TextoDoIdentificador(antes));
-    if (id.coluna.compare(p.documento, Qt::CaseInsensitive) == 0) {
+  for (const colunas::Coluna& c : tabela.colunas) {
+    if (tabela.chave.contains(c.nomeMaiusculo())) continue;
+    const bd::Valor antes = guardada.valor(c.nomeMaiusculo());
+    const std::optional<Vinda> vinda = nova.vinda(c.nome);
+    const bool daOrigem = vinda && *vinda != Vinda::Caminho;
+    const bd::Valor vem = nova.valor(c.nome);
+    if (daOrigem && (nadaDiz(p, s.tabela, c, antes) ||
+                     (*vinda != Vinda::Nada && !nadaDiz(p, s.tabela, c, vem)))) {
+      r.valores << std::pair{c.nomeMaiusculo(), vem};
+      continue;
+    }
+    // Nothing comes where the register holds something, or the source has no field for it.
+    if (nadaDiz(p, s.tabela, c, antes) || (!daOrigem && !ehIdentificador(p, c))) continue;
+    const QString citado = citadoDoCadastro(p, c, antes);
+    if (p && c.nome.compare(p->documento, Qt::CaseInsensitive) == 0) {
       const QString outro = donoDoDocumento.value(DigitosDoDocumento(texto(antes)));
       if (!outro.isEmpty() && outro != codigo) {
+        r.valores << std::pair{c.nomeMaiusculo(), daOrigem ? vem : bd::Valor()};
         perdidos << QStringLiteral(
                         "%1 do cadastro: a importação não o traz para ele, e o traz "
                         "para %2")
@@ -382,32 +458,40 @@ QString mantemDoCadastro(Gravador& g, const ChaveDaPessoa& p, const Substituida&
         continue;
       }
     }
-    g.mantem(s.tabela, codigo, id.coluna, antes);
-    mantidos << citado;
+    mantidos << citado + comoVeio(nova.escrito(c.nome));
   }
-  if (mantidos.isEmpty() && perdidos.isEmpty()) return {};
-  QString nome = texto(nova.valor(p.nome)).trimmed();
-  if (nome.isEmpty() || NadaDiz(p, p.nome, nome)) nome = texto(guardada.valor(p.nome)).trimmed();
-  QString linha = LinhaNomeada(s.tabela, {{s.chave, codigo}});
-  if (!nome.isEmpty()) linha += QStringLiteral(" - ") + nome;
-  if (!nova.onde.isEmpty() && !nova.onde.contains(codigo))
-    linha = comMaiuscula(nova.onde) + QStringLiteral(", ") + linha;
-  else
-    linha = comMaiuscula(linha);
+  if (mantidos.isEmpty() && perdidos.isEmpty()) return r;
+  r.linha = quemVem(p, s, codigo, nova, guardada);
   if (!mantidos.isEmpty())
-    linha += QStringLiteral(": ficou com %1 do cadastro, que a importação não traz")
-                 .arg(emLista(mantidos));
+    r.linha += QStringLiteral(": ficou com %1 do cadastro, que a importação não traz")
+                   .arg(emLista(mantidos));
   if (!perdidos.isEmpty())
-    linha +=
+    r.linha +=
         (mantidos.isEmpty() ? QStringLiteral(": ficou sem ") : QStringLiteral("; ficou sem ")) +
         perdidos.join(QStringLiteral("; ficou sem "));
-  return linha + u'.';
+  r.linha += u'.';
+  return r;
+}
+
+// A row that does not come back to a stored one (a new code, or another person's) and whose
+// source wrote nothing in a column (Vinda::Nada, written): what it is left without, named with
+// what was written; empty when there is none.
+QString semODaOrigem(const ChaveDaPessoa* p, const Substituida& s, const QString& codigo,
+                     const LinhaConferida& nova) {
+  QStringList sem;
+  for (const LinhaConferida::Outra& o : nova.outras)
+    if (o.vinda == Vinda::Nada && !o.escrito.isEmpty())
+      sem << palavrasDaColuna(p, *o.coluna) + comoVeio(o.escrito);
+  if (sem.isEmpty()) return {};
+  return quemVem(p, s, codigo, nova, std::nullopt) +
+         QStringLiteral(": ficou sem %1, que nada diz.").arg(emLista(sem));
 }
 
 // The codes of `s` that come back as another person than the one the register holds under
 // them (none for a register of other things): those rows still name, and those only rows that
-// tell of him name, whose stored row goes with them; and what the same person keeps of the
-// register where the import brings nothing (mantemDoCadastro).
+// tell of him name, whose stored row goes with them; what each row that comes back as the same
+// one takes and keeps (volta(), which `g` sets on it), and what the rows that come new are
+// left without (semODaOrigem).
 struct Trocas {
   QVector<OutraPessoa> nomeadas;
   QSet<QString> soContadas;
@@ -416,41 +500,48 @@ struct Trocas {
 Trocas trocas(bd::Transacao& t, Gravador& g, const Substituida& s) {
   Trocas r;
   const ChaveDaPessoa* p = PessoaDe(s.tabela);
-  if (!p) return r;
+  const colunas::Tabela* tabela = colunas::ProcuraTabela(s.tabela);
+  if (!tabela) qFatal("a register the schema does not declare: %s", qPrintable(s.tabela));
   struct Vem {
     const LinhaConferida* linha;
     Identidade identidade;
+    bool volta = false;
   };
   QHash<QString, Vem> vem;
+  QStringList codigos;                      // in the import's order
   QHash<QString, QString> donoDoDocumento;  // the digits of a document the import brings: code
   for (const LinhaConferida& l : s.novas) {
     if (l.recusada) continue;
     const QString codigo = texto(l.valor(s.chave)).trimmed();
     if (vem.contains(codigo)) continue;
-    vem.insert(codigo, {&l, IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome))});
-    if (const QString d = DigitosDoDocumento(texto(l.valor(p->documento))); !d.isEmpty())
-      if (!donoDoDocumento.contains(d)) donoDoDocumento.insert(d, codigo);
+    codigos << codigo;
+    vem.insert(codigo,
+               {&l, p ? IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome)) : Identidade{}});
+    if (p)
+      if (const QString d = DigitosDoDocumento(texto(l.valor(p->documento))); !d.isEmpty())
+        if (!donoDoDocumento.contains(d)) donoDoDocumento.insert(d, codigo);
   }
-  // Names from the declaration only.
+  // Names from the declaration only; a picture read as whether there is one.
   QStringList lidas{s.chave};
-  for (const ChaveDaPessoa::Identificador& id : p->identificadores)
-    if (!lidas.contains(id.coluna)) lidas << id.coluna;
-  for (const QString& c : {p->documento, p->nome})
-    if (!lidas.contains(c)) lidas << c;
+  for (const colunas::Coluna& c : tabela->colunas)
+    if (c.nomeMaiusculo() != s.chave.toUpper())
+      lidas << (ehBlob(c) ? QStringLiteral("IIF(%1 IS NULL, NULL, 1) AS %1").arg(c.nomeMaiusculo())
+                          : c.nomeMaiusculo());
   for (const bd::Linha& l :
        t.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                       .arg(lidas.join(QStringLiteral(", ")), s.tabela, s.chave))) {
+                       .arg(lidas.join(QStringLiteral(", ")), tabela->nome, s.chave))) {
     const QString codigo = texto(l[0]).trimmed();
-    const auto novo = vem.constFind(codigo);
-    if (novo == vem.constEnd()) continue;
-    const Identidade era = IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome));
-    if (MesmaPessoa(era, novo->identidade)) {
-      if (const QString linha =
-              mantemDoCadastro(g, *p, s, codigo, l, *novo->linha, donoDoDocumento);
-          !linha.isEmpty())
-        r.doCadastro << linha;
+    const auto novo = vem.find(codigo);
+    if (novo == vem.end()) continue;
+    if (!p ||
+        MesmaPessoa(IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome)), novo->identidade)) {
+      novo->volta = true;
+      const Volta v = volta(p, s, codigo, l, *novo->linha, donoDoDocumento);
+      g.volta(s.tabela, codigo, {{s.chave, l[0]}}, v.valores);
+      if (!v.linha.isEmpty()) r.doCadastro << v.linha;
       continue;
     }
+    const Identidade era = IdentidadeDe(*p, l.valor(p->documento), l.valor(p->nome));
     const Impedimentos quem = HistoricoDaPessoa(t, *p, l[0]);
     if (quem.isEmpty()) {
       r.soContadas.insert(codigo);
@@ -459,6 +550,10 @@ Trocas trocas(bd::Transacao& t, Gravador& g, const Substituida& s) {
     r.nomeadas << OutraPessoa{LinhaNomeada(s.tabela, {{s.chave, l[0]}}), TextoDaIdentidade(*p, era),
                               TextoDaIdentidade(*p, novo->identidade), p->rotulo, quem};
   }
+  for (const QString& codigo : codigos)
+    if (const Vem& v = vem[codigo]; !v.volta)
+      if (const QString linha = semODaOrigem(p, s, codigo, *v.linha); !linha.isEmpty())
+        r.doCadastro << linha;
   return r;
 }
 
@@ -515,8 +610,8 @@ void esvazia(bd::Transacao& t, const Substituida& s, const QSet<QString>& trocad
     const LinhaAExcluir linha{s.tabela, {{s.chave, l[0]}}};
     const bool volta = voltam.contains(codigo);
     if (volta && !trocadas.contains(codigo)) {
-      // The same row, or person, again: what names it will name the new row.
-      t.executar(exclui, {{QStringLiteral("C"), l[0]}});
+      // The same row, or person, again: it stays, and the import's row sets on it what its
+      // source brings (Gravador::volta); what names it goes on naming it.
     } else if (volta) {
       // Another person's code, with nothing of the one before but what only tells of him,
       // which goes with him.

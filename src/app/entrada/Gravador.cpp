@@ -80,15 +80,58 @@ Campos CamposDe(const QVector<std::pair<QString, bd::Valor>>& valores,
                 const QHash<QString, QString>& origens) {
   Campos r;
   r.reserve(valores.size());
-  for (const auto& [coluna, valor] : valores)
-    r << Campo{coluna, valor, origens.value(coluna.toUpper())};
+  for (const auto& [coluna, valor] : valores) {
+    const auto origem = origens.constFind(coluna.toUpper());
+    if (origem != origens.cend())
+      r << Campo{coluna, valor, *origem};
+    else
+      r << Campo{coluna, valor, {}, origens.isEmpty() ? Vinda::Origem : Vinda::Caminho};
+  }
   return r;
+}
+
+Campo DoCaminho(const QString& coluna, const bd::Valor& valor) {
+  return Campo{coluna, valor, {}, Vinda::Caminho};
+}
+
+void NadaEm(Campos& campos, const QString& origem, const QString& escrito) {
+  for (Campo& c : campos)
+    if (c.origem == origem) {
+      c.vinda = Vinda::Nada;
+      c.escrito = escrito.trimmed();
+    }
+}
+
+void NadaDaFonte(Campos& campos, const QString& tabela, const bd::Linha& fonte) {
+  for (Campo& c : campos) {
+    if (c.vinda != Vinda::Origem || c.origem.isEmpty()) continue;
+    const bd::Valor* v = fonte.procura(c.origem);
+    if (!v || !NadaDiz(tabela, c.coluna, *v)) continue;
+    c.vinda = Vinda::Nada;
+    c.escrito = v->nulo() ? QString() : v->texto().trimmed();
+  }
 }
 
 bd::Valor LinhaConferida::valor(const QString& coluna) const {
   const QString c = coluna.toUpper();
   for (const auto& [col, v] : valores)
     if (col->nomeMaiusculo() == c) return v;
+  return {};
+}
+
+std::optional<Vinda> LinhaConferida::vinda(const QString& coluna) const {
+  const QString c = coluna.toUpper();
+  for (const Outra& o : outras)
+    if (o.coluna->nomeMaiusculo() == c) return o.vinda;
+  for (const auto& [col, v] : valores)
+    if (col->nomeMaiusculo() == c) return Vinda::Origem;
+  return std::nullopt;
+}
+
+QString LinhaConferida::escrito(const QString& coluna) const {
+  const QString c = coluna.toUpper();
+  for (const Outra& o : outras)
+    if (o.coluna->nomeMaiusculo() == c) return o.escrito;
   return {};
 }
 
@@ -242,12 +285,16 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
       if (politica_ == Politica::DeixaDeFora && !essencial) {
         recusas.back().texto += QStringLiteral("; não gravado");
         r.valores << std::pair{c, bd::Valor()};
+        if (campo.vinda != Vinda::Origem)
+          r.outras << LinhaConferida::Outra{c, campo.vinda, campo.escrito};
       } else {
         r.recusada = true;
       }
       continue;
     }
     r.valores << std::pair{c, v.valor};
+    if (campo.vinda != Vinda::Origem)
+      r.outras << LinhaConferida::Outra{c, campo.vinda, campo.escrito};
   }
   // What the row's columns say together. Dates out of order: a sheet refuses the row, an older
   // database's row is stored as it was and named for the clerk to correct. A month and year
@@ -356,34 +403,41 @@ void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
   executaInsercao(t, linha);
 }
 
-void Gravador::mantem(const QString& tabela, const QString& codigo, const QString& coluna,
-                      const bd::Valor& valor) {
-  const colunas::Coluna* c = colunas::Procura(tabela, coluna);
-  if (!c) qFatal("a kept value of a column the schema does not declare: %s", qPrintable(coluna));
-  mantidos_[tabela.toUpper() + QChar(0) + codigo.trimmed()] << std::pair{c, valor};
+void Gravador::volta(const QString& tabela, const QString& codigo, const Valores& chave,
+                     const Valores& valores) {
+  voltas_.insert(tabela.toUpper() + QChar(0) + codigo.trimmed(), {chave, valores});
 }
 
 void Gravador::executaInsercao(bd::Transacao& t, const LinhaConferida& linha) {
-  const auto m = mantidos_.isEmpty()
-                     ? mantidos_.end()
-                     : mantidos_.find(linha.tabela + QChar(0) + linha.chave().join(u'|'));
-  if (m == mantidos_.end()) {
+  const auto v = voltas_.isEmpty()
+                     ? voltas_.end()
+                     : voltas_.find(linha.tabela + QChar(0) + linha.chave().join(u'|'));
+  if (v == voltas_.end()) {
     executaComando(t, linha);
     return;
   }
-  LinhaConferida completa = linha;
-  for (const auto& [coluna, valor] : *m) {
-    const auto ja = std::find_if(completa.valores.begin(), completa.valores.end(), [&](auto& v) {
-      return v.first->nomeMaiusculo() == coluna->nomeMaiusculo();
-    });
-    if (ja == completa.valores.end())
-      completa.valores << std::pair{coluna, valor};
-    else
-      ja->second = valor;
+  const auto [chave, valores] = *v;
+  // Once: a later row of the code is a repeat, which the stored row's key refuses as such.
+  voltas_.erase(v);
+  // The row stays where it stands, with what the import does not bring; it is inserted only
+  // where it went meanwhile.
+  if (!valores.isEmpty() && atualiza(t, linha.tabela, valores, chave) > 0) return;
+  if (valores.isEmpty() && existeLinha(t, linha.tabela, chave)) return;
+  executaComando(t, linha);
+}
+
+bool Gravador::existeLinha(bd::Transacao& t, const QString& tabela, const Valores& chave) {
+  QStringList onde;
+  bd::Parametros p;
+  for (qsizetype k = 0; k < chave.size(); ++k) {
+    onde << QStringLiteral("%1 = :K%2").arg(chave[k].first).arg(k);
+    p(QStringLiteral("K%1").arg(k), chave[k].second);
   }
-  executaComando(t, completa);
-  // Kept once: a later row of the code is a repeat, left out as such.
-  mantidos_.erase(m);
+  return t
+      .primeira(QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                    .arg(tabela, onde.join(QStringLiteral(" AND "))),
+                p)
+      .has_value();
 }
 
 void Gravador::executaComando(bd::Transacao& t, const LinhaConferida& linha) {

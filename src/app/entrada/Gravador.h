@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dados/ErroFolha.h"
+#include "app/dados/Linha.h"
 #include "app/dados/Valor.h"
 #include "app/entrada/Conferencia.h"
 #include "app/entrada/Problemas.h"
@@ -28,18 +29,52 @@ class Transacao;
 // where it came from; a new import is checked by using it, with no check of its own.
 namespace entrada {
 
+// What a value of a row is to a stored row whose code it comes back to (EsvaziaParaSubstituir):
+// the row keeps every column its source has no field for, and every one its source brings as
+// nothing.
+enum class Vinda {
+  // The source's: it replaces the register's value, unless it is nothing (NadaDiz), which
+  // keeps the register's, named.
+  Origem,
+  // The path's own for a new row, which its source has no field for (a flag every return
+  // takes, the session's city, a stamp): a row that comes back keeps the register's.
+  Caminho,
+  // What the path puts where its source brings nothing (blank, zeros, "00/00/0000", a name
+  // without a letter; the mark "Mãe não declarada" a new row takes): a row that comes back
+  // keeps the register's value, named; a new one keeps this, named when the source wrote
+  // something.
+  Nada,
+};
+
 // A value of a row, with the source's column it came from (a sheet's letters, an older
-// database's column); empty for a value the path sets itself.
+// database's column; empty: the column's own name, or none for a value the path sets itself),
+// and what it is to a row that comes back.
 struct Campo {
   QString coluna;
   bd::Valor valor;
   QString origem = {};
+  Vinda vinda = Vinda::Origem;
+  // Vinda::Nada: the value as the source wrote it ("000.00000.00-0", "00/00/0000"), for the
+  // messages; empty for a blank.
+  QString escrito = {};
 };
 using Campos = QVector<Campo>;
 // A row's values by their target column, each come from the source's column of the same name
-// (an older database's row copied as it is) or, with `origens`, of the name given there.
+// (an older database's row copied as it is) or, with `origens` (the import's one declaration
+// of the columns its source has), of the name given there; a column `origens` does not name
+// is the path's own (Vinda::Caminho).
 Campos CamposDe(const QVector<std::pair<QString, bd::Valor>>& valores,
                 const QHash<QString, QString>& origens = {});
+// A value the path gives a new row itself (Vinda::Caminho).
+Campo DoCaminho(const QString& coluna, const bd::Valor& valor);
+// Marks every value of `campos` come from the source's column `origem` as brought as nothing,
+// written `escrito` (Vinda::Nada).
+void NadaEm(Campos& campos, const QString& origem, const QString& escrito);
+// Marks each value of `campos` (a row of `tabela`) whose source column, in `fonte` (an older
+// database's or the staging table's row), says nothing for the register column it goes into
+// (NadaDiz: blank, zeros, a name without a letter), as brought as nothing (Vinda::Nada), with
+// what was written there.
+void NadaDaFonte(Campos& campos, const QString& tabela, const bd::Linha& fonte);
 
 // What a refused value does to its row.
 enum class Politica {
@@ -58,7 +93,19 @@ struct LinhaConferida {
   QVector<std::pair<const colunas::Coluna*, bd::Valor>> valores;
   bool recusada = false;  // left out
   QString onde;           // how the problems name the row ("linha 5", "código "7" (GARI)")
+  // The values not the source's as they are (Campo::vinda), with what the source wrote.
+  struct Outra {
+    const colunas::Coluna* coluna;
+    Vinda vinda;
+    QString escrito;
+  };
+  QVector<Outra> outras;
   bd::Valor valor(const QString& coluna) const;
+  // What the value of `coluna` is to a row that comes back; none for a column the row does not
+  // carry.
+  std::optional<Vinda> vinda(const QString& coluna) const;
+  // The source's text of a value it brought as nothing (Vinda::Nada); empty otherwise.
+  QString escrito(const QString& coluna) const;
   // The values of the table's key as stored, trimmed ("07"); empty for a table without a
   // declared key or a row without a value in it.
   QStringList chave() const;
@@ -132,11 +179,12 @@ class Gravador {
   bool existe(const QString& tabela, const QStringList& colunas, const QStringList& valores);
   // Counts a row of `tabela` with the key `valor` as one this import creates.
   void cria(const QString& tabela, const QString& valor);
-  // The row of `tabela` whose key is `codigo`, when this writer inserts it, takes `valor` in
-  // `coluna` instead of what it carries: what the register keeps of a person who comes back
-  // with nothing there (EsvaziaParaSubstituir).
-  void mantem(const QString& tabela, const QString& codigo, const QString& coluna,
-              const bd::Valor& valor);
+  // The stored row of `tabela` whose key is `codigo` comes back as the same row
+  // (EsvaziaParaSubstituir): the first row of that key this writer inserts sets `valores` on
+  // it instead (where its key columns hold `chave`), and every other column keeps the
+  // register's value.
+  void volta(const QString& tabela, const QString& codigo, const Valores& chave,
+             const Valores& valores);
 
   // How the problems name a register a value names ("Vínculos"), for a path's own messages.
   static QString NomeDoCadastro(const QString& tabela);
@@ -167,11 +215,13 @@ class Gravador {
   // met again is a repeat only when the database refuses the key.
   QHash<QString, QHash<quint64, qsizetype>> inseridas_;
   QVector<QByteArray> ondes_;
-  // Inserts the row, with what mantem() keeps for its key.
+  // Inserts the row, or sets on the stored row of its key what volta() says.
   void executaInsercao(bd::Transacao& t, const LinhaConferida& linha);
   void executaComando(bd::Transacao& t, const LinhaConferida& linha);
-  // "TABELA\0codigo" -> the values kept for that row (mantem()).
-  QHash<QString, QVector<std::pair<const colunas::Coluna*, bd::Valor>>> mantidos_;
+  // Whether `tabela` holds a row whose key columns hold `chave`.
+  static bool existeLinha(bd::Transacao& t, const QString& tabela, const Valores& chave);
+  // "TABELA\0codigo" -> the stored row's key and the values to set on it (volta()).
+  QHash<QString, std::pair<Valores, Valores>> voltas_;
   QHash<QString, QHash<QString, QVector<Pessoa>>> pessoas_;  // by register of people
   // One prepared insert for each table and column list, found by the columns' declarations.
   struct Insercao {

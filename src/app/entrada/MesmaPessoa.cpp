@@ -90,12 +90,10 @@ QString TextoDaOutraPessoaNoLugar(const ChaveDaPessoa& p, const bd::Valor& codig
 }
 
 bool NadaDiz(const ChaveDaPessoa& p, const QString& coluna, const bd::Valor& valor) {
-  if (valor.nulo()) return true;
-  if (valor.tipo() != bd::Valor::Tipo::Texto) return false;
-  const arquivos::Natureza n = coluna.compare(p.nome, Qt::CaseInsensitive) == 0
-                                   ? arquivos::Natureza::Nome
-                                   : naturezaDaColuna(p.tabela, coluna);
-  return arquivos::Le(n, valor.texto(), arquivos::Origem(arquivos::Forma::ColunaAntiga)).vazio;
+  // The register's name column is a name whatever its declaration says of its beginning.
+  if (coluna.compare(p.nome, Qt::CaseInsensitive) == 0 && valor.tipo() == bd::Valor::Tipo::Texto)
+    return arquivos::Le(arquivos::Natureza::Nome, valor.texto()).vazio;
+  return NadaDiz(p.tabela, coluna, valor);
 }
 
 QString TextoDoIdentificador(const bd::Valor& valor) {

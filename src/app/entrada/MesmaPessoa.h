@@ -59,10 +59,9 @@ QString TextoDaOutraPessoaNoLugar(const ChaveDaPessoa& pessoa, const bd::Valor& 
                                   const Identidade& era, const Identidade& vem,
                                   const Impedimentos& historico);
 
-// Whether `valor`, of the column `coluna` of a register of people, tells nothing: null, blanks, or
-// what its kind reads as nothing as an older database's column is read (arquivos::Le: a CPF or a
-// PIS of zeros, "000.000.000-00"; for the name, one without a letter, such as "-", the register's
-// mark of a name not known).
+// Whether `valor`, of the column `coluna` of a register of people, tells nothing, as every import
+// reads it (NadaDiz of the column: a CPF or a PIS of zeros, "000.000.000-00", a date of zeros; for
+// the name, one without a letter, such as "-", the register's mark of a name not known).
 bool NadaDiz(const ChaveDaPessoa& pessoa, const QString& coluna, const bd::Valor& valor);
 // How a message quotes a stored identifier: as stored, a date as dd/mm/yyyy.
 QString TextoDoIdentificador(const bd::Valor& valor);

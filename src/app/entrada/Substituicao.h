@@ -40,17 +40,21 @@ struct Substituicao {
   // The rows deleted with the rows that did not come back (SemVolta::SaiComOQueONomeia): each
   // table and how many, in the declaration's order of the tables.
   QVector<std::pair<QString, int>> apagadas;
-  // The people who come back with nothing where the register holds who they are (a CPF, a
-  // PIS/PASEP, a birth date, a name: ChaveDaPessoa::identificadores), one line each: the row
-  // keeps the register's value (Gravador::mantem), or, where the import gives that document to
-  // another of its rows, goes without it, said as lost.
+  // One line for each row that comes back (the same person, or the same row of a register of
+  // other things) while its source brings nothing where the register holds something (blank,
+  // zeros, "000.000.000-00", "00/00/0000", a name without a letter: NadaDiz, Vinda::Nada), and
+  // for each person who comes back while the import does not bring who he is (a CPF, a
+  // PIS/PASEP, a birth date, a name: ChaveDaPessoa::identificadores): the row keeps the
+  // register's value, or, where the import gives that document to another of its rows, goes
+  // without it, said as lost. And one for each new row whose source wrote nothing somewhere
+  // ("000.00000.00-0"): it is left without it, quoted.
   QStringList doCadastro;
 };
 
 // The heading of the end message that lists Substituicao::doCadastro.
 inline const QString kTituloDoCadastro = QStringLiteral(
-    "Atenção, a importação não traz estes dados de quem volta ao cadastro; ficaram os que o "
-    "cadastro tinha, e confira-os:");
+    "Atenção, a importação não traz estes dados: quem volta ao cadastro ficou com os que o "
+    "cadastro tinha, e quem chega, sem eles; confira-os:");
 // That message; empty when there is no line.
 QString TextoDoCadastro(const QStringList& linhas);
 
@@ -73,19 +77,21 @@ class RecusaOutraPessoa : public Recusa {
 };
 
 // An import about to write its own rows of the registers `tabelas` in `t` through `g` (each its
-// key column,
-// the rows it writes and what becomes of the rows it does not bring again), those whose rows
-// name the others' rows first (work places before cost centres), so that a row only they named
-// goes too. A stored row whose code comes back is deleted as it is: the import writes the code
-// again, and what names it will name the new row. In a register of people (PessoaDe), that is
-// so only where the new row is the same person (MesmaPessoa): a code that comes back as
+// key column, the rows it writes and what becomes of the rows it does not bring again), those
+// whose rows name the others' rows first (work places before cost centres), so that a row only
+// they named goes too. A stored row whose code comes back is the same row, and what names it
+// goes on naming it. In a register of people (PessoaDe), that is so only where the new row is
+// the same person (MesmaPessoa): a code that comes back as
 // another person, while rows of the one stored under it still name him (TudoQueNomeia: his
 // month records, entries, dependants, absences, groups), refuses the whole (RecusaOutraPessoa,
 // naming each such code, who it was, who comes and what names him) before anything is deleted;
 // where only rows that tell of him name him (a consignment line not booked), they go with him.
-// The same person brought with nothing (NadaDiz) where the register holds who he is keeps the
-// register's value: `g` writes it into his row when it inserts it, and the line is told
-// (Substituicao::doCadastro). A row whose code does not come back is dealt with as its
+// The same row, or person, is not deleted: the import's row sets on it what its source brings
+// (`g` does, Gravador::volta, when it inserts it), and every other column keeps the register's
+// value: one its source has no field for (a column the row does not carry, or the path's own
+// for a new row, Vinda::Caminho), and one it brings as nothing (NadaDiz, Vinda::Nada) where the
+// register holds something, told (Substituicao::doCadastro), as is an identifier of a person
+// the import does not bring. A row whose code does not come back is dealt with as its
 // register's SemVolta says.
 Substituicao EsvaziaParaSubstituir(bd::Transacao& t, Gravador& g, QVector<Substituida> tabelas);
 Substituicao EsvaziaParaSubstituir(bd::Transacao& t, Gravador& g, const Substituida& tabela);

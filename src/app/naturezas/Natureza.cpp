@@ -94,14 +94,17 @@ Leitura leDigitos(const Regra& r, const QString& guardado, const QString& rotulo
   // The digits gathered in one buffer of the value's size, not a character at a time.
   QString d(guardado.size(), Qt::Uninitialized);
   QChar* proximo = d.data();
-  bool letras = false;
+  bool letras = false, letra = false;
   for (const QChar c : guardado) {
     if (ehDigito(c))
       *proximo++ = c;
     else if (r.semPontuacao ? !c.isSpace() : c.isLetterOrNumber())
       letras = true;
+    letra = letra || (!ehDigito(c) && c.isLetterOrNumber());
   }
   d.truncate(proximo - d.constData());
+  // Punctuation alone ("-", "./-") is nothing written, whatever the kind refuses between digits.
+  if (d.isEmpty() && !letra) letras = false;
   if (!letras && (d.isEmpty() || (r.zerosSaoVazio && d.count(u'0') == d.size()))) {
     l.vazio = true;
     return l;
@@ -297,6 +300,12 @@ Leitura Le(Natureza natureza, const QString& texto, const Origem& origem, const 
       l.valor.clear();
   }
   l.vazio = l.valor.trimmed().isEmpty();
+  // A date of zeros, or a date field's mask left blank ("00/00/0000", "  /  /    ",
+  // "0000-00-00"), is how a sheet or an older system writes no date.
+  if (natureza == Natureza::Data)
+    l.vazio = std::all_of(l.valor.cbegin(), l.valor.cend(), [](QChar c) {
+      return c == u'0' || c == u'/' || c == u'-' || c == u'.' || c == u'_' || c.isSpace();
+    });
   if (l.vazio) l.valor.clear();
   return l;
 }

@@ -37,7 +37,7 @@ enum class Natureza {
   Numero,     // an address's (house) number where the file takes digits; "0" is one
   Nome,       // a person's or a body's name: text with a letter, without blanks around it
   Texto,      // free text (an address, a position, an event's description)
-  Data,       // a date
+  Data,       // a date; one of zeros or a blank mask ("00/00/0000", "  /  /    ") is none
 };
 
 // How a value was written where it enters the system.

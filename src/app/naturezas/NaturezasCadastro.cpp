@@ -113,9 +113,11 @@ ParaGuardar ParaOCadastro(const QString& tabela, const QString& coluna, const QS
       }
   const Leitura l = Le(c->natureza, texto, o, nome);
   if (l.vazio) {
-    // Zeros are "none" only where the register keeps the column zero-filled (an account), and
-    // in the older databases, which kept none so; a CPF of zeros typed is no CPF.
-    const bool zerosSaoNada = c->forma.zeros > 0 || o.forma == Forma::ColunaAntiga;
+    // Zeros are "none" where the register keeps the column zero-filled (an account), and in
+    // what an import reads, a sheet's cell or an older database's column, which write none
+    // so; a CPF of zeros typed in a field is no CPF.
+    const bool zerosSaoNada =
+        c->forma.zeros > 0 || o.forma == Forma::ColunaAntiga || o.forma == Forma::Celula;
     if (!semValor(texto) && !zerosSaoNada) {
       r.problema = Faltando(nome, texto);
       return r;

@@ -71,8 +71,9 @@ struct ParaGuardar {
 // `origem`, or else of the row's bank column through `outraColuna`): its kind's reading, then
 // the register's form. A value whose significant digits do not fit the width the register
 // keeps is refused ("matrícula "100000007" não cabe nas 8 posições do cadastro"), and so is
-// a value of zeros where zeros are no value of the register's ("CPF "000.000.000-00"
-// inválido"; an older database's zeros are its none). `rotulo`
+// a value of zeros typed where zeros are no value of the register's ("CPF "000.000.000-00"
+// inválido"); what an import reads, a sheet's cell or an older database's column, writes none
+// so, and its zeros are `vazio`. `rotulo`
 // names the value; the kind's name when empty. A column without a kind is given back trimmed.
 ParaGuardar ParaOCadastro(const QString& tabela, const QString& coluna, const QString& texto,
                           const Origem& origem, const QString& rotulo = {},

@@ -55,7 +55,10 @@ ContaDaCelula ContaComDigitoDaCelula(const PlanilhaCsv& p, int linha,
       arquivos::ParaOCadastro(c.tabela, c.coluna, partes.numero, origem, c.rotulo);
   const arquivos::ParaGuardar digito = arquivos::ParaOCadastro(
       c.tabela, c.colunaDigito, partes.digito, origem, QStringLiteral("dígito da ") + c.rotulo);
-  // A number of nothing but zeros with a digit is no account the register could hold.
+  // Zeros with a digit of zero say nothing, as a blank cell; zeros with another digit are no
+  // account the register could hold.
+  if (numero.vazio && digito.problema.isEmpty() && digito.valor.count(u'0') == digito.valor.size())
+    return {};
   if (numero.vazio) RecusaCelula(linha, c.letras, c.rotulo + QStringLiteral(" inválida"), texto);
   // The kind quotes the part it refuses; the cell is quoted whole after it.
   if (!numero.problema.isEmpty()) RecusaCelula(linha, c.letras, numero.problema, texto);

@@ -57,7 +57,8 @@ arquivos::ParaGuardar IdentificadorDaCelula(const PlanilhaCsv& p, int linha,
                                             const ColunaIdentificador& c, QString* aviso = nullptr);
 
 // An agency or account cell with its check digit last: the number and the digit, each as the
-// register keeps it; both empty for an empty cell.
+// register keeps it; both empty for a cell that says nothing (blank, or zeros with a digit of
+// zero, "00000-0").
 struct ContaDaCelula {
   QString numero, digito;
 };

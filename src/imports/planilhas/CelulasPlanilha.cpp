@@ -1,6 +1,7 @@
 #include "imports/planilhas/CelulasPlanilha.h"
 
 #include "app/dados/Leituras.h"
+#include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/IdentificadoresPlanilha.h"
 #include "app/planilha/PlanilhaCsv.h"
@@ -78,7 +79,9 @@ QString LidoComoCentavos(const planilha::PlanilhaCsv& p, int linha, int coluna) 
 
 std::optional<QDate> DataNaPlanilha(const QString& celula, int linha, QStringView coluna,
                                     const QString& oque) {
-  if (celula.trimmed().isEmpty()) return std::nullopt;
+  // Blank, or how a sheet writes no date ("00/00/0000", "  /  /    "): none, as every path
+  // reads it.
+  if (arquivos::Le(arquivos::Natureza::Data, celula).vazio) return std::nullopt;
   const QDate d = leitura::Data(celula);
   if (!d.isValid() || !leitura::ProblemaDoAno(d).isEmpty())
     RecusaCelula(linha, coluna, oque, celula);

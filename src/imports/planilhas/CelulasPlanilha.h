@@ -53,7 +53,8 @@ Dinheiro ValorNaPlanilha(const planilha::PlanilhaCsv& planilha, int linha, int c
 // read the same either way ("12,00").
 QString LidoComoCentavos(const planilha::PlanilhaCsv& planilha, int linha, int coluna);
 
-// A date cell: none for an empty cell, the date for a date as every date is read
+// A date cell: none for an empty cell or one that writes none (a date of zeros or a blank
+// mask, "00/00/0000", "  /  /    ": arquivos::Le), the date for a date as every date is read
 // (leitura::Data, a year the system serves); any other text is refused naming the row and
 // column, quoting it, never stored as no date.
 std::optional<QDate> DataNaPlanilha(const QString& celula, int linha, QStringView coluna,

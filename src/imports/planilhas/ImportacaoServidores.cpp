@@ -116,10 +116,16 @@ class Linha {
   QString identificador(const planilha::ColunaIdentificador& c) const {
     return planilha::IdentificadorDaCelula(p_, linha_, c).valor;
   }
-  // An agency or account with its check digit last: both columns, nothing for an empty cell.
+  // An agency or account with its check digit last: both columns; none for a cell that says
+  // nothing (blank, zeros), which leaves the register's to an employee who comes back.
   void comDigito(Campos& c, const planilha::ColunaIdentificador& coluna) const {
     const planilha::ContaDaCelula conta = planilha::ContaComDigitoDaCelula(p_, linha_, coluna);
-    if (conta.numero.isEmpty()) return;
+    if (conta.numero.isEmpty()) {
+      const QString escrito = (*this)(coluna.letras).trimmed();
+      for (const QString& destino : {coluna.coluna, coluna.colunaDigito})
+        c.append({destino, bd::Valor(), coluna.letras, entrada::Vinda::Nada, escrito});
+      return;
+    }
     c.append({coluna.coluna, conta.numero, coluna.letras});
     c.append({coluna.colunaDigito, conta.digito, coluna.letras});
   }
@@ -203,6 +209,15 @@ Campos cadastro(const Linha& l) {
       v = l(x.letras);
     c << entrada::Campo{x.coluna, v, x.letras};
   }
+  // A cell that says nothing for its column (blank, zeros, "000.000.000-00", "00/00/0000",
+  // "  /  /    ", a name without a letter) leaves the register's value to an employee who comes
+  // back.
+  for (entrada::Campo& x : c)
+    if (x.vinda == entrada::Vinda::Origem &&
+        entrada::NadaDiz(QStringLiteral("SERVIDORES"), x.coluna, bd::Valor(l(x.origem)))) {
+      x.vinda = entrada::Vinda::Nada;
+      x.escrito = l(x.origem).trimmed();
+    }
   l.comDigito(c, colunas::kAgencia);
   l.comDigito(c, colunas::kConta);
   return c;
@@ -401,21 +416,28 @@ struct Escrita {
   entrada::LinhaConferida servidor, mensal, cargo, pccs, classe, referencia, centro, locacao;
 };
 
-Campos servidorCompleto(const ServidorLido& l, const SessaoServidores& sessao) {
+}  // namespace
+
+Campos CamposDoServidor(const ServidorLido& l, const SessaoServidores& sessao) {
   Campos c = l.cadastro;
   const QString s = QStringLiteral("S");
+  // What the sheet has no column for is the import's own for a new employee (the session's
+  // city, no telephone, every return, the first schooling): one who comes back keeps the
+  // register's.
   c << entrada::Campo{QStringLiteral("IDSERVIDOR"), l.servidor, QStringLiteral("B")}
-    << entrada::Campo{QStringLiteral("CIDADE"), sessao.cidade}
-    << entrada::Campo{QStringLiteral("NATURALIDADE"), sessao.cidade}
-    << entrada::Campo{QStringLiteral("NATURALIDADEUF"), sessao.uf};
+    << entrada::DoCaminho(QStringLiteral("CIDADE"), sessao.cidade)
+    << entrada::DoCaminho(QStringLiteral("NATURALIDADE"), sessao.cidade)
+    << entrada::DoCaminho(QStringLiteral("NATURALIDADEUF"), sessao.uf);
   for (const char* vazio : {"DDD_FONE", "FONE", "DDD_CELULAR", "CELULAR", "EMAIL"})
-    c << entrada::Campo{QString::fromLatin1(vazio), QStringLiteral("")};
+    c << entrada::DoCaminho(QString::fromLatin1(vazio), QStringLiteral(""));
   for (const QString& retorno :
        ::colunas::ComPapel(QStringLiteral("SERVIDORES"), ::colunas::Papel::Retorno))
-    c << entrada::Campo{retorno, s};
-  c << entrada::Campo{QStringLiteral("IDESCOLARIDADE"), QStringLiteral("1")};
+    c << entrada::DoCaminho(retorno, s);
+  c << entrada::DoCaminho(QStringLiteral("IDESCOLARIDADE"), QStringLiteral("1"));
   return c;
 }
+
+namespace {
 
 Campos mensalDe(const ServidorLido& l, const SessaoServidores& sessao) {
   const QString s = QStringLiteral("S"), n = QStringLiteral("N");
@@ -490,7 +512,7 @@ QVector<Escrita> confere(entrada::Gravador& g, const QList<ServidorLido>& lidos,
   }
   for (Escrita& e : r) {
     const QString onde = QStringLiteral("linha %1").arg(e.lido->linha);
-    e.servidor = g.confere(QStringLiteral("SERVIDORES"), servidorCompleto(*e.lido, sessao), onde);
+    e.servidor = g.confere(QStringLiteral("SERVIDORES"), CamposDoServidor(*e.lido, sessao), onde);
     // A refused employee is named for his own reason: his month record is still checked, but
     // does not name him again as missing from "Servidores".
     if (e.servidor.recusada) g.cria(QStringLiteral("SERVIDORES"), e.lido->servidor);

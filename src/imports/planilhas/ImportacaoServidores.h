@@ -61,6 +61,13 @@ struct SessaoServidores {
   bool decimoAniversario = false;
 };
 
+// The employee's values as the import writes them for a row read, each with the sheet's column
+// it comes from and what it is to an employee who comes back (entrada::Vinda): what the sheet
+// has no column for (the session's city, the telephones, the returns' flags, the schooling) is
+// a new employee's only, and a cell that says nothing (blank, zeros, "000.000.000-00",
+// "00/00/0000", "-") leaves the register's value.
+Campos CamposDoServidor(const ServidorLido& lido, const SessaoServidores& sessao);
+
 // The sheet's identifier columns (registration, CPF, PIS/PASEP, voter card, agency, account),
 // each read by the kind of its register column.
 const QVector<planilha::ColunaIdentificador>& ColunasIdentificadorasServidores();
@@ -78,6 +85,8 @@ const QVector<ColunaDaPlanilha>& ColunasDaPlanilhaServidores();
 // Reads and checks the sheet by its layout (planilha::kLeiauteServidores), then from row 2 to
 // its last used row; blank rows are skipped. Nothing the sheet says is stored as something
 // else: throws ErroImportacao naming the first bad cell by row and column and quoting it.
+// A cell that says nothing (blank, zeros, "000.000.000-00", "00/00/0000", "  /  /    ", an
+// account "00000-0") is none, never refused.
 // Refused: a registration number empty, not digits, too long or repeated; a date that is no
 // day of the calendar ("31/02/1980", "ontem"); a CPF or PIS/PASEP with other characters than
 // digits and punctuation, too many digits or wrong check digits; a CEP (column X) of more than

@@ -135,8 +135,10 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
   for (const bd::Linha& l : t.consultar(
            QStringLiteral("SELECT %1, %2 FROM %3").arg(tabela.chave, tabela.texto, tabela.tabela)))
     textos.insert(l[0].texto().trimmed(), l[1].texto().trimmed());
-  for (const entrada::Mantida& m :
-       entrada::EsvaziaParaSubstituir(t, gravador, {tabela.tabela, tabela.chave, linhas}).mantidas)
+  const entrada::Substituicao substituicao =
+      entrada::EsvaziaParaSubstituir(t, gravador, {tabela.tabela, tabela.chave, linhas});
+  r.doCadastro = substituicao.doCadastro;
+  for (const entrada::Mantida& m : substituicao.mantidas)
     r.mantidos << QStringLiteral("Código %1 (\"%2\") mantido: a planilha não o traz, e %3.")
                       .arg(m.codigo, textos.value(m.codigo),
                            entrada::PredicadosDosImpedimentos(m.quem));
@@ -167,6 +169,8 @@ QString MensagemFimSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida,
              "\n\nAtenção, códigos que a planilha não traz e que os cadastros ainda "
              "usam ficaram na tabela; troque-os nos cadastros:\n") +
          gravada.mantidos.join(u'\n');
+  if (!gravada.doCadastro.isEmpty())
+    m += QStringLiteral("\n\n") + entrada::TextoDoCadastro(gravada.doCadastro);
   return m;
 }
 

@@ -67,6 +67,9 @@ struct GravacaoSiope {
   int gravados = 0;
   QStringList cortados;
   QStringList mantidos;
+  // The codes that come back with a blank text where the table holds one, which they keep
+  // (entrada::Substituicao::doCadastro).
+  QStringList doCadastro;
 };
 
 // Replaces the rows of the table with the codes, in one transaction: every row is deleted but
@@ -81,7 +84,8 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
 QString MensagemFimSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida,
                          const GravacaoSiope& gravada);
 inline bool ressalvas(const PlanilhaSiope& lida, const GravacaoSiope& gravada) {
-  return !lida.repetidos.isEmpty() || !gravada.cortados.isEmpty() || !gravada.mantidos.isEmpty();
+  return !lida.repetidos.isEmpty() || !gravada.cortados.isEmpty() || !gravada.mantidos.isEmpty() ||
+         !gravada.doCadastro.isEmpty();
 }
 
 }  // namespace importacoes

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/entrada/Substituicao.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoServidores.h"
 #include "support/BancoTeste.h"
@@ -445,8 +446,6 @@ class TstImportacaoServidores : public QObject {
         {"cpf com letras", "A", "ontem", "CPF \"ontem\" inválido", true},
         {"cpf de doze dígitos", "A", "123456789091", "CPF \"123456789091\" inválido", true},
         {"cpf com dígito errado", "A", "123.456.789-01", "CPF \"123.456.789-01\" inválido", true},
-        {"cpf de zeros", "A", "000.000.000-00", "CPF \"000.000.000-00\" inválido", true},
-        {"pis de zeros", "L", "000.00000.00-0", "PIS/PASEP \"000.00000.00-0\" inválido", true},
         {"pis com dígito errado", "L", "1234567890", "PIS/PASEP \"1234567890\" inválido", true},
         {"pis longo", "L", "123456789012", "PIS/PASEP \"123456789012\" inválido", true},
         {"carteira longa", "J", "12345678", "carteira profissional inválida"},
@@ -481,6 +480,54 @@ class TstImportacaoServidores : public QObject {
     auto l = servidor("1");
     l[letra] = celula;
     QCOMPARE(recusa(planilhaDe({l})), mensagem);
+  }
+
+  // A cell that says nothing, as every import reads it (zeros with or without the mask, a date
+  // of zeros or a date field's blank mask, an account of zeros, a name without a letter), is no
+  // value: never refused, stored as none, and the end names the employee with what was written.
+  void celulaQueNadaDiz_data() {
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("coluna");
+    const struct {
+      const char *nome, *letra, *celula, *coluna;
+    } casos[] = {
+        {"cpf de zeros", "A", "000.000.000-00", "CPF"},
+        {"cpf de zeros sem máscara", "A", "00000000000", "CPF"},
+        {"cpf de um traço", "A", "-", "CPF"},
+        {"pis de zeros", "L", "000.00000.00-0", "PISPASEP"},
+        {"pis de zeros na máscara do cadastro", "L", "000.00000.00.0", "PISPASEP"},
+        {"pis de zeros sem máscara", "L", "00000000000", "PISPASEP"},
+        {"nascimento de zeros", "D", "00/00/0000", "D_NASCIMENTO"},
+        {"nascimento com a máscara em branco", "D", "  /  /    ", "D_NASCIMENTO"},
+        {"admissão de zeros", "AP", "00/00/0000", "D_ADMISSAO"},
+        {"data do rg de zeros", "H", "0/0/0000", "D_RG"},
+        {"cep de zeros", "X", "00000-000", "CEP"},
+        {"título de zeros", "M", "000000000000", "TITULO"},
+        {"conta de zeros", "AJ", "00000000-0", "BANCO_CONTA"},
+        {"agência de zeros", "AI", "0000-0", "BANCO_AGENCIA"},
+        {"mãe não conhecida", "Q", "-", "MAE"},
+    };
+    for (const auto& c : casos)
+      QTest::newRow(c.nome) << QString::fromLatin1(c.letra) << QString::fromUtf8(c.celula)
+                            << QString::fromLatin1(c.coluna);
+  }
+  void celulaQueNadaDiz() {
+    QFETCH(QString, letra);
+    QFETCH(QString, celula);
+    QFETCH(QString, coluna);
+    auto l = servidor("1");
+    l[letra] = celula;
+    QCOMPARE(recusa(planilhaDe({l})), QString());
+    const ResultadoServidores r = importa({l});
+    const bd::Valor guardado = con().valor(
+        QStringLiteral("SELECT %1 FROM SERVIDORES WHERE IDSERVIDOR = '00000001'").arg(coluna));
+    QVERIFY2(entrada::NadaDiz(QStringLiteral("SERVIDORES"), coluna, guardado),
+             qPrintable(guardado.texto()));
+    const QString fim = r.texto(kSessao.periodo);
+    QVERIFY2(fim.contains(entrada::kTituloDoCadastro), qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("Linha 2, o servidor 00000001")), qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("(veio \"%1\")").arg(celula.trimmed())), qPrintable(fim));
   }
 
   // What every row would write is checked by its columns and by the registers it names before

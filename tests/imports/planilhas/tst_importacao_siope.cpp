@@ -2,10 +2,12 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/entrada/Substituicao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoSiope.h"
 #include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
 
 using namespace importacoes;
 
@@ -81,6 +83,35 @@ class TstImportacaoSiope : public QObject {
     QCOMPARE(gravados, (QStringList{"101=ESCOLA", "55=ANTIGO"}));
     QVERIFY2(fim.contains(QStringLiteral("Código 55 (\"ANTIGO\") mantido: a planilha não o "
                                          "traz, e está no cadastro do servidor 00000003.")),
+             qPrintable(fim));
+  }
+
+  // A code that comes back is the same row: it takes the sheet's text, keeps every column the
+  // sheet has no field for, and keeps its text where the sheet's is blank, named at the end.
+  void codigoQueVoltaFicaComOQueAPlanilhaNaoTraz_data() { tabelas_data(); }
+  void codigoQueVoltaFicaComOQueAPlanilhaNaoTraz() {
+    QFETCH(const TabelaSiope*, tabela);
+    MarcaALinha(con(), tabela->tabela, tabela->chave, 55);
+    MarcaALinha(con(), tabela->tabela, tabela->chave, 56);
+    const auto linha = [&](int codigo) {
+      return *con().primeira(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
+                                 .arg(tabela->tabela, tabela->chave)
+                                 .arg(codigo));
+    };
+    const bd::Linha antes55 = linha(55), antes56 = linha(56);
+    const QString fim = fimDe(*tabela, QStringLiteral("55;ESCOLA\r\n56;\r\n"));
+    const bd::Linha depois55 = linha(55), depois56 = linha(56);
+    for (const colunas::Coluna& c : colunas::ProcuraTabela(tabela->tabela)->colunas) {
+      const QString n = c.nomeMaiusculo();
+      if (n == tabela->chave.toUpper()) continue;
+      if (n == tabela->texto.toUpper())
+        QCOMPARE(depois55[n].texto(), QStringLiteral("ESCOLA"));
+      else
+        QVERIFY2(MesmoValorNaLinha(depois55[n], antes55[n]), qPrintable(n));
+      QVERIFY2(MesmoValorNaLinha(depois56[n], antes56[n]), qPrintable(n));
+    }
+    QVERIFY2(fim.contains(entrada::kTituloDoCadastro), qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("56: ficou com a coluna %1").arg(tabela->texto.toUpper())),
              qPrintable(fim));
   }
 

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/dados/EsperaResposta.h"
 #include "app/janelas/CaixasMensagem.h"
@@ -490,6 +491,34 @@ class TstJanelasCabemNaTela : public QObject {
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(!janela->findChild<QScrollArea*>(QStringLiteral("AreaRolavel")));
+  }
+
+  // A window the window system tells of at a passing place and then at its true one (openbox,
+  // framing it, had its frame at the screen's origin for a moment) stays at its true place: the
+  // passing place is not answered at once by a move into the room, which the window manager
+  // would carry out after the true place, leaving the window at the room's top-left corner. One
+  // left above the menu (the clerk dragged it there) goes back into the room once the window
+  // system's reports have settled.
+  void lugarDePassagem() {
+    std::unique_ptr<QDialog> janela(
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Bancos"), &principal->janela()));
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QTest::qWait(20);
+    // Told through the window system, as a window manager tells it.
+    QWindow* nativa = janela->windowHandle();
+    const QPoint lugar = nativa->position();
+    nativa->setPosition(0, 0);
+    const QPoint passagem = nativa->position();
+    QCoreApplication::processEvents();
+    QCOMPARE(nativa->position(), passagem);
+    nativa->setPosition(lugar);
+    QTest::qWait(400);
+    QCOMPARE(nativa->position(), lugar);
+    nativa->setPosition(0, 0);
+    QTRY_VERIFY2(foraDaArea(QuadroDaJanela(janela.get())).isEmpty(),
+                 qPrintable(foraDaArea(QuadroDaJanela(janela.get()))));
+    janela->close();
   }
 
   // A window opened right after the main window changed size, before it laid out its menu's

@@ -411,6 +411,14 @@ class RolagemCurta : public QScrollArea {
 class AjusteATela : public QObject {
  public:
   explicit AjusteATela(QDialog* janela) : QObject(janela), janela_(janela) {
+    naSala_.setSingleShot(true);
+    naSala_.setInterval(kReportesAssentam);
+    connect(&naSala_, &QTimer::timeout, this, [this] {
+      if (!janela_ || !janela_->isVisible() || movendo_) return;
+      movendo_ = true;
+      mantemNaArea(janela_);
+      movendo_ = false;
+    });
     janela->setProperty(kAjustada, true);
     // A size the window's own code gave it stays, within the room.
     redimensionada_ = janela->testAttribute(Qt::WA_Resized);
@@ -468,18 +476,26 @@ class AjusteATela : public QObject {
       larguraDoTituloInteiro();
       mantemNaArea(janela_);
       movendo_ = false;
-    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize ||
-                e->type() == QEvent::WindowStateChange) &&
-               janela_->isVisible() && !movendo_) {
-      // The window system has put the frame where it decided (a title bar above the place
-      // asked for), the window sized itself once shown (a message box), or the clerk dragged
-      // it: it stays in the room all the same. A message box, which fixes its size to its text
-      // as it shows, is widened to its title.
+    } else if (e->type() == QEvent::WindowStateChange && janela_->isVisible() && !movendo_) {
+      // Maximized or restored by the clerk: it takes the room, or keeps to it, at once.
       movendo_ = true;
-      if (e->type() == QEvent::Resize && qobject_cast<QMessageBox*>(janela_))
-        larguraDoTituloInteiro();
       mantemNaArea(janela_);
       movendo_ = false;
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && janela_->isVisible() &&
+               !movendo_) {
+      // The window system has put the frame where it decided (a title bar above the place
+      // asked for), the window was sized again, or the clerk dragged it: it stays in the room
+      // all the same, once the window system's reports have settled. While a window manager
+      // frames a window, Qt may hear of it at a passing place (openbox's frame still at the
+      // screen's origin), and the true one follows at once: a window moved into the room from
+      // the passing place would be sent there for good, to the screen's top-left corner. A
+      // message box is kept as wide as its title.
+      if (e->type() == QEvent::Resize && qobject_cast<QMessageBox*>(janela_)) {
+        movendo_ = true;
+        larguraDoTituloInteiro();
+        movendo_ = false;
+      }
+      naSala_.start();
     }
     return false;
   }
@@ -600,6 +616,11 @@ class AjusteATela : public QObject {
 
   // What a tab widget's frame and the window's margins take around its row of tabs.
   static constexpr int kMargemDasAbas = 24;
+  // How long after the window system's last report of a window's place or size the window is
+  // kept in the room: the reports of a window being framed come together, within milliseconds.
+  static constexpr int kReportesAssentam = 150;
+
+  QTimer naSala_;
 
   QPointer<QDialog> janela_;
   QPointer<QWidget> dono_;

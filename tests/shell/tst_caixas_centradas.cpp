@@ -11,9 +11,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "app/janelas/CaixasMensagem.h"
+#include "app/janelas/DonoDaCaixa.h"
+#include "app/janelas/PerguntaDeEspera.h"
 #include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uCaixaEntrada.h"
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -21,9 +25,11 @@
 #include "app/nucleo/uGlobal.h"
 #include "returns/GeraDirf.h"
 #include "shell/uFrm_Principal.h"
+#include "shell/uFrm_Senha.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/JanelaPrincipalTeste.h"
+#include "support/VigiaDasJanelas.h"
 
 // The boxes the clerk sees on a 1366 x 768 screen, with the real message boxes: the exit
 // question, the DIRF's end message and a question typed into, each opens centred on the window
@@ -196,6 +202,161 @@ class TstCaixasCentradas : public QObject {
     }
     QVERIFY(vista);
     QVERIFY2(erro.isEmpty(), qPrintable(erro));
+  }
+
+  // Every kind of box, and the windows the program opens at the end of a long work, is placed
+  // centred on the window it belongs to before its window goes on the screen, and keeps that
+  // place and size once there: over the window of a long work (the DIRF, with its gauge), its
+  // end message too, after the question whether to replace the earlier file, as the SEFIP's
+  // end; when that window has just closed, still passing for the active one (centred on the
+  // main window then); and with no window of the program on the screen (the room's centre),
+  // never the screen's top-left corner.
+  void noLugarAntesDeMapear_data() {
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("dono");
+    const char* caixas[] = {"informação",
+                            "atenção",
+                            "erro",
+                            "confirmação",
+                            "longa",
+                            "confirmação longa",
+                            "entrada",
+                            "pergunta de espera",
+                            "atualização do banco",
+                            "acesso ao sistema",
+                            "fim da DIRF",
+                            "fim da DIRF após substituir"};
+    for (const char* caixa : caixas)
+      for (const char* dono : {"janela do trabalho", "janela do trabalho fechada", "nenhum"}) {
+        // The end of the DIRF is the DIRF window's own.
+        if (QByteArray(caixa).startsWith("fim") && QByteArray(dono) != "janela do trabalho")
+          continue;
+        QTest::addRow("%s, %s", caixa, dono) << QString::fromUtf8(caixa) << QString::fromUtf8(dono);
+      }
+  }
+  void noLugarAntesDeMapear() {
+    QFETCH(QString, caixa);
+    QFETCH(QString, dono);
+    // The end message of a return, shorter than the title it is shown under.
+    const QString curta = QStringLiteral(
+        "Arquivo SEFIP.RE gerado com sucesso!\n\nPasta: /tmp\n"
+        "Arquivo: SEFIP.RE");
+    QStringList longa;
+    for (int i = 1; i <= 60; ++i)
+      longa << QStringLiteral("%1 - SERVIDOR: CPF inválido").arg(i, 8, 10, QLatin1Char('0'));
+    std::unique_ptr<QDialog> trabalho(
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Gerar_DIRF2014"), &janela()));
+    trabalho->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString arquivo =
+        QDir(Global.PastaSistema).filePath(dirf::NomeArquivo(dirf::kAnoBasePadrao));
+    QFile::remove(arquivo);
+    if (caixa.endsWith(u"substituir")) {
+      QFile f(arquivo);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("ANTERIOR\r\n");
+    }
+    std::optional<VigiaDasJanelas> vigia;
+    // Each box, once it has shown for a while, is closed: on "Sim" or "OK" where it has one.
+    QTimer fecha;
+    fecha.setInterval(10);
+    std::map<const QDialog*, int> vezes;
+    QObject::connect(&fecha, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!vigia || !d) return;
+      const VigiaDasJanelas::Janela* c = vigia->de(d);
+      if (!c || !c->aoMapear || ++vezes[d] < 6) return;
+      for (const QString& botao : {QStringLiteral("Sim"), QStringLiteral("OK")})
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+          if (b->isVisible() && b->text().remove(u'&').trimmed() == botao) return b->click();
+      // Not rejected: the login's rejection ends the program.
+      d->done(QDialog::Rejected);
+    });
+    const auto mostra = [&] {
+      if (caixa == u"informação") {
+        Informacao(curta);
+      } else if (caixa == u"atenção") {
+        Atencao(curta);
+      } else if (caixa == u"erro") {
+        Erro(curta);
+      } else if (caixa == u"confirmação") {
+        Confirma(curta);
+      } else if (caixa == u"longa") {
+        Atencao(longa.join(u'\n'));
+      } else if (caixa == u"confirmação longa") {
+        Confirma(longa.join(u'\n'));
+      } else if (caixa == u"entrada") {
+        CaixaEntrada(QStringLiteral("Atenção"), QStringLiteral("Informe Percentual SEFIP"), {});
+      } else if (caixa == u"pergunta de espera") {
+        // Shown by a process of its own, centred on the place the program tells it.
+        const QWidget* d = DonoDaCaixa();
+        const std::unique_ptr<QMessageBox> c = CaixaDaPerguntaDeEspera(
+            QStringLiteral("Atenção, o servidor do banco de dados não responde."), false);
+        CentraCaixaEm(*c, d ? QRect(d->mapToGlobal(QPoint(0, 0)), d->size()) : QRect());
+        c->exec();
+      } else if (caixa == u"acesso ao sistema") {
+        // Its list of periods filled as it shows.
+        const QStringList antes = Global.ListaCompetencias;
+        Global.ListaCompetencias = {QStringLiteral("12/2020"), QStringLiteral("13/2020")};
+        TFrm_Senha d(DonoDaCaixa());
+        d.exec();
+        Global.ListaCompetencias = antes;
+      } else if (caixa == u"atualização do banco") {
+        std::unique_ptr<QDialog> a(RegistroDeJanelas::criaJanela(
+            QStringLiteral("TFrm_AtualizaBancoDados"), DonoDaCaixa()));
+        a->setAttribute(Qt::WA_DeleteOnClose, false);
+        a->exec();
+      } else {
+        trabalho->findChild<QPushButton*>(QStringLiteral("Botao_Atualiza"))->click();
+      }
+    };
+    const QWidget* centro = nullptr;  // the window the boxes centre on; none: the room
+    if (dono == u"nenhum") {
+      janela().hide();
+      QApplication::setActiveWindow(nullptr);
+      vigia.emplace(QList<const QWidget*>{});
+      fecha.start();
+      mostra();
+      fecha.stop();
+      janela().show();
+      QVERIFY(QTest::qWaitForWindowExposed(&janela()));
+    } else {
+      centro =
+          dono == u"janela do trabalho" ? static_cast<const QWidget*>(trabalho.get()) : &janela();
+      QTimer::singleShot(0, trabalho.get(), [&] {
+        QVERIFY(trabalho->isVisible());
+        if (dono == u"janela do trabalho fechada") {
+          // It has just closed; the window system has not yet told Qt that the focus went back.
+          trabalho->hide();
+          QApplication::setActiveWindow(trabalho.get());
+        }
+        vigia.emplace(QList<const QWidget*>{trabalho.get()});
+        fecha.start();
+        mostra();
+        fecha.stop();
+        trabalho->reject();
+      });
+      trabalho->exec();
+    }
+    QVERIFY(vigia);
+    QVERIFY(!vigia->janelas().empty());
+    QStringList erros = vigia->faltas();
+    // The room the boxes had: the whole screen's without the main window.
+    const QRect area = dono == u"nenhum" ? QGuiApplication::primaryScreen()->availableGeometry()
+                                         : AreaDaJanela(trabalho.get());
+    for (const VigiaDasJanelas::Janela& c : vigia->janelas()) {
+      if (!c.aoMapear) continue;
+      QRect alvo = *c.aoMapear;
+      alvo.moveCenter(centro ? centro->geometry().center() : area.center());
+      alvo.moveLeft(qBound(area.left(), alvo.left(), area.right() + 1 - alvo.width()));
+      alvo.moveTop(qBound(area.top(), alvo.top(), area.bottom() + 1 - alvo.height()));
+      if ((c.aoMapear->topLeft() - alvo.topLeft()).manhattanLength() > 4)
+        erros << QStringLiteral("%1: em %2 ao ir à tela, não em %3, %4")
+                     .arg(c.nome, VigiaDasJanelas::texto(*c.aoMapear))
+                     .arg(alvo.x())
+                     .arg(alvo.y());
+    }
+    QFile::remove(arquivo);
+    QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
   }
 };
 

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/dados/EsperaResposta.h"
 #include "app/janelas/CaixasMensagem.h"
@@ -46,6 +47,7 @@
 #include "support/GravadorMensagens.h"
 #include "support/JanelaPrincipalTeste.h"
 #include "support/SessaoTeste.h"
+#include "support/VigiaDasJanelas.h"
 
 // A dialog of a fixed size whose banner, filled as it shows, makes it wider.
 class CresceAoMostrar : public QDialog {
@@ -63,6 +65,27 @@ class CresceAoMostrar : public QDialog {
     faixa_->setText(QStringLiteral("F O L H A   A I N D A   N Ã O   F O I   G E R A D A !"));
     faixa_->setMinimumWidth(700);
     layout()->activate();
+  }
+
+ private:
+  QLabel* faixa_;
+};
+
+// A dialog whose banner is filled as it shows, its layout asked again only once its show
+// event is over (the login's list of periods, the SEFIP's units are filled so).
+class EncheAoMostrar : public QDialog {
+ public:
+  explicit EncheAoMostrar(QWidget* dono)
+      : QDialog(dono), faixa_(new QLabel(QStringLiteral("F O L H A"), this)) {
+    auto* v = new QVBoxLayout(this);
+    v->setSizeConstraint(QLayout::SetFixedSize);
+    v->addWidget(faixa_);
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    faixa_->setText(QStringLiteral("F O L H A   A I N D A   N Ã O   F O I   G E R A D A !"));
   }
 
  private:
@@ -121,6 +144,32 @@ class TstJanelasCabemNaTela : public QObject {
     QTest::qWait(20);
     confereQueCabe(janela.get());
     janela->close();
+  }
+
+  // Every window keeps, once on the screen, the place and size it was handed to the window
+  // system with: what its layouts ask for as it shows (lists and banners filled in its show
+  // event) is settled before. A window that changed size once on the screen would be sent its
+  // place as the window system last told it, not where the window manager put it.
+  void assentadaAntesDeMapear_data() {
+    cabeNaTela_data();
+    RegistroDeJanelas::registrar(QStringLiteral("TFrm_TesteEnche"),
+                                 [](QWidget* dono) { return new EncheAoMostrar(dono); });
+    QTest::newRow("filled as it shows") << QStringLiteral("TFrm_TesteEnche");
+  }
+  void assentadaAntesDeMapear() {
+    QFETCH(QString, nome);
+    GravadorMensagens msgs;
+    VigiaDasJanelas vigia({&principal->janela()});
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
+    if (auto* b = janela->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
+      b->click();
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QTest::qWait(30);
+    QVERIFY(vigia.de(janela.get()));
+    const QStringList faltas = vigia.faltas();
+    janela->close();
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
   }
 
   // The same windows under a window manager that frames a window only after Qt has placed it
@@ -442,6 +491,34 @@ class TstJanelasCabemNaTela : public QObject {
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(!janela->findChild<QScrollArea*>(QStringLiteral("AreaRolavel")));
+  }
+
+  // A window the window system tells of at a passing place and then at its true one (openbox,
+  // framing it, had its frame at the screen's origin for a moment) stays at its true place: the
+  // passing place is not answered at once by a move into the room, which the window manager
+  // would carry out after the true place, leaving the window at the room's top-left corner. One
+  // left above the menu (the clerk dragged it there) goes back into the room once the window
+  // system's reports have settled.
+  void lugarDePassagem() {
+    std::unique_ptr<QDialog> janela(
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Bancos"), &principal->janela()));
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QTest::qWait(20);
+    // Told through the window system, as a window manager tells it.
+    QWindow* nativa = janela->windowHandle();
+    const QPoint lugar = nativa->position();
+    nativa->setPosition(0, 0);
+    const QPoint passagem = nativa->position();
+    QCoreApplication::processEvents();
+    QCOMPARE(nativa->position(), passagem);
+    nativa->setPosition(lugar);
+    QTest::qWait(400);
+    QCOMPARE(nativa->position(), lugar);
+    nativa->setPosition(0, 0);
+    QTRY_VERIFY2(foraDaArea(QuadroDaJanela(janela.get())).isEmpty(),
+                 qPrintable(foraDaArea(QuadroDaJanela(janela.get()))));
+    janela->close();
   }
 
   // A window opened right after the main window changed size, before it laid out its menu's

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMap>
 #include <QMargins>
@@ -126,6 +127,35 @@ void moveQuadro(QWidget* janela, const QPoint& topo) {
   const QMargins m = margensDe(janela);
   const QPoint interior = topo + QPoint(m.left(), m.top());
   janela->move(interior - (janela->geometry().topLeft() - janela->pos()));
+}
+
+// Makes a message box at least `largura` wide by its own rule: it fixes its size to its text
+// each time its layout is asked again (counting only part of its title), so the column of its
+// text is kept wide enough for the size it fixes to hold the title whole. A width fixed from
+// outside instead would fall back to the text's at the next request and be widened again: the
+// box would change size once on the screen, and Qt sends a window changing size its place as
+// the window system last told it, which, while a window manager is still framing the window,
+// is not where it goes (openbox then put the box at the screen's top-left corner).
+void larguraDaCaixa(QMessageBox* caixa, int largura) {
+  auto* grade = qobject_cast<QGridLayout*>(caixa->layout());
+  const auto* texto = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const int indice = grade && texto ? grade->indexOf(texto) : -1;
+  if (indice < 0) {
+    if (largura > caixa->width()) caixa->setFixedWidth(largura);
+    return;
+  }
+  int linha, coluna, linhas, colunas;
+  grade->getItemPosition(indice, &linha, &coluna, &linhas, &colunas);
+  // What the box's margins and its other columns (the icon) take beside the text's column.
+  constexpr int kLarga = 1 << 14;
+  grade->setColumnMinimumWidth(coluna, kLarga);
+  const int outras = grade->totalMinimumSize().width() - kLarga;
+  grade->setColumnMinimumWidth(coluna, std::max(0, largura - outras));
+  // Shown already: it fixes its size again now.
+  if (caixa->isVisible() && caixa->width() < largura) {
+    QEvent pedido(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(caixa, &pedido);
+  }
 }
 
 void estreitaListas(QDialog* janela, int larguraMaxima) {
@@ -381,6 +411,14 @@ class RolagemCurta : public QScrollArea {
 class AjusteATela : public QObject {
  public:
   explicit AjusteATela(QDialog* janela) : QObject(janela), janela_(janela) {
+    naSala_.setSingleShot(true);
+    naSala_.setInterval(kReportesAssentam);
+    connect(&naSala_, &QTimer::timeout, this, [this] {
+      if (!janela_ || !janela_->isVisible() || movendo_) return;
+      movendo_ = true;
+      mantemNaArea(janela_);
+      movendo_ = false;
+    });
     janela->setProperty(kAjustada, true);
     // A size the window's own code gave it stays, within the room.
     redimensionada_ = janela->testAttribute(Qt::WA_Resized);
@@ -438,18 +476,26 @@ class AjusteATela : public QObject {
       larguraDoTituloInteiro();
       mantemNaArea(janela_);
       movendo_ = false;
-    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize ||
-                e->type() == QEvent::WindowStateChange) &&
-               janela_->isVisible() && !movendo_) {
-      // The window system has put the frame where it decided (a title bar above the place
-      // asked for), the window sized itself once shown (a message box), or the clerk dragged
-      // it: it stays in the room all the same. A message box, which fixes its size to its text
-      // as it shows, is widened to its title.
+    } else if (e->type() == QEvent::WindowStateChange && janela_->isVisible() && !movendo_) {
+      // Maximized or restored by the clerk: it takes the room, or keeps to it, at once.
       movendo_ = true;
-      if (e->type() == QEvent::Resize && qobject_cast<QMessageBox*>(janela_))
-        larguraDoTituloInteiro();
       mantemNaArea(janela_);
       movendo_ = false;
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && janela_->isVisible() &&
+               !movendo_) {
+      // The window system has put the frame where it decided (a title bar above the place
+      // asked for), the window was sized again, or the clerk dragged it: it stays in the room
+      // all the same, once the window system's reports have settled. While a window manager
+      // frames a window, Qt may hear of it at a passing place (openbox's frame still at the
+      // screen's origin), and the true one follows at once: a window moved into the room from
+      // the passing place would be sent there for good, to the screen's top-left corner. A
+      // message box is kept as wide as its title.
+      if (e->type() == QEvent::Resize && qobject_cast<QMessageBox*>(janela_)) {
+        movendo_ = true;
+        larguraDoTituloInteiro();
+        movendo_ = false;
+      }
+      naSala_.start();
     }
     return false;
   }
@@ -503,24 +549,23 @@ class AjusteATela : public QObject {
     const int largura =
         std::min({larguraDoTitulo(janela_), caixa ? QWIDGETSIZE_MAX : janela_->maximumWidth(),
                   area.width() - moldura(janela_).width()});
-    if (largura <= janela_->width()) return;
-    if (caixa)
-      caixa->setFixedWidth(largura);
-    else
-      janela_->resize(largura, janela_->height());
+    if (caixa) return larguraDaCaixa(caixa, largura);
+    if (largura > janela_->width()) janela_->resize(largura, janela_->height());
   }
 
   // The dialog's own window has shown itself (the dialog's show event is over: a message box
   // has its size for its text, and Qt has centred it by its guess of the frame) and is about
-  // to go on the screen: it is put where it belongs now, while the window system has not yet
-  // placed it.
+  // to go on the screen: its size is settled and it is put where it belongs now, while the
+  // window system has not yet placed it. What its layouts still ask for (content its show
+  // event filled; a message box's title) is handled first: a window that changed size once on
+  // the screen would be sent its place as the window system last told it, which, while a
+  // window manager is still framing it, is not where it goes.
   bool quandoVaiATela(QEvent* e) {
     if (e->type() != QEvent::Show || !janela_ || movendo_) return false;
-    if (qobject_cast<QMessageBox*>(janela_)) {
-      movendo_ = true;
-      larguraDoTituloInteiro();
-      movendo_ = false;
-    }
+    movendo_ = true;
+    if (qobject_cast<QMessageBox*>(janela_)) larguraDoTituloInteiro();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    movendo_ = false;
     poeNoLugar();
     return false;
   }
@@ -571,6 +616,11 @@ class AjusteATela : public QObject {
 
   // What a tab widget's frame and the window's margins take around its row of tabs.
   static constexpr int kMargemDasAbas = 24;
+  // How long after the window system's last report of a window's place or size the window is
+  // kept in the room: the reports of a window being framed come together, within milliseconds.
+  static constexpr int kReportesAssentam = 150;
+
+  QTimer naSala_;
 
   QPointer<QDialog> janela_;
   QPointer<QWidget> dono_;

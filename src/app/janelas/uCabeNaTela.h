@@ -22,9 +22,14 @@ class QWidget;
 // as far as the room goes (not the part of the screen a window is given by default), so that
 // nothing scrolls that the room could show and no title is cut short; each time it shows or
 // moves its frame is kept inside the room (QuadroDaJanela), also before the window system has
-// framed it. A window that asks for the whole screen (maximized, as the report preview) takes
-// the whole room instead. A message box sizes itself to its text as it shows, and is kept in
-// the room the same way; one shown before the main window centres on the screen's room.
+// framed it (a move the window system reports, once its reports have settled: it may tell of a
+// window it is framing at a passing place). A window that asks for the whole screen (maximized, as
+// the report preview) takes the whole room instead. A message box sizes itself to its text as it
+// shows, and is kept in the room the same way; one shown before the main window centres on the
+// screen's room. Its size and place are settled before its window goes on the screen (what its
+// layouts still ask for handled, a message box's title held by its own size rule): a window that
+// changed size once there would be sent its place as the window system last told it, which, while a
+// window manager is still framing it, is not where it goes.
 //
 // The window registry applies it to every window it creates, the message boxes to
 // themselves, and InstalaCabeNaTela to every other dialog of the program.

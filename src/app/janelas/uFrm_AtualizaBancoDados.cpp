@@ -1,10 +1,8 @@
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/dados/CausaDoMotor.h"
 #include "app/janelas/uCores.h"
@@ -97,9 +95,7 @@ void TFrm_AtualizaBancoDados::montar() {
   BitBtn2->setGeometry(360, 128, 160, 44);
   connect(BitBtn1, &QPushButton::clicked, this, &TFrm_AtualizaBancoDados::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFrm_AtualizaBancoDados::BitBtn2Click);
-
-  if (const QScreen* tela = QGuiApplication::primaryScreen())
-    move(tela->availableGeometry().center() - rect().center());
+  // Not placed here: it opens centred on the window it belongs to, as every dialog.
 }
 
 void TFrm_AtualizaBancoDados::BitBtn1Click() {

@@ -1,5 +1,6 @@
 #include "rules/ImportacaoEventos.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "app/dados/Comando.h"
@@ -39,6 +40,57 @@ class InsercaoEventoDoSistema {
  private:
   bd::Comando insere_;
 };
+
+// A rubric as checked by the event's columns; `sistema` is its built-in event's index, 0 for
+// none.
+struct Rubrica {
+  int sistema = 0;
+  entrada::LinhaConferida linha;
+};
+
+// An event of the catalogue whose code a rubric brings again, nothing naming it.
+struct Voltando {
+  QString nome, tipo;  // the catalogue's
+  QString vem;         // the rubric's name; empty when it brings none
+  // The same event: the rubric brings its name (as the letters go: comoNome) or
+  // none, or the catalogue had none. Otherwise another rubric took the code.
+  bool mesmo = false;
+};
+
+// A name as the letters go: blanks, case and accents aside (a legacy name is often written
+// without them).
+QString comoNome(const QString& nome) {
+  QString r;
+  for (const QChar c : nome.normalized(QString::NormalizationForm_D))
+    if (c.category() != QChar::Mark_NonSpacing) r += c;
+  return r.simplified().toUpper();
+}
+
+// The catalogue's events that rubrics other than built-in ones bring again by code, read in `t`
+// before anything is deleted. One an entry or a list names stays whatever comes (not here).
+QHash<QString, Voltando> EventosQueVoltam(bd::Transacao& t, const QVector<Rubrica>& rubricas) {
+  QHash<QString, std::pair<QString, QString>> catalogo;
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT IDEVENTO, EVENTO, TIPO FROM EVENTOS")))
+    catalogo.insert(l[0].texto().trimmed(), {l[1].nulo() ? QString() : l[1].texto().trimmed(),
+                                             l[2].nulo() ? QString() : l[2].texto().trimmed()});
+  QHash<QString, Voltando> r;
+  for (const Rubrica& rubrica : rubricas) {
+    if (rubrica.sistema > 0 || rubrica.linha.recusada) continue;
+    const bd::Valor codigo = rubrica.linha.valor(QStringLiteral("IDEVENTO"));
+    const auto guardado = catalogo.constFind(codigo.texto());
+    if (guardado == catalogo.cend()) continue;
+    if (!entrada::TudoQueNomeia(t,
+                                {QStringLiteral("EVENTOS"), {{QStringLiteral("IDEVENTO"), codigo}}})
+             .isEmpty())
+      continue;
+    const bd::Valor nome = rubrica.linha.valor(QStringLiteral("EVENTO"));
+    Voltando v{guardado->first, guardado->second, nome.nulo() ? QString() : nome.texto().trimmed()};
+    v.mesmo = v.vem.isEmpty() || v.nome.isEmpty() || comoNome(v.vem) == comoNome(v.nome);
+    r.insert(codigo.texto(), v);
+  }
+  return r;
+}
 
 }  // namespace
 
@@ -140,10 +192,6 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
   g.esvazia(QStringLiteral("EVENTOS"));
   const QHash<QString, QString> origens{{QStringLiteral("IDEVENTO"), QStringLiteral("CODVAR")},
                                         {QStringLiteral("EVENTO"), QStringLiteral("DESTAB")}};
-  struct Rubrica {
-    int sistema = 0;
-    entrada::LinhaConferida linha;
-  };
   QVector<Rubrica> conferidas;
   QSet<QString> presentes;
   for (const RubricaLegada& rubrica : rubricas) {
@@ -176,9 +224,20 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
   };
   avanca(0);
 
+  const QHash<QString, Voltando> voltam = EventosQueVoltam(t, conferidas);
+  for (auto i = voltam.cbegin(); i != voltam.cend(); ++i)
+    if (!i->mesmo)
+      r.outros
+          << QStringLiteral("Evento %1: era \"%2\", passa a \"%3\".").arg(i.key(), i->nome, i->vem);
+  r.outros.sort();
+  QSet<QString> mesmos;
+  for (auto i = voltam.cbegin(); i != voltam.cend(); ++i)
+    if (i->mesmo) mesmos.insert(i.key());
+
   // An event an entry or a list still names stays as it is: deleting it would leave them
-  // naming nothing, and the next calculation would fail those employees.
-  const EventosMantidos mantidos = ExcluiEventosSemUso(t);
+  // naming nothing, and the next calculation would fail those employees. One that comes back
+  // as itself stays too, to be set again below.
+  const EventosMantidos mantidos = ExcluiEventosSemUso(t, mesmos);
   r.excluidos = mantidos.excluidos;
   r.mantidos = mantidos.textos;
   avanca(antes);
@@ -192,7 +251,22 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
       avanca(1);
       continue;
     }
-    if (rubrica.sistema > 0) {
+    if (const auto volta = voltam.constFind(codigo); volta != voltam.cend() && volta->mesmo) {
+      // The same event: what the rubric brings is set on it, and every column it has no field
+      // for (incidences, flags, priority) keeps the catalogue's value.
+      entrada::Gravador::Valores valores;
+      for (const auto& [coluna, valor] : rubrica.linha.valores)
+        if (coluna->nomeMaiusculo() != u"IDEVENTO" && !valor.nulo())
+          valores.append({coluna->nomeMaiusculo(), valor});
+      g.atualiza(t, QStringLiteral("EVENTOS"), valores, {{QStringLiteral("IDEVENTO"), codigo}});
+      QString texto = QStringLiteral("Evento %1 (%2)").arg(codigo, volta->nome);
+      const bd::Valor tipo = rubrica.linha.valor(QStringLiteral("TIPO"));
+      if (!tipo.nulo() && tipo.texto() != volta->tipo)
+        texto += QStringLiteral(": o tipo passou de %1 a %2").arg(volta->tipo, tipo.texto());
+      if (volta->vem.isEmpty())
+        texto += QStringLiteral(": a rubrica não traz nome; ficou o do cadastro");
+      r.voltaram << texto + u'.';
+    } else if (rubrica.sistema > 0) {
       // A built-in code keeps the system's definition, which the calculation relies on (a
       // legacy IRRF without debits is still a debit computed last); only its name comes over.
       const bd::Valor nome = rubrica.linha.valor(QStringLiteral("EVENTO"));

@@ -49,6 +49,15 @@ struct ResultadoImportacao {
   // todo)."), and the rubric codes that therefore did not replace them.
   QStringList mantidos;
   QStringList naoSubstituidos;
+  // The events that came back as themselves (their code, and their name or none), nothing
+  // naming them: the rubric set its name and kind on each, and every other column (incidences,
+  // flags, priority) kept the catalogue's value ("Evento 050 (GRATIFICACAO)."; a kind changed
+  // or a name the rubric lacks is said).
+  QStringList voltaram;
+  // The events whose code came back as another rubric (another name), nothing naming them:
+  // replaced by it, the catalogue's columns with them ("Evento 301: era "BANCO X 1", passa a
+  // "GRATIFICACAO".").
+  QStringList outros;
   // The names the catalogue cannot keep (a character Windows-1252 lacks, longer than the
   // column), each with its rubric: the event was stored without it.
   QStringList ressalvas;
@@ -89,7 +98,10 @@ CatalogoRefeito RefazCatalogoEventos(bd::Transacao& t);
 // names is deleted (ExcluiEventosSemUso; one they name stays as it is, the rubric of its code
 // not brought, and both are told in the result), each rubric with a whole-number code becomes an
 // event (code, name checked by its column before anything is deleted, kind; every other column
-// empty; a code repeated in the source counts once, the first time). A rubric of a built-in code
+// empty; a code repeated in the source counts once, the first time). An event that comes back as
+// itself (its code with its name, or no name) is not deleted: the rubric sets its name and kind,
+// and every column the rubric has no field for keeps its value (told in `voltaram`); one whose
+// code comes with another name is replaced (told in `outros`). A rubric of a built-in code
 // brings only its name (the event's own when it has none): kind, flags and priority stay the
 // system's. Each built-in event the source did not bring is recreated. On any failure nothing is
 // changed and the error (bd::ErroBanco) goes to the caller. `progresso` is told (done, total) as

@@ -404,6 +404,57 @@ class TstRegrasEventos : public QObject {
              1);
   }
 
+  // An event nothing names whose code a rubric brings again: as itself (its name, blanks and
+  // case aside, or no name) it keeps every column the rubric has no field for, its name and kind
+  // set from the rubric and told; as another rubric (another name) it is replaced, and told.
+  void eventoQueVolta_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("mesmo");
+    QTest::addColumn<QString>("nomeDepois");
+    QTest::addColumn<QString>("dito");
+    QTest::newRow("mesmo nome") << "GRATIFICACAO" << true << "GRATIFICACAO"
+                                << "Evento 050 (Gratificação): o tipo passou de D a C.";
+    QTest::newRow("mesmo nome noutra caixa e espaços")
+        << "  gratificação " << true << "  gratificação "
+        << "Evento 050 (Gratificação): o tipo passou de D a C.";
+    QTest::newRow("sem nome") << "" << true << "Gratificação"
+                              << "Evento 050 (Gratificação): o tipo passou de D a C: a rubrica "
+                                 "não traz nome; ficou o do cadastro.";
+    QTest::newRow("outro nome") << "ADICIONAL NOTURNO" << false << "ADICIONAL NOTURNO"
+                                << "Evento 050: era \"Gratificação\", passa a \"ADICIONAL "
+                                   "NOTURNO\".";
+  }
+  void eventoQueVolta() {
+    QFETCH(QString, nome);
+    QFETCH(bool, mesmo);
+    QFETCH(QString, nomeDepois);
+    QFETCH(QString, dito);
+    Insere(con(), EventoTeste{.id = "050", .nome = QStringLiteral("Gratificação"), .tipo = "D"});
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET AUTOMATICO = 'S', CONSIGNAVEL = 'S', TIRASEFIP = 'S', "
+                       "DEDUZSEFIP = 'S', PRIORIDADE = 4, VINCULACAO_DIRF = '0561', MANAD = '2' "
+                       "WHERE IDEVENTO = '050'"));
+    const auto antes =
+        *con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '050'"));
+    const auto r = regras::ImportaEventos(con(), {{"050", nome, Dinheiro::deReais(5), Dinheiro()}});
+    const auto depois =
+        *con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '050'"));
+    QCOMPARE(depois["EVENTO"].texto(), nomeDepois);
+    QCOMPARE(depois["TIPO"].texto(), QStringLiteral("C"));
+    QCOMPARE(r.importados, 1);
+    QCOMPARE(mesmo ? r.voltaram : r.outros, QStringList{dito});
+    QVERIFY((mesmo ? r.outros : r.voltaram).isEmpty());
+    // Every other column the catalogue held: kept by the same event, gone with another.
+    for (const QString& coluna : antes.nomes()) {
+      if (coluna == u"EVENTO" || coluna == u"TIPO" || coluna == u"IDEVENTO" || antes[coluna].nulo())
+        continue;
+      if (mesmo)
+        QVERIFY2(depois[coluna] == antes[coluna], qPrintable(coluna));
+      else
+        QVERIFY2(depois[coluna].nulo(), qPrintable(coluna));
+    }
+  }
+
   // A failure while writing (here an insert the database refuses) changes nothing.
   void importacaoQueFalhaNaoMudaNada() {
     Insere(con(), EventoTeste{.id = "300", .nome = "MANTIDO"});

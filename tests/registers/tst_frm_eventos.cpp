@@ -619,6 +619,40 @@ class TstFrmEventos : public QObject {
     QVERIFY(!modulo->dm().ConectaTamaril.aberta());
   }
 
+  // An event the rubrics bring back under its code and name (accents aside) keeps what they do
+  // not carry, and the end lists it; one whose code comes with another name is replaced, and the
+  // end names both names.
+  void importacaoComEventoQueVolta() {
+    criaLegado();
+    Insere(con(), EventoTeste{.id = "012", .nome = "Gratificacao", .tipo = "C"});
+    Insere(con(), EventoTeste{.id = "400", .nome = "PLANO DE SAUDE", .tipo = "D"});
+    con().executar(QStringLiteral(
+        "UPDATE EVENTOS SET PRIORIDADE = 5, CONSIGNAVEL = 'S' WHERE IDEVENTO IN ('012', '400')"));
+    GravadorMensagens msgs;
+    auto f = abre("012");
+    importa(*f, QString::fromLatin1(kSenhaImportacao));
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral(
+                 "Estes eventos voltaram com o seu código e nome: a rubrica gravou o nome e o "
+                 "tipo, e as incidências e demais dados ficaram como o cadastro tinha:\n"
+                 "Evento 012 (Gratificacao).")),
+             qPrintable(msgs.ultimo()));
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral(
+                 "estes códigos voltaram com outro nome e o evento foi substituído pela rubrica, "
+                 "sem as incidências e demais dados do que havia; confira-os:\n"
+                 "Evento 400: era \"PLANO DE SAUDE\", passa a \"DESCONTO DIVERSO\".")),
+             qPrintable(msgs.ultimo()));
+    const auto doze =
+        *con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '012'"));
+    QCOMPARE(doze["EVENTO"].texto(), QStringLiteral("GRATIFICAÇÃO"));
+    QCOMPARE(doze["PRIORIDADE"].inteiro(), 5);
+    QCOMPARE(doze["CONSIGNAVEL"].texto(), QStringLiteral("S"));
+    const auto quatrocentos =
+        *con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '400'"));
+    QCOMPARE(quatrocentos["EVENTO"].texto(), QStringLiteral("DESCONTO DIVERSO"));
+    QVERIFY(quatrocentos["PRIORIDADE"].nulo());
+  }
+
   void importacaoRecusada_data() {
     QTest::addColumn<QString>("senha");
     QTest::addColumn<QString>("legado");  // "" the fixture; "ausente" a missing file

@@ -220,21 +220,19 @@ void Importa(TFrm_Cadastro& f) {
                        .arg(r.naoSubstituidos.join(QStringLiteral(", ")));
     ressalvas += QStringLiteral(":\n") + r.mantidos.join(u'\n');
   }
-  if (!r.voltaram.isEmpty())
-    ressalvas += QStringLiteral(
-                     "\n\nEstes eventos voltaram com o seu código e nome: a rubrica gravou o "
-                     "nome e o tipo, e as incidências e demais dados ficaram como o cadastro "
-                     "tinha:\n") +
-                 r.voltaram.join(u'\n');
-  if (!r.outros.isEmpty())
-    ressalvas += QStringLiteral(
-                     "\n\nAtenção, estes códigos voltaram com outro nome e o evento foi "
-                     "substituído pela rubrica, sem as incidências e demais dados do que havia; "
-                     "confira-os:\n") +
-                 r.outros.join(u'\n');
-  if (!r.ressalvas.isEmpty())
-    ressalvas += QStringLiteral("\n\nAtenção, estes nomes não puderam ser gravados:\n") +
-                 r.ressalvas.join(u'\n');
+  // A section of the end message: its heading and one line for each event, when there is one.
+  const auto secao = [&ressalvas](const QString& titulo, const QStringList& linhas) {
+    if (!linhas.isEmpty())
+      ressalvas += QStringLiteral("\n\n") + titulo + u'\n' + linhas.join(u'\n');
+  };
+  secao(
+      QStringLiteral("Estes eventos voltaram com o seu código e nome: a rubrica gravou o nome e o "
+                     "tipo, e as incidências e demais dados ficaram como o cadastro tinha:"),
+      r.voltaram);
+  secao(QStringLiteral("Atenção, estes códigos voltaram com outro nome e o evento foi substituído "
+                       "pela rubrica, sem as incidências e demais dados do que havia; confira-os:"),
+        r.outros);
+  secao(QStringLiteral("Atenção, estes nomes não puderam ser gravados:"), r.ressalvas);
   if (ressalvas.isEmpty())
     Informacao(feito);
   else

@@ -6,6 +6,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Conferencia.h"
 #include "app/entrada/Exclusao.h"
 #include "app/entrada/Gravador.h"
 #include "app/esquema/EventosSistema.h"
@@ -45,6 +46,7 @@ class InsercaoEventoDoSistema {
 // none.
 struct Rubrica {
   int sistema = 0;
+  QString nome;  // as the source wrote it, before its column's check
   entrada::LinhaConferida linha;
 };
 
@@ -57,13 +59,13 @@ struct Voltando {
   bool mesmo = false;
 };
 
-// A name as the letters go: blanks, case and accents aside (a legacy name is often written
-// without them).
+// A name as its letters and digits go: blanks, signs, case and accents aside (a legacy name is
+// often written without accents).
 QString comoNome(const QString& nome) {
   QString r;
   for (const QChar c : nome.normalized(QString::NormalizationForm_D))
-    if (c.category() != QChar::Mark_NonSpacing) r += c;
-  return r.simplified().toUpper();
+    if (c.isLetterOrNumber()) r += c.toUpper();
+  return r;
 }
 
 // The catalogue's events that rubrics other than built-in ones bring again by code, read in `t`
@@ -84,8 +86,14 @@ QHash<QString, Voltando> EventosQueVoltam(bd::Transacao& t, const QVector<Rubric
                                 {QStringLiteral("EVENTOS"), {{QStringLiteral("IDEVENTO"), codigo}}})
              .isEmpty())
       continue;
-    const bd::Valor nome = rubrica.linha.valor(QStringLiteral("EVENTO"));
-    Voltando v{guardado->first, guardado->second, nome.nulo() ? QString() : nome.texto().trimmed()};
+    // A name that says nothing (blanks) is none, as every import reads it by the column's
+    // declaration; one its column refused still tells which rubric comes (the catalogue's name
+    // stays, and the refusal is named).
+    const QString vem = rubrica.nome.trimmed();
+    Voltando v{guardado->first, guardado->second,
+               entrada::NadaDiz(QStringLiteral("EVENTOS"), QStringLiteral("EVENTO"), vem)
+                   ? QString()
+                   : vem};
     v.mesmo = v.vem.isEmpty() || v.nome.isEmpty() || comoNome(v.vem) == comoNome(v.nome);
     r.insert(codigo.texto(), v);
   }
@@ -201,7 +209,7 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
     }
     presentes.insert(rubrica.codigo);
     conferidas << Rubrica{
-        IndiceEventoSistema(rubrica.codigo),
+        IndiceEventoSistema(rubrica.codigo), rubrica.nome,
         g.confere(
             QStringLiteral("EVENTOS"),
             entrada::CamposDe({{QStringLiteral("IDEVENTO"), rubrica.codigo},
@@ -256,7 +264,8 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
       // for (incidences, flags, priority) keeps the catalogue's value.
       entrada::Gravador::Valores valores;
       for (const auto& [coluna, valor] : rubrica.linha.valores)
-        if (coluna->nomeMaiusculo() != u"IDEVENTO" && !valor.nulo())
+        if (coluna->nomeMaiusculo() != u"IDEVENTO" && !valor.nulo() &&
+            !(coluna->nomeMaiusculo() == u"EVENTO" && volta->vem.isEmpty()))
           valores.append({coluna->nomeMaiusculo(), valor});
       g.atualiza(t, QStringLiteral("EVENTOS"), valores, {{QStringLiteral("IDEVENTO"), codigo}});
       QString texto = QStringLiteral("Evento %1 (%2)").arg(codigo, volta->nome);

@@ -420,6 +420,11 @@ class TstRegrasEventos : public QObject {
     QTest::newRow("sem nome") << "" << true << "Gratificação"
                               << "Evento 050 (Gratificação): o tipo passou de D a C: a rubrica "
                                  "não traz nome; ficou o do cadastro.";
+    // Refused by its column (a character Windows-1252 lacks): still the same rubric by its
+    // letters, and the catalogue's name stays.
+    QTest::newRow("mesmo nome recusado pela coluna")
+        << "Gratificação \u2603" << true << "Gratificação"
+        << "Evento 050 (Gratificação): o tipo passou de D a C.";
     QTest::newRow("outro nome") << "ADICIONAL NOTURNO" << false << "ADICIONAL NOTURNO"
                                 << "Evento 050: era \"Gratificação\", passa a \"ADICIONAL "
                                    "NOTURNO\".";
